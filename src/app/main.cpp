@@ -1,0 +1,24 @@
+// Vornelda: the desktop program.
+#include "core/seams/context.h"
+#include "gui/dialogs/widgetprompter.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/progress/progresswindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vornelda"));
+
+    vornelda::gui::WidgetPrompter prompter;
+    vornelda::gui::WidgetProgressFactory progress;
+    vornelda::AppContext ctx(prompter, progress);
+    ctx.start(app.arguments().mid(1), QApplication::applicationDirPath());
+
+    vornelda::gui::MainWindow window(ctx);
+    prompter.setParent(&window);
+    progress.setOwner(&window);
+    window.show();
+    return app.exec();
+}

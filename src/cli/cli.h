@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/seams/context.h"
+#include "core/seams/progress.h"
+#include "core/seams/prompter.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+#include <stdexcept>
+
+namespace vornelda::cli {
+
+// Ends a command with an exit status and a message on standard error.
+struct CliExit : std::runtime_error {
+    CliExit(int status, const QString& message) : std::runtime_error(message.toStdString()), status(status) {}
+    int status;
+};
+
+// Questions on the terminal. Without a terminal a question fails the command (exit 3)
+// naming what was asked, unless an option answers it (--yes for Yes/No questions).
+class ConsolePrompter : public Prompter {
+public:
+    bool assumeYes = false;
+    bool interactive = false;
+
+    void message(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    std::optional<QString> askText(const QString& caption, const QString& prompt,
+                                   const QString& defaultValue) override;
+    std::optional<QString> chooseFile(const QString& caption, const QString& filter, bool forSaving) override;
+};
+
+// A progress line on standard error.
+class ConsoleProgressFactory : public ProgressFactory {
+public:
+    bool quiet = false;
+    std::unique_ptr<Progress> open(const QString& kind, const QString& title) override;
+};
+
+// What a command gets: its arguments, the context (not yet connected) and the output streams.
+struct Invocation {
+    AppContext& ctx;
+    ConsolePrompter& prompter;
+    QStringList args;
+    QTextStream& out;
+    QTextStream& err;
+    QStringList globalOptions; // options of the command line not consumed by the tool itself
+
+    // Connects the main connection from "server.conf"; throws CliExit(2) when it can't.
+    void requireConnection();
+    // Fails with the usage text of the command (exit 2).
+    [[noreturn]] void usageError(const QString& why = {}) const;
+    QString usage;
+};
+
+struct Command {
+    QString name;
+    QString usage;   // arguments, shown in the help text
+    QString summary; // one line
+    std::function<int(Invocation&)> run;
+};
+
+// Commands register themselves from their own source file:
+//   static const bool registered = registerCommand({...});
+bool registerCommand(Command command);
+const std::vector<Command>& commands();
+
+} // namespace vornelda::cli

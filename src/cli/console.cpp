@@ -1,0 +1,167 @@
+#include "cli/cli.h"
+
+#include "core/db/errorreport.h"
+
+#include <QFile>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+namespace vornelda::cli {
+
+namespace {
+QString displayText(QString text)
+{
+    // Message texts use carriage returns as line breaks.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+std::optional<QString> readLine()
+{
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return QString::fromStdString(line);
+}
+} // namespace
+
+void ConsolePrompter::message(const QString& text)
+{
+    std::cerr << displayText(text).toStdString() << std::endl;
+}
+
+bool ConsolePrompter::askYesNo(const QString& text)
+{
+    if (assumeYes) {
+        std::cerr << displayText(text).toStdString() << " [Yes]" << std::endl;
+        return true;
+    }
+    if (!interactive)
+        throw CliExit(3, QStringLiteral("A question needs an answer and there is no terminal: ") + displayText(text)
+                             + QStringLiteral("\n(--yes answers Yes)"));
+    for (;;) {
+        std::cerr << displayText(text).toStdString() << " [y/n] " << std::flush;
+        const auto line = readLine();
+        if (!line)
+            return false;
+        const QString a = line->trimmed().toLower();
+        if (a == QLatin1String("y") || a == QLatin1String("yes"))
+            return true;
+        if (a == QLatin1String("n") || a == QLatin1String("no"))
+            return false;
+    }
+}
+
+std::optional<QString> ConsolePrompter::askText(const QString& caption, const QString& prompt,
+                                                const QString& defaultValue)
+{
+    if (!interactive)
+        throw CliExit(3, QStringLiteral("An input is needed and there is no terminal: ") + displayText(caption)
+                             + QStringLiteral(" - ") + displayText(prompt));
+    std::cerr << displayText(caption).toStdString() << "\n" << displayText(prompt).toStdString();
+    if (!defaultValue.isEmpty())
+        std::cerr << " [" << defaultValue.toStdString() << "]";
+    std::cerr << " (end of input cancels): " << std::flush;
+    const auto line = readLine();
+    if (!line)
+        return std::nullopt;
+    return line->isEmpty() ? defaultValue : *line;
+}
+
+std::optional<QString> ConsolePrompter::chooseFile(const QString& caption, const QString& filter, bool)
+{
+    if (!interactive)
+        throw CliExit(3, QStringLiteral("A file must be chosen and there is no terminal: ") + caption);
+    std::cerr << caption.toStdString() << " (" << filter.toStdString() << "): " << std::flush;
+    const auto line = readLine();
+    if (!line || line->isEmpty())
+        return std::nullopt;
+    return *line;
+}
+
+namespace {
+class ConsoleProgress : public Progress {
+public:
+    ConsoleProgress(QString title, bool quiet) : m_title(std::move(title)), m_quiet(quiet) { draw(); }
+    ~ConsoleProgress() override
+    {
+        if (!m_quiet && m_drawn)
+            std::cerr << std::endl;
+    }
+    void setTitle(const QString& title) override { m_title = title; draw(); }
+    void setPercent(int percent) override
+    {
+        if (percent == m_percent)
+            return;
+        m_percent = percent;
+        draw();
+    }
+    void addLog(const QString& line) override { m_last = line; draw(); }
+
+private:
+    void draw()
+    {
+        if (m_quiet)
+            return;
+        QString line = QStringLiteral("%1 %2%").arg(m_title).arg(m_percent, 3);
+        if (!m_last.isEmpty())
+            line += QStringLiteral("  ") + m_last;
+        if (line.size() > 160)
+            line = line.left(157) + QStringLiteral("...");
+        std::cerr << "\r\033[K" << line.toStdString() << std::flush;
+        m_drawn = true;
+    }
+    QString m_title, m_last;
+    int m_percent = 0;
+    bool m_quiet;
+    bool m_drawn = false;
+};
+} // namespace
+
+std::unique_ptr<Progress> ConsoleProgressFactory::open(const QString&, const QString& title)
+{
+    return std::make_unique<ConsoleProgress>(title, quiet || !isatty(STDERR_FILENO));
+}
+
+void Invocation::requireConnection()
+{
+    if (ctx.isConnected())
+        return;
+    if (!ctx.ConnectToDatabase()) {
+        if (!ctx.settings)
+            throw CliExit(2, QStringLiteral("No connection: there is no valid server.conf (five lines) in ")
+                                 + ctx.applicationpath);
+        throw CliExit(2, QStringLiteral("No connection to %1:%2 (database %3): %4")
+                             .arg(ctx.settings->server)
+                             .arg(ctx.settings->port)
+                             .arg(ctx.settings->database, ctx.connection() ? ctx.connection()->lastError() : QString()));
+    }
+}
+
+void Invocation::usageError(const QString& why) const
+{
+    QString text;
+    if (!why.isEmpty())
+        text = why + QLatin1Char('\n');
+    text += QStringLiteral("usage: vornelda-cli [options] ") + usage;
+    throw CliExit(2, text);
+}
+
+bool registerCommand(Command command)
+{
+    const_cast<std::vector<Command>&>(commands()).push_back(std::move(command));
+    return true;
+}
+
+const std::vector<Command>& commands()
+{
+    static std::vector<Command> list;
+    return list;
+}
+
+} // namespace vornelda::cli

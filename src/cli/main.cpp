@@ -1,0 +1,107 @@
+// vornelda-cli: the system's routines without windows.
+#include "cli/cli.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+using namespace vornelda;
+using namespace vornelda::cli;
+
+namespace {
+
+QString usageText()
+{
+    QString text = QStringLiteral(
+        "usage: vornelda-cli [--app-dir DIR] [-override_db=NAME] [-disable=filterupdate] [--yes] COMMAND ...\n"
+        "\n"
+        "  --app-dir DIR   program directory: server.conf is read there, export/ is written there\n"
+        "                  (default: the directory of this executable)\n"
+        "  --yes           answer Yes/No questions with Yes\n"
+        "\n"
+        "commands:\n");
+    std::vector<Command> sorted = commands();
+    std::sort(sorted.begin(), sorted.end(), [](const Command& a, const Command& b) { return a.name < b.name; });
+    for (const Command& c : sorted)
+        text += QStringLiteral("  %1 %2\n      %3\n").arg(c.name, c.usage, c.summary);
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vornelda"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QStringList args = app.arguments().mid(1);
+    QString appDir = QCoreApplication::applicationDirPath();
+    QStringList switches;
+    bool assumeYes = false;
+
+    while (!args.isEmpty() && args.first().startsWith(QLatin1Char('-'))) {
+        const QString a = args.takeFirst();
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            out << usageText();
+            return 0;
+        }
+        if (a == QLatin1String("--app-dir")) {
+            if (args.isEmpty()) {
+                err << "--app-dir needs a directory\n" << usageText();
+                return 2;
+            }
+            appDir = args.takeFirst();
+        } else if (a.startsWith(QLatin1String("--app-dir="))) {
+            appDir = a.mid(10);
+        } else if (a == QLatin1String("--yes")) {
+            assumeYes = true;
+        } else if (a.contains(QLatin1Char('=')) && !a.startsWith(QLatin1String("--"))) {
+            switches.append(a); // program switches such as -override_db=NAME
+        } else {
+            err << "unknown option: " << a << "\n" << usageText();
+            return 2;
+        }
+    }
+    if (args.isEmpty()) {
+        err << usageText();
+        return 2;
+    }
+    const QString name = args.takeFirst();
+    const auto& list = commands();
+    const auto it = std::find_if(list.begin(), list.end(), [&](const Command& c) { return c.name == name; });
+    if (it == list.end()) {
+        err << "unknown command: " << name << "\n" << usageText();
+        return 2;
+    }
+    if (!QFileInfo(appDir).isDir()) {
+        err << "the program directory does not exist: " << appDir << "\n";
+        return 2;
+    }
+
+    ConsolePrompter prompter;
+    prompter.assumeYes = assumeYes;
+    prompter.interactive = isatty(STDIN_FILENO);
+    ConsoleProgressFactory progress;
+    AppContext ctx(prompter, progress);
+    ctx.switches = parseSwitches(switches);
+    ctx.applicationpath = QDir(appDir).absolutePath() + QLatin1Char('/');
+    ctx.unique_id = AppContext::drawUniqueId();
+
+    Invocation inv{ctx, prompter, args, out, err, {}, {}};
+    inv.usage = it->name + QLatin1Char(' ') + it->usage;
+    try {
+        const int status = it->run(inv);
+        out.flush();
+        return status;
+    } catch (const CliExit& e) {
+        out.flush();
+        err << QString::fromStdString(e.what()) << "\n";
+        return e.status;
+    }
+}

@@ -1,0 +1,248 @@
+#include "core/db/connection.h"
+
+#include <QAtomicInteger>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace vornelda {
+
+SqlError::SqlError(QString sql, QString message)
+    : std::runtime_error(message.toStdString()), m_sql(std::move(sql)), m_message(std::move(message))
+{
+}
+
+namespace {
+QAtomicInteger<quint64> g_connectionNumber;
+
+// Client and server error codes that mean the session is gone, not that the statement is wrong.
+bool isConnectionLost(const QString& nativeCode)
+{
+    static const QStringList codes = {QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
+                                      QStringLiteral("1927"), QStringLiteral("4031"), QStringLiteral("2003")};
+    return codes.contains(nativeCode.trimmed());
+}
+} // namespace
+
+Connection::Connection(ConnectionSettings settings, std::shared_ptr<StatementCounter> counter)
+    : m_settings(std::move(settings)), m_counter(counter ? std::move(counter) : std::make_shared<StatementCounter>()),
+      m_name(QStringLiteral("vornelda-%1").arg(g_connectionNumber.fetchAndAddRelaxed(1)))
+{
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
+}
+
+Connection::~Connection()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool Connection::connect()
+{
+    m_db.close();
+    m_db.setHostName(m_settings.server);
+    m_db.setPort(m_settings.port);
+    m_db.setUserName(m_settings.user);
+    m_db.setPassword(m_settings.password);
+    m_db.setDatabaseName(m_settings.database);
+    QStringList options;
+    if (!isOfficeLan(m_settings.server)) {
+        options << QStringLiteral("CLIENT_COMPRESS=1") << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=300");
+    }
+    m_db.setConnectOptions(options.join(QLatin1Char(';')));
+    if (!m_db.open()) {
+        m_lastError = m_db.lastError().text();
+        return false;
+    }
+    if (!applySessionSettings()) {
+        m_db.close();
+        return false;
+    }
+    m_lastError.clear();
+    return true;
+}
+
+bool Connection::applySessionSettings()
+{
+    // Unicode text throughout, and a non-strict sql_mode: an empty string for an
+    // auto-increment key then asks for the next key, as every insert of the system expects.
+    QSqlQuery q(m_db);
+    for (const char* statement : {"SET NAMES utf8mb4", "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"}) {
+        if (!q.exec(QString::fromLatin1(statement))) {
+            m_lastError = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Connection::isConnected() const
+{
+    return m_db.isOpen();
+}
+
+void Connection::disconnect()
+{
+    m_db.close();
+}
+
+bool Connection::reconnect()
+{
+    return connect();
+}
+
+std::unique_ptr<Connection> Connection::copy() const
+{
+    return std::make_unique<Connection>(m_settings, m_counter);
+}
+
+std::unique_ptr<Connection> Connection::openCopy() const
+{
+    auto c = copy();
+    if (!c->connect())
+        return nullptr;
+    return c;
+}
+
+qint64 Connection::sessionId()
+{
+    Query q(*this);
+    q.exec(QStringLiteral("SELECT CONNECTION_ID() AS cid;"));
+    return q.value(QStringLiteral("cid")).toLongLong();
+}
+
+Query::Query(Connection& connection) : m_connection(connection) {}
+
+bool Query::runOnce(const QString& sql, QString& error, QString& nativeCode)
+{
+    m_connection.counter()->add();
+    QSqlQuery q(m_connection.database());
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.exec(sql)) {
+        error = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+        nativeCode = q.lastError().nativeErrorCode();
+        if (!m_connection.isConnected())
+            nativeCode = QStringLiteral("2006");
+        return false;
+    }
+    m_rowsAffected = q.isSelect() ? 0 : q.numRowsAffected();
+    if (q.isSelect()) {
+        const QSqlRecord record = q.record();
+        m_columns.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            m_columns.append(record.fieldName(i));
+        const int n = record.count();
+        while (q.next()) {
+            QVector<QString> row(n);
+            QVector<bool> nulls(n);
+            for (int i = 0; i < n; ++i) {
+                const QVariant v = q.value(i);
+                nulls[i] = v.isNull();
+                if (!nulls[i])
+                    row[i] = v.toString();
+            }
+            m_rows.append(std::move(row));
+            m_nulls.append(std::move(nulls));
+        }
+    }
+    return true;
+}
+
+void Query::exec(const QString& sql)
+{
+    m_sql = sql;
+    m_columns.clear();
+    m_rows.clear();
+    m_nulls.clear();
+    m_current = 0;
+    m_rowsAffected = 0;
+    QString error, code;
+    bool ok = m_connection.isConnected() && runOnce(sql, error, code);
+    if (!ok && (!m_connection.isConnected() || isConnectionLost(code))) {
+        // The session was lost: open it again without asking and repeat the statement.
+        m_columns.clear();
+        m_rows.clear();
+        m_nulls.clear();
+        if (m_connection.reconnect())
+            ok = runOnce(sql, error, code);
+        else
+            error = m_connection.lastError().isEmpty() ? QStringLiteral("Not connected") : m_connection.lastError();
+    }
+    if (!ok)
+        throw SqlError(sql, error);
+    m_current = m_rows.isEmpty() ? 0 : 1;
+}
+
+int Query::columnIndex(const QString& name) const
+{
+    const int exact = static_cast<int>(m_columns.indexOf(name));
+    if (exact >= 0)
+        return exact;
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString Query::value(const QString& column) const
+{
+    return value(m_current, column);
+}
+
+QString Query::value(int column) const
+{
+    if (eof() || column < 0 || column >= m_columns.size())
+        return QString();
+    return m_rows[m_current - 1][column];
+}
+
+QString Query::value(int recNo, const QString& column) const
+{
+    const int c = columnIndex(column);
+    if (c < 0 || recNo < 1 || recNo > recordCount())
+        return QString();
+    return m_rows[recNo - 1][c];
+}
+
+bool Query::isNull(const QString& column) const
+{
+    const int c = columnIndex(column);
+    if (c < 0 || eof())
+        return true;
+    return m_nulls[m_current - 1][c];
+}
+
+bool Query::boolValue(const QString& column) const
+{
+    const QString v = value(column).trimmed();
+    if (v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    return ok && n != 0;
+}
+
+QString sqlEscape(const QString& value)
+{
+    QString r;
+    r.reserve(value.size() + 8);
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\'': r += QLatin1String("\\'"); break;
+        case '\\': r += QLatin1String("\\\\"); break;
+        case '\0': r += QLatin1String("\\0"); break;
+        default: r += c;
+        }
+    }
+    return r;
+}
+
+QString sqlQuote(const QString& value)
+{
+    return QLatin1Char('\'') + sqlEscape(value) + QLatin1Char('\'');
+}
+
+} // namespace vornelda

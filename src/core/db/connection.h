@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/db/connectionsettings.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+
+namespace vornelda {
+
+// Counts the statements sent to the server, shared by a connection and its copies,
+// so a run can report how many statements it needed.
+class StatementCounter {
+public:
+    void add() { m_count.fetch_add(1, std::memory_order_relaxed); }
+    qint64 count() const { return m_count.load(std::memory_order_relaxed); }
+    void reset() { m_count.store(0, std::memory_order_relaxed); }
+
+private:
+    std::atomic<qint64> m_count{0};
+};
+
+// A failed statement: the statement text and the server's message.
+class SqlError : public std::runtime_error {
+public:
+    SqlError(QString sql, QString message);
+    const QString& sql() const { return m_sql; }
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_sql;
+    QString m_message;
+};
+
+// One connection to the MariaDB/MySQL server, set up the way every connection of
+// the system is: Unicode (utf8mb4); compression and a 300-second connect time-out
+// when the server is not on the office LAN; a session sql_mode in which an empty key
+// '' asks for the next key; a lost connection re-established silently and the
+// interrupted statement repeated.
+class Connection {
+public:
+    explicit Connection(ConnectionSettings settings, std::shared_ptr<StatementCounter> counter = {});
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the connection; false (with lastError()) when the server can't be reached.
+    bool connect();
+    bool isConnected() const;
+    void disconnect();
+
+    // A new, not yet connected connection with the same parameters and counter:
+    // the per-window and per-command connections.
+    std::unique_ptr<Connection> copy() const;
+    // A copy that is connected already; nullptr when it could not connect.
+    std::unique_ptr<Connection> openCopy() const;
+
+    const ConnectionSettings& settings() const { return m_settings; }
+    const std::shared_ptr<StatementCounter>& counter() const { return m_counter; }
+    QString lastError() const { return m_lastError; }
+    QSqlDatabase& database() { return m_db; }
+    // The server-side id of the session (CONNECTION_ID()), for diagnostics and tests.
+    qint64 sessionId();
+
+    // Opens the session again after the server dropped it. Used by Query.
+    bool reconnect();
+
+private:
+    bool applySessionSettings();
+
+    ConnectionSettings m_settings;
+    std::shared_ptr<StatementCounter> m_counter;
+    QString m_name;
+    QSqlDatabase m_db;
+    QString m_lastError;
+};
+
+// A statement and its rows. Statements are texts; after exec() the rows are held in
+// memory and read by record number (1 to recordCount()) and by column name, as text.
+class Query {
+public:
+    explicit Query(Connection& connection);
+
+    // Runs the statement; throws SqlError when it fails. A statement interrupted by a
+    // lost connection is repeated once on the re-established connection.
+    void exec(const QString& sql);
+
+    const QString& sql() const { return m_sql; }
+    int recordCount() const { return static_cast<int>(m_rows.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    int fieldCount() const { return static_cast<int>(m_columns.size()); }
+    const QStringList& columnNames() const { return m_columns; }
+    bool hasColumn(const QString& name) const { return columnIndex(name) >= 0; }
+    // Rows affected by the last INSERT, UPDATE or DELETE.
+    int rowsAffected() const { return m_rowsAffected; }
+
+    // Cursor over the rows. recNo() is 1-based; 0 when there are no rows.
+    void first() { m_current = m_rows.isEmpty() ? 0 : 1; }
+    void next() { if (m_current <= recordCount()) ++m_current; }
+    bool eof() const { return m_current < 1 || m_current > recordCount(); }
+    int recNo() const { return m_current; }
+    void setRecNo(int recNo) { m_current = recNo; }
+
+    // The current row's column as text ("" for NULL, for a missing column and off the rows).
+    QString value(const QString& column) const;
+    QString value(int column) const;
+    // A column of a given row (1-based).
+    QString value(int recNo, const QString& column) const;
+    bool isNull(const QString& column) const;
+    // The boolean reading of a flag column ("1" or any non-zero number is true).
+    bool boolValue(const QString& column) const;
+
+    Connection& connection() { return m_connection; }
+
+private:
+    int columnIndex(const QString& name) const;
+    bool runOnce(const QString& sql, QString& error, QString& nativeCode);
+
+    Connection& m_connection;
+    QString m_sql;
+    QStringList m_columns;
+    QVector<QVector<QString>> m_rows;
+    QVector<QVector<bool>> m_nulls;
+    int m_current = 0;
+    int m_rowsAffected = 0;
+};
+
+// Encloses a value in apostrophes for a statement text, escaping what the server needs
+// escaped. An ordinary value gives exactly "'" + value + "'"; no value can end the
+// literal or change the statement.
+QString sqlQuote(const QString& value);
+// The same escaping without the enclosing apostrophes, for values placed inside a
+// quoted literal that the statement text writes itself (for example LIKE patterns).
+QString sqlEscape(const QString& value);
+
+} // namespace vornelda

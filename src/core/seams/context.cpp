@@ -1,0 +1,63 @@
+#include "core/seams/context.h"
+
+#include "core/db/conventions.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+namespace vornelda {
+
+AppContext::AppContext(Prompter& prompter, ProgressFactory& progress)
+    : m_prompter(&prompter), m_progress(&progress), m_counter(std::make_shared<StatementCounter>())
+{
+}
+
+AppContext::~AppContext() = default;
+
+int AppContext::drawUniqueId()
+{
+    return -(static_cast<int>(QRandomGenerator::global()->bounded(100000)) + 1);
+}
+
+void AppContext::start(const QStringList& arguments, const QString& applicationPath)
+{
+    switches = parseSwitches(arguments);
+    separator = GetValidDecimalSeparator(QLatin1Char('.'));
+    applicationpath = QDir::cleanPath(QDir(applicationPath).absolutePath());
+    if (!applicationpath.endsWith(QLatin1Char('/')))
+        applicationpath += QLatin1Char('/');
+    unique_id = drawUniqueId();
+    ConnectToDatabase();
+}
+
+bool AppContext::ConnectToDatabase()
+{
+    settings = readServerConf(applicationpath, switches);
+    if (!settings)
+        return false;
+    return connectWith(*settings);
+}
+
+bool AppContext::connectWith(const ConnectionSettings& s)
+{
+    settings = s;
+    m_connection = std::make_unique<Connection>(s, m_counter);
+    return m_connection->connect();
+}
+
+bool AppContext::isConnected() const
+{
+    return m_connection && m_connection->isConnected();
+}
+
+std::unique_ptr<Connection> AppContext::openConnection() const
+{
+    if (!settings)
+        return nullptr;
+    auto c = std::make_unique<Connection>(*settings, m_counter);
+    if (!c->connect())
+        return nullptr;
+    return c;
+}
+
+} // namespace vornelda

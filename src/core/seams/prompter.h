@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vornelda {
+
+// Every message box, Yes/No question, input box and file dialog of the system
+// goes through this interface, so a routine runs the same in a window, in the
+// command line tool and in a test.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // A plain message box with an OK button.
+    virtual void message(const QString& text) = 0;
+
+    // A question with the buttons Yes and No; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+
+    // An input box. std::nullopt means Cancel, which is distinct from an empty answer.
+    virtual std::optional<QString> askText(const QString& caption, const QString& prompt,
+                                           const QString& defaultValue) = 0;
+
+    // A file dialog. `filter` uses the "Description (*.ext)" form; std::nullopt when cancelled.
+    virtual std::optional<QString> chooseFile(const QString& caption, const QString& filter,
+                                              bool forSaving) = 0;
+};
+
+} // namespace vornelda

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace vornelda {
+
+// The system's two letter-case rules, kept in one place.
+//
+// Tests that ignore letter case fold only the letters a to z: accented letters
+// compare exactly ("É" is not "é" for them).
+QString upperAscii(const QString& text);
+QString lowerAscii(const QString& text);
+bool equalsIgnoreCaseAscii(const QString& a, const QString& b);
+bool containsIgnoreCaseAscii(const QString& text, const QString& part);
+// Position of `part` in `text` ignoring a-z case; -1 when absent.
+qsizetype indexOfIgnoreCaseAscii(const QString& text, const QString& part, qsizetype from = 0);
+
+// Replacements that ignore case fold all letters (accented ones too).
+QString replaceIgnoreCase(const QString& text, const QString& before, const QString& after);
+QString replaceFirstIgnoreCase(const QString& text, const QString& before, const QString& after);
+
+// Removes leading and trailing characters up to and including the blank
+// (control characters and spaces), as the system's trimming does everywhere.
+QString trimBlanks(const QString& text);
+QString trimLeftBlanks(const QString& text);
+QString trimRightBlanks(const QString& text);
+
+} // namespace vornelda

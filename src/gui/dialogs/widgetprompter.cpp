@@ -1,0 +1,52 @@
+#include "gui/dialogs/widgetprompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace vornelda::gui {
+
+namespace {
+QString displayText(QString text)
+{
+    // Message texts use carriage returns as line breaks.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+} // namespace
+
+void WidgetPrompter::message(const QString& text)
+{
+    QMessageBox::information(m_parent, QApplication::applicationName(), displayText(text));
+}
+
+bool WidgetPrompter::askYesNo(const QString& text)
+{
+    return QMessageBox::question(m_parent, QApplication::applicationName(), displayText(text),
+                                 QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+std::optional<QString> WidgetPrompter::askText(const QString& caption, const QString& prompt,
+                                               const QString& defaultValue)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(m_parent, displayText(caption), displayText(prompt),
+                                                 QLineEdit::Normal, defaultValue, &ok);
+    if (!ok)
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<QString> WidgetPrompter::chooseFile(const QString& caption, const QString& filter, bool forSaving)
+{
+    const QString path = forSaving ? QFileDialog::getSaveFileName(m_parent, caption, QString(), filter)
+                                   : QFileDialog::getOpenFileName(m_parent, caption, QString(), filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace vornelda::gui

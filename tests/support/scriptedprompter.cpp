@@ -1,0 +1,71 @@
+#include "support/scriptedprompter.h"
+
+#include <gtest/gtest.h>
+
+namespace vornelda::test {
+
+void ScriptedPrompter::message(const QString& text)
+{
+    messages.append(text);
+}
+
+bool ScriptedPrompter::askYesNo(const QString& text)
+{
+    questions.append(text);
+    if (m_yesNo.empty()) {
+        ADD_FAILURE() << "unscripted Yes/No question: " << text.toStdString();
+        return false;
+    }
+    const bool answer = m_yesNo.front();
+    m_yesNo.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompter::askText(const QString& caption, const QString& prompt,
+                                                 const QString& defaultValue)
+{
+    textPrompts.push_back({caption, prompt, defaultValue});
+    if (m_texts.empty()) {
+        ADD_FAILURE() << "unscripted input box: " << caption.toStdString() << " / " << prompt.toStdString();
+        return std::nullopt;
+    }
+    auto answer = m_texts.front();
+    m_texts.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompter::chooseFile(const QString& caption, const QString&, bool)
+{
+    if (m_files.empty()) {
+        ADD_FAILURE() << "unscripted file dialog: " << caption.toStdString();
+        return std::nullopt;
+    }
+    auto answer = m_files.front();
+    m_files.pop_front();
+    return answer;
+}
+
+namespace {
+class RecordingProgress : public Progress {
+public:
+    explicit RecordingProgress(std::shared_ptr<RecordingProgressFactory::Window> w) : m_w(std::move(w)) {}
+    void setTitle(const QString& title) override { m_w->titles.append(title); }
+    void setCaption(const QString& label, const QString& text) override { m_w->captions.append(label + QLatin1Char('=') + text); }
+    void setPercent(int percent) override { m_w->percents.append(percent); }
+    void addLog(const QString& line) override { m_w->logs.append(line); }
+
+private:
+    std::shared_ptr<RecordingProgressFactory::Window> m_w;
+};
+} // namespace
+
+std::unique_ptr<Progress> RecordingProgressFactory::open(const QString& kind, const QString& title)
+{
+    auto w = std::make_shared<Window>();
+    w->kind = kind;
+    w->titles.append(title);
+    windows.push_back(w);
+    return std::make_unique<RecordingProgress>(w);
+}
+
+} // namespace vornelda::test

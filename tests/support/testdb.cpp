@@ -1,0 +1,128 @@
+#include "support/testdb.h"
+
+#include "core/db/sqlscript.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <atomic>
+#include <unistd.h>
+
+namespace vornelda::test {
+
+ConnectionSettings testServerSettings()
+{
+    ConnectionSettings s;
+    s.server = qEnvironmentVariable("VORNELDA_TEST_DB_HOST", QStringLiteral("127.0.0.1"));
+    s.port = qEnvironmentVariableIntValue("VORNELDA_TEST_DB_PORT");
+    s.user = qEnvironmentVariable("VORNELDA_TEST_DB_USER", QStringLiteral("vornelda"));
+    s.password = qEnvironmentVariable("VORNELDA_TEST_DB_PASSWORD", QStringLiteral("vornelda"));
+    return s;
+}
+
+namespace {
+std::atomic<int> g_databaseNumber{0};
+
+// QSqlDatabase wants an application object for its plugins; tests may not create one.
+void ensureApplication()
+{
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "tests";
+        static char* argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);
+    }
+}
+} // namespace
+
+TestDatabase::TestDatabase()
+{
+    ensureApplication();
+    m_settings = testServerSettings();
+    if (m_settings.port == 0)
+        throw std::runtime_error("no test database server: run the tests through scripts/test");
+    Connection admin(m_settings);
+    if (!admin.connect())
+        throw std::runtime_error("cannot reach the test database server: " + admin.lastError().toStdString());
+    m_settings.database = QStringLiteral("vt_%1_%2_%3")
+                              .arg(getpid())
+                              .arg(g_databaseNumber.fetch_add(1))
+                              .arg(QRandomGenerator::global()->bounded(1000000));
+    Query q(admin);
+    q.exec(QStringLiteral("CREATE DATABASE ") + m_settings.database + QStringLiteral(" CHARACTER SET utf8mb4;"));
+    m_connection = std::make_unique<Connection>(m_settings);
+    if (!m_connection->connect())
+        throw std::runtime_error("cannot open the test database: " + m_connection->lastError().toStdString());
+    createMissingTables(*m_connection);
+}
+
+TestDatabase::~TestDatabase()
+{
+    m_connection.reset();
+    ConnectionSettings s = m_settings;
+    s.database.clear();
+    Connection admin(s);
+    if (admin.connect()) {
+        try {
+            Query q(admin);
+            q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + m_settings.database + QLatin1Char(';'));
+        } catch (const SqlError&) {
+        }
+    }
+}
+
+void TestDatabase::exec(const QString& sql)
+{
+    try {
+        runSqlScript(*m_connection, sql);
+    } catch (const SqlError& e) {
+        ADD_FAILURE() << "statement failed: " << e.sql().toStdString() << "\n" << e.message().toStdString();
+    }
+}
+
+QString TestDatabase::scalar(const QString& sql)
+{
+    try {
+        Query q(*m_connection);
+        q.exec(sql);
+        return q.value(0);
+    } catch (const SqlError& e) {
+        ADD_FAILURE() << "statement failed: " << e.sql().toStdString() << "\n" << e.message().toStdString();
+        return QString();
+    }
+}
+
+void TestDatabase::loadFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return;
+    }
+    exec(QString::fromUtf8(f.readAll()));
+}
+
+void TestDatabase::loadDemo()
+{
+    const QDir dir(QStringLiteral(VORNELDA_SOURCE_DIR "/db"));
+    for (const QString& name : dir.entryList({QStringLiteral("demo*.sql")}, QDir::Files, QDir::Name))
+        loadFile(dir.filePath(name));
+}
+
+void DbTest::SetUp()
+{
+    db = std::make_unique<TestDatabase>();
+    ctx = std::make_unique<AppContext>(prompter, progress);
+    ctx->applicationpath = QDir::tempPath() + QLatin1Char('/');
+    ctx->unique_id = AppContext::drawUniqueId();
+    ASSERT_TRUE(ctx->connectWith(db->settings()));
+}
+
+void DbTest::TearDown()
+{
+    ctx.reset();
+    db.reset();
+}
+
+} // namespace vornelda::test
