@@ -32,7 +32,12 @@ build() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >&2
   fi
-  cmake --build "$dir" -j "$(nproc)" >&2
+  # One build at a time on this machine: several work trees may share it.
+  if command -v flock >/dev/null; then
+    flock /tmp/vornelda-build.lock cmake --build "$dir" -j "$(nproc)" >&2
+  else
+    cmake --build "$dir" -j "$(nproc)" >&2
+  fi
 }
 
 # db_start DIR PORT: starts (or reuses) a private MariaDB instance with its data in DIR,
