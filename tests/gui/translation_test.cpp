@@ -398,17 +398,19 @@ TEST_F(TranslationWindowsTest, Screenshots)
     const QString dir = qEnvironmentVariable("VORNELDA_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "VORNELDA_SCREENSHOT_DIR not set";
+    // VORNELDA_SCREENSHOT_WAIT (ms) keeps each window up longer, for a screen capture from outside.
+    const int wait = qEnvironmentVariableIsSet("VORNELDA_SCREENSHOT_WAIT") ? qEnvironmentVariableIntValue("VORNELDA_SCREENSHOT_WAIT") : 200;
     addDemoRows();
     TranslationManager m(*ctx);
     m.show();
-    QTest::qWait(200);
+    QTest::qWait(wait);
     m.grab().save(QDir(dir).filePath(QStringLiteral("translation_manager.png")));
 
     TranslationDetailsWindow d;
     d.setRecord({QStringLiteral("-123"), QStringLiteral("Garancia"), QStringLiteral("SK"), QStringLiteral("Záruka"), false},
                 {QStringLiteral("HU"), QStringLiteral("SK"), QStringLiteral("CZ")}, false);
     d.show();
-    QTest::qWait(200);
+    QTest::qWait(wait);
     d.grab().save(QDir(dir).filePath(QStringLiteral("record_details.png")));
 
     TranslationWindow t(*ctx);
@@ -417,7 +419,7 @@ TEST_F(TranslationWindowsTest, Screenshots)
     t.AddLanguagesThenClick();
     t.languageBox()->setCurrentText(QStringLiteral("SK"));
     t.show();
-    QTest::qWait(200);
+    QTest::qWait(wait);
     t.grab().save(QDir(dir).filePath(QStringLiteral("translation_window.png")));
 }
 

@@ -110,6 +110,13 @@ private:
     qint64 m_questions = 0;
 };
 
+// The lookup of the generators through a run's dictionary: the same as
+// dictionary.GetTranslation(text, language).
+inline QString GetTranslation(Dictionary& dictionary, const QString& text, const QString& language)
+{
+    return dictionary.GetTranslation(text, language);
+}
+
 // ---- The one-text translation window ------------------------------------------------
 
 // The languages offered for one text: the distinct languages of the dictionary, newest

@@ -209,7 +209,7 @@ TEST_F(DictionaryTest, CacheAsksTheServerOncePerText)
     const qint64 before = statements();
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(dictionary.GetTranslation(QStringLiteral("Garancia"), QStringLiteral("sk")), QStringLiteral("Záruka"));
-        EXPECT_EQ(dictionary.GetTranslation(QStringLiteral("Garancia"), QStringLiteral("SK")), QStringLiteral("Záruka"));
+        EXPECT_EQ(GetTranslation(dictionary, QStringLiteral("Garancia"), QStringLiteral("SK")), QStringLiteral("Záruka"));
     }
     EXPECT_EQ(statements() - before, 1);
     EXPECT_EQ(dictionary.lookups(), 10);
