@@ -1,13 +1,13 @@
 #include "core/db/connection.h"
+#include "support/clirunner.h"
 #include "support/testdb.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace vornelda;
+using vornelda::test::AppDir;
 using vornelda::test::DbTest;
+using vornelda::test::runCli;
 
 namespace {
 
@@ -16,36 +16,17 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        ASSERT_TRUE(appDir.isValid());
-        const ConnectionSettings& s = db->settings();
-        QFile conf(appDir.filePath(QStringLiteral("server.conf")));
-        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write(QStringLiteral("%1\n%2\n%3\n%4\n%5\n").arg(s.server).arg(s.port).arg(s.user, s.password, s.database).toUtf8());
-        conf.close();
+        appDir = std::make_unique<AppDir>(db->settings());
         db->exec(QStringLiteral("INSERT INTO laptop_adatbazis_forditasok VALUES ('', 'Garancia', 'SK', 'Záruka');"));
-    }
-
-    struct Result {
-        int status;
-        QString out, err;
-    };
-    // Runs the tool without a terminal (standard input closed).
-    Result run(const QStringList& arguments)
-    {
-        QProcess p;
-        p.start(QStringLiteral(VORNELDA_CLI), QStringList{QStringLiteral("--app-dir"), appDir.path()} + arguments);
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
     int rowCount() { return db->scalar(QStringLiteral("SELECT COUNT(*) FROM laptop_adatbazis_forditasok;")).toInt(); }
 
-    QTemporaryDir appDir;
+    std::unique_ptr<AppDir> appDir;
 };
 
 TEST_F(TranslateCommandTest, PrintsAStoredTranslation)
 {
-    const Result r = run({QStringLiteral("translate"), QStringLiteral("garancia"), QStringLiteral("sk")});
+    const auto r = runCli(appDir->args() + QStringList{QStringLiteral("translate"), QStringLiteral("garancia"), QStringLiteral("sk")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("Záruka\n"));
 }
@@ -65,7 +46,8 @@ TEST_F(TranslateCommandTest, MissingTranslationPerOption)
         {{QStringLiteral("--untranslated"), QStringLiteral("later")}, 2, QString()},
     };
     for (const Case& c : cases) {
-        const Result r = run(c.options + QStringList{QStringLiteral("translate"), QStringLiteral("Töltő's"), QStringLiteral("cz")});
+        const auto r = runCli(appDir->args() + c.options
+                              + QStringList{QStringLiteral("translate"), QStringLiteral("Töltő's"), QStringLiteral("cz")});
         EXPECT_EQ(r.status, c.status) << c.options.join(' ').toStdString() << "\n" << r.err.toStdString();
         EXPECT_EQ(r.out, c.out);
         if (c.status == 3) {
@@ -78,7 +60,7 @@ TEST_F(TranslateCommandTest, MissingTranslationPerOption)
 
 TEST_F(TranslateCommandTest, WrongArgumentsAreAUsageError)
 {
-    EXPECT_EQ(run({QStringLiteral("translate"), QStringLiteral("Garancia")}).status, 2);
+    EXPECT_EQ(runCli(appDir->args() + QStringList{QStringLiteral("translate"), QStringLiteral("Garancia")}).status, 2);
 }
 
 } // namespace
