@@ -1,28 +1,22 @@
 // vornelda-cli price and calc-price.
-#include "core/db/connectionsettings.h"
+#include "support/clirunner.h"
 #include "support/testdb.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace vornelda;
 
 namespace {
 
-struct Result {
-    int status;
-    QString out;
-    QString err;
-};
+using Result = test::CliResult;
 
 class PricingCli : public test::DbTest {
 protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        ASSERT_TRUE(appDir.isValid());
-        ASSERT_TRUE(writeServerConf(appDir.path(), db->settings()));
+        appDir = std::make_unique<test::AppDir>(db->settings());
         db->exec("INSERT INTO taxes VALUES ('', 'hu', '27'); INSERT INTO taxes VALUES ('', 'sk', '20');"
                  "INSERT INTO taxes VALUES ('', 'cz', '21');"
                  "INSERT INTO exchange_rates VALUES ('', 'HUF', 'HUF', '1');"
@@ -36,17 +30,9 @@ protected:
                  "INSERT INTO fix_arak VALUES ('', '1', '0', '9900', '0', '0');");
     }
 
-    Result run(const QStringList& args)
-    {
-        QProcess p;
-        p.start(QStringLiteral(VORNELDA_CLI), QStringList{"--app-dir", appDir.path()} + args);
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
+    Result run(const QStringList& args) { return test::runCli(appDir->args() + args); }
 
-    QTemporaryDir appDir;
+    std::unique_ptr<test::AppDir> appDir;
 };
 
 } // namespace
