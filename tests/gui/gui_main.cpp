@@ -1,14 +1,13 @@
-// The window tests need one QApplication for the whole run.
+// Entry of the window tests: an application object first, then the tests.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    // Window tests draw off screen unless a platform is asked for (also when the build
-    // lists the tests, where no display may exist).
+    // Listing the tests runs this too, outside CTest's environment: never ask for a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
