@@ -296,3 +296,14 @@ CREATE TABLE IF NOT EXISTS fieldnames (
   PRIMARY KEY (id),
   KEY idx_fieldname (fieldname)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Configuration of the price calculation: the German online retailers among the suppliers,
+-- written as their web domains. A supplier (laptop_adatbazis.nagyraktar) whose name contains
+-- one of them, ignoring case, is a German supplier: its profit margins are those of
+-- profit_from 'DE'. This test comes after the Slovak and Hungarian supplier names and wins
+-- over them. Every row counts; a blank gr_domain is ignored.
+CREATE TABLE IF NOT EXISTS german_retailers (
+  gr_id INT NOT NULL AUTO_INCREMENT,
+  gr_domain VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (gr_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
