@@ -235,7 +235,7 @@ int benchFieldListsCommand(Invocation& inv)
 
         CatalogueGenerator generator(20240601);
         int have = 0;
-        inv.out << "products  lists  time_ms  statements  us_per_product\n";
+        inv.out << "products  lists  time_ms  statements  us_per_product  statements_ms\n";
         for (int n : sizes) {
             fillCatalogue(*bench.connection(), generator, have, n);
             have = n;
@@ -247,15 +247,31 @@ int benchFieldListsCommand(Invocation& inv)
             if (!GetFieldLists(bench, lists))
                 throw CliExit(1, QStringLiteral("Loading the lists failed."));
             const qint64 ns = timer.nsecsElapsed();
+            const qint64 statements = bench.counter()->count();
             qsizetype values = 0;
             for (const auto& info : FieldLists::infos())
                 values += lists.list(info.name)->size();
-            inv.out << QStringLiteral("%1  %2  %3  %4  %5   (%6 values)\n")
+            // The same statements once more without building lists: what the server and the
+            // transfer of the rows take.
+            timer.restart();
+            for (const auto& info : FieldLists::infos()) {
+                if (info.name == QLatin1String("nagyraktar"))
+                    query.exec(QStringLiteral("SELECT id, megnevezes FROM nagyraktarak ORDER BY id DESC;"));
+                else if (info.name == QLatin1String("a_betu"))
+                    query.exec(QStringLiteral("SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"));
+                else if (info.name == QLatin1String("raktaron"))
+                    query.exec(QStringLiteral("SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id ASC;"));
+                else
+                    query.exec(QStringLiteral("SELECT ") + info.column + QStringLiteral(" FROM laptop_adatbazis ORDER BY id ASC;"));
+            }
+            const qint64 statementNs = timer.nsecsElapsed();
+            inv.out << QStringLiteral("%1  %2  %3  %4  %5  %6   (%7 values)\n")
                            .arg(n, 8)
                            .arg(FieldLists::infos().size(), 5)
                            .arg(ns / 1e6, 7, 'f', 1)
-                           .arg(bench.counter()->count(), 10)
+                           .arg(statements, 10)
                            .arg(ns / 1e3 / n, 14, 'f', 2)
+                           .arg(statementNs / 1e6, 15, 'f', 1)
                            .arg(values);
             inv.out.flush();
         }

@@ -207,7 +207,7 @@ QString Build_Numbered(const QString& spec)
     return parts.join(kJoin);
 }
 
-QString Render(SpecKind kind, const QString& spec)
+QString RenderSpec(SpecKind kind, const QString& spec)
 {
     switch (kind) {
     case SpecKind::Processor: return Build_Processzor(spec);
@@ -228,7 +228,7 @@ std::optional<QString> RenderColumn(const QString& column, const QString& spec)
     const auto kind = readableKindOfColumn(column);
     if (!kind)
         return std::nullopt;
-    return Render(*kind, spec);
+    return RenderSpec(*kind, spec);
 }
 
 QStringList MakeListReadable(const QStringList& list, const QString& column, Prompter& prompter, Progress* progress)
@@ -238,7 +238,7 @@ QStringList MakeListReadable(const QStringList& list, const QString& column, Pro
     for (const QString& item : list) {
         if (kind) {
             try {
-                result.append(Render(*kind, item));
+                result.append(RenderSpec(*kind, item));
             } catch (const SpecFormatError&) {
                 prompter.message(item);
             }

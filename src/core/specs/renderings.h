@@ -24,7 +24,7 @@ QString Build(const QString& spec);            // feature: "3 x Van", "Bluetooth
 QString Build_Numbered(const QString& spec);   // "2 x USB 2.0 + USB 3.0"
 
 // The rendering of a kind; Plain gives the text unchanged.
-QString Render(SpecKind kind, const QString& spec);
+QString RenderSpec(SpecKind kind, const QString& spec);
 
 // The rendering the readable lists use for a column (Plain columns unchanged); std::nullopt
 // for a column whose values have no readable form (see readableKindOfColumn).

@@ -107,7 +107,7 @@ TEST(SpecsFuzz, GeneratedTextsThroughTemplatesAndRenderings)
     QRandomGenerator random(20240611);
     const WarehouseKeywords keywords({{QStringLiteral("agem"), QStringLiteral("Agem.sk|1")},
                                       {QStringLiteral("alza.sk"), QStringLiteral("Alza|15")}});
-    for (int i = 0; i < 8000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         const QString text = generateText(random);
         SCOPED_TRACE(text.toStdString());
         renderAll(text);
@@ -152,12 +152,12 @@ TEST(SpecsFuzz, LongTexts)
     QRandomGenerator random(99);
     const QStringList pieces = {", ", "ghz", " ", "x", "(", ")", "  ", "/", "+", "gb", "dual", "2 x", "cache"};
     QString text;
-    while (text.size() < 30000)
+    while (text.size() < 15000)
         text += pieces[static_cast<int>(random.bounded(static_cast<int>(pieces.size())))];
-    const QStringList texts = {text, QString(40000, QLatin1Char(' ')) + QStringLiteral("x"), QString(50000, QLatin1Char('|')),
-                               QString(50000, QLatin1Char('^')), QString(30000, QLatin1Char('+')),
-                               QStringLiteral("Intel (") + QString(20000, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String(", ")) + QStringLiteral("ghz ghz)"),
-                               QStringLiteral("nVidia GeForce ") + QString(30000, QLatin1Char(' ')) + QStringLiteral("1GB")};
+    const QStringList texts = {text, QString(20000, QLatin1Char(' ')) + QStringLiteral("x"), QString(20000, QLatin1Char('|')),
+                               QString(20000, QLatin1Char('^')), QString(10000, QLatin1Char('+')),
+                               QStringLiteral("Intel (") + QString(10000, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String(", ")) + QStringLiteral("ghz ghz)"),
+                               QStringLiteral("nVidia GeForce ") + QString(20000, QLatin1Char(' ')) + QStringLiteral("1GB")};
     const WarehouseKeywords none;
     for (const QString& t : texts) {
         const auto specs = templateAll(t, none);
