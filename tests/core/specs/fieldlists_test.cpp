@@ -186,14 +186,26 @@ TEST_F(FieldListsDb, WarehouseKeywordsOfTheDemoData)
         const char* text;
         const char* warehouse;
     } cases[] = {
-        {"AGEM raktár", "Agem.sk|1"},
+        {"AGEM raktár", "agem.sk|1"},
         {"https://www.alza.sk/notebook-d123.htm", "Alza|15"},
         {"edsystem, ramiris", "Ramiris|7"},
         {"EDSystem", "ED System|2"},
-        {"www.notebooksbilliger.de", "Notebooksbilliger.de|12"},
+        {"www.notebooksbilliger.de", "notebooksbilliger.de|12"},
         {"semmi", "|-1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Template_Nagyraktar(keywords, QString::fromUtf8(c.text)), QString::fromUtf8(c.warehouse)) << c.text;
     EXPECT_EQ(Template_Nagyraktar(query, QStringLiteral("CHS.hu")), QStringLiteral("CHS|9"));
+}
+
+TEST_F(FieldListsDb, EveryRecognisedWarehouseIsInTheWarehouseListOfTheDemo)
+{
+    db->loadDemo();
+    Query query(*ctx->connection());
+    FieldList warehouses;
+    GetNagyraktarList(query, warehouses);
+    const WarehouseKeywords keywords = WarehouseKeywords::load(query);
+    ASSERT_FALSE(keywords.keywords().isEmpty());
+    for (const auto& k : keywords.keywords())
+        EXPECT_TRUE(warehouses.items().contains(k.value)) << k.value.toStdString();
 }
