@@ -307,3 +307,14 @@ CREATE TABLE IF NOT EXISTS german_retailers (
   gr_domain VARCHAR(255) NOT NULL DEFAULT '',
   PRIMARY KEY (gr_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Keywords that recognise a supplier's warehouse in the supplier text of an imported
+-- product (tested in nk_id order, ignoring letter case; the last match wins). A match gives
+-- nk_nev + "|" + nk_nagyraktar_id, the id of the warehouse in nagyraktarak.
+CREATE TABLE IF NOT EXISTS nagyraktar_kulcsszavak (
+  nk_id INT NOT NULL AUTO_INCREMENT,
+  nk_kulcsszo VARCHAR(255) NOT NULL DEFAULT '',
+  nk_nev VARCHAR(255) NOT NULL DEFAULT '',
+  nk_nagyraktar_id VARCHAR(32) NOT NULL DEFAULT '',
+  PRIMARY KEY (nk_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

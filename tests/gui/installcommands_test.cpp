@@ -4,7 +4,12 @@
 #include "gui/mainwindow/mainwindow.h"
 #include "support/testdb.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
+
+#include "gui/mainwindow/clickablelabel.h"
 
 using namespace vornelda;
 using namespace vornelda::gui;
@@ -57,4 +62,30 @@ TEST_F(InstalledCommandsTest, FlagCommandsWorkOnTheSelectedRow)
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT GROUP_CONCAT(a_product_id ORDER BY a_id) FROM b_betu;")).toStdString(), "2,1");
     EXPECT_TRUE(window->triggerCommand(QString::fromLatin1(cmd::DeleteAMarkers)));
     EXPECT_EQ(prompter.questions.last().toStdString(), "Delete \"A\" Markers?");
+}
+
+TEST_F(InstalledCommandsTest, PriceLabelInTheThreeShops)
+{
+    db->exec(QStringLiteral(
+        "UPDATE laptop_adatbazis SET nagyraktar='ATC', netto_darabar='1000', uj_netto_darabar='1000', "
+        "tobbletnyeresegek='0|0|0', kedvezmenyek='0|0|0';"
+        "INSERT INTO product_valuta VALUES ('', '0', '1', 'EUR'), ('', '0', '2', 'EUR');"
+        "INSERT INTO exchange_rates VALUES ('', 'EUR', 'HUF', '300'), ('', 'EUR', 'EUR', '1'), ('', 'EUR', 'CZK', '25');"
+        "INSERT INTO taxes VALUES ('', 'hu', '27'), ('', 'sk', '20'), ('', 'cz', '21');"
+        "INSERT INTO fix_arak VALUES ('', '1', '0', '349990', '0', '');"));
+    prompter.messages.clear(); // the start-up priced a row before the price tables existed
+    window->selectRow(1);
+    ASSERT_EQ(window->selectedId().toStdString(), "1");
+    const QRegularExpression forms[] = {
+        QRegularExpression(QStringLiteral("^\\d{1,3}( \\d{3})* Ft / 349 990 Ft$")),
+        QRegularExpression(QStringLiteral("^\\d{1,3}( \\d{3})*\\.90 € / \\d{1,3}( \\d{3})*\\.90 €$")),
+        QRegularExpression(QStringLiteral("^\\d{1,3}( \\d{3})* Kè / \\d{1,3}( \\d{3})* Kè$")),
+    };
+    for (int i = 0; i < 3; ++i) {
+        window->siteChoice()->setCurrentIndex(i);
+        window->showPrice();
+        const QString text = window->priceLabel()->text();
+        EXPECT_TRUE(forms[i].match(text).hasMatch()) << i << ": " << text.toStdString();
+    }
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(QLatin1Char('\n')).toStdString();
 }

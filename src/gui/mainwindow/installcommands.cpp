@@ -3,6 +3,7 @@
 #include "core/catalog/markers.h"
 #include "core/catalog/statuspanels.h"
 #include "core/db/connection.h"
+#include "core/pricing/pricelabel.h"
 #include "core/seams/context.h"
 #include "gui/mainwindow/commands.h"
 #include "gui/mainwindow/mainwindow.h"
@@ -100,6 +101,18 @@ void installStatusBarTimer(MainWindow& w)
     });
 }
 
+// The price label: regular and fixed price of the selected product in the chosen shop.
+void installPriceLabel(MainWindow& w)
+{
+    AppContext& ctx = w.context();
+    w.setPriceTextProvider([&ctx](const QString& id, const QString& site) {
+        if (!ctx.connection())
+            return QString();
+        Query q(*ctx.connection());
+        return RowClicked(q, ctx, id, site);
+    });
+}
+
 void installManagers(MainWindow& w)
 {
     AppContext& ctx = w.context();
@@ -116,6 +129,7 @@ void installCommands(MainWindow& window)
     installFlagCommands(window);
     installMarkerCommands(window);
     installStatusBarTimer(window);
+    installPriceLabel(window);
     installManagers(window);
 }
 
