@@ -5,6 +5,7 @@
 #include "core/pricing/price.h"
 #include "core/pricing/pricedata.h"
 #include "core/seams/context.h"
+#include "core/shopexport/sidetables.h"
 #include "core/text/dictionary.h"
 
 namespace vornelda {
@@ -20,9 +21,13 @@ ExportRun::ExportRun(AppContext& ctx, Connection& connection, ExportOptions opti
         auto cached = std::make_unique<CachedPriceData>(*m_priceQuery, ctx.prompter());
         cached->loadProducts(ids);
         m_priceData = std::move(cached);
+        m_mainCategories = std::make_unique<BatchedMainCategories>(connection, ctx.prompter(), ids);
+        m_customFields = std::make_unique<BatchedCustomFields>(connection, ctx.prompter(), ids);
     } else {
         m_products = std::make_unique<DirectProductSource>(connection);
         m_priceData = std::make_unique<SqlPriceData>(*m_priceQuery, ctx.prompter());
+        m_mainCategories = std::make_unique<DirectMainCategories>(connection, ctx.prompter());
+        m_customFields = std::make_unique<DirectCustomFields>(connection, ctx.prompter());
     }
     m_prices = std::make_unique<PriceCalculator>(*m_priceData, ctx.prompter(), ctx.separator);
 }
@@ -36,8 +41,22 @@ Prompter& ExportRun::prompter() const
 
 QString ExportRun::translate(const QString& text, const QString& language)
 {
-    if (m_useCache)
-        return m_dictionary->GetTranslation(text, language);
+    if (m_useCache) {
+        if (!text.isEmpty())
+            return m_dictionary->GetTranslation(text, language);
+        // Empty values are common in the generated columns. The dictionary never asks for
+        // an empty text, so its answer only changes when a question stores a row.
+        if (m_dictionary->questions() != m_questionsSeen) {
+            m_emptyTextTranslations.clear();
+            m_questionsSeen = m_dictionary->questions();
+        }
+        const QString key = language.toUpper();
+        if (const auto it = m_emptyTextTranslations.constFind(key); it != m_emptyTextTranslations.constEnd())
+            return *it;
+        const QString result = m_dictionary->GetTranslation(text, language);
+        m_emptyTextTranslations.insert(key, result);
+        return result;
+    }
     return GetTranslation(*m_query, m_ctx.prompter(), text, language, m_dictionary->policy());
 }
 

@@ -3,6 +3,7 @@
 #include "core/catalog/productsource.h"
 #include "core/shopexport/exportoptions.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,7 +14,9 @@ namespace vornelda {
 class AppContext;
 class CachedPriceData;
 class Connection;
+class CustomFieldSource;
 class Dictionary;
+class MainCategorySource;
 class PriceCalculator;
 class PriceData;
 class Prompter;
@@ -48,6 +51,9 @@ public:
     PriceCalculator& prices() { return *m_prices; }
     // A query for the statements the caches don't answer.
     Query& query() { return *m_query; }
+    // The products' main categories and custom fields (batched along the run's ids when cached).
+    MainCategorySource& mainCategories() { return *m_mainCategories; }
+    CustomFieldSource& customFields() { return *m_customFields; }
 
     // Lets the interface breathe between products (the progress window's hook).
     void setKeepAlive(std::function<void()> hook);
@@ -68,6 +74,12 @@ private:
     std::unique_ptr<Dictionary> m_dictionary;
     std::unique_ptr<PriceData> m_priceData;
     std::unique_ptr<PriceCalculator> m_prices;
+    std::unique_ptr<MainCategorySource> m_mainCategories;
+    std::unique_ptr<CustomFieldSource> m_customFields;
+    // The answer for an empty text per language (it is never asked, so it stays valid until
+    // a question stores a row).
+    QHash<QString, QString> m_emptyTextTranslations;
+    qint64 m_questionsSeen = 0;
     std::function<void()> m_keepAlive;
 };
 

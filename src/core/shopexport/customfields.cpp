@@ -1,0 +1,142 @@
+#include "core/shopexport/customfields.h"
+
+#include "core/db/conventions.h"
+#include "core/seams/context.h"
+#include "core/shopexport/exportfile.h"
+#include "core/shopexport/exportprogress.h"
+#include "core/shopexport/exportrun.h"
+#include "core/shopexport/productfields.h"
+#include "core/shopexport/sidetables.h"
+#include "core/specs/specformat.h"
+
+namespace vornelda {
+
+namespace {
+
+// The columns of the definition that the field routines read.
+const QString kTitleAndItems = QStringLiteral("cf_title, cf_items");
+const QString kItems = QStringLiteral("cf_items");
+const QString kValues = QStringLiteral("cf_values");
+
+// The product's custom field for the shop, reading `columns`; std::nullopt when there is
+// none (or a statement failed, reported).
+std::optional<CustomFieldDefinition> productCustomField(ExportRun& run, const QString& id, const QString& site,
+                                                        const QString& columns)
+{
+    const auto cfId = run.customFields().assignedField(id, site);
+    if (!cfId)
+        return std::nullopt;
+    return run.customFields().definition(site, *cfId, columns);
+}
+
+// The pieces of a "|"-joined list; none for an empty text.
+QStringList listItems(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    return StringExtract(text, GetItemDelimiter());
+}
+
+QString repeated(const QString& text, qsizetype count)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < count; ++i)
+        parts.append(text);
+    return parts.join(QLatin1Char('~'));
+}
+
+} // namespace
+
+const QStringList& customFieldHeaderNames()
+{
+    static const QStringList names = {QStringLiteral("product_sku"), QStringLiteral("custom_title"),
+                                      QStringLiteral("custom_value"), QStringLiteral("custom_price"),
+                                      QStringLiteral("custom_delete")};
+    return names;
+}
+
+QString Generate_custom_fields_header()
+{
+    QStringList fields;
+    for (const QString& name : customFieldHeaderNames())
+        fields.append(AddTextDelimiter2(name));
+    return fields.join(QLatin1Char(','));
+}
+
+QString Generate_custom_fields_product_sku(ExportRun& run, const QString& id, const QString& site)
+{
+    return Generate_product_sku(run, id, site);
+}
+
+QString Generate_custom_fields_custom_title(ExportRun& run, const QString& id, const QString& site)
+{
+    const auto field = productCustomField(run, id, site, kTitleAndItems);
+    if (!field)
+        return QString();
+    return repeated(field->title, listItems(field->items).size());
+}
+
+QString Generate_custom_fields_custom_value(ExportRun& run, const QString& id, const QString& site)
+{
+    const auto field = productCustomField(run, id, site, kItems);
+    if (!field)
+        return QString();
+    return listItems(field->items).join(QLatin1Char('~'));
+}
+
+QString Generate_custom_fields_custom_price(ExportRun& run, const QString& id, const QString& site)
+{
+    const auto field = productCustomField(run, id, site, kValues);
+    if (!field)
+        return QString();
+    return listItems(field->values).join(QLatin1Char('~'));
+}
+
+QString Generate_custom_fields_custom_multiple(ExportRun& run, const QString& id, const QString& site)
+{
+    const auto field = productCustomField(run, id, site, kTitleAndItems);
+    if (!field)
+        return QString();
+    return repeated(QStringLiteral("Y"), listItems(field->items).size());
+}
+
+QString Generate_custom_fields_line(ExportRun& run, const QString& id, const QString& site)
+{
+    const QStringList fields = {Generate_custom_fields_product_sku(run, id, site),
+                                Generate_custom_fields_custom_title(run, id, site),
+                                Generate_custom_fields_custom_value(run, id, site),
+                                Generate_custom_fields_custom_price(run, id, site),
+                                Generate_custom_fields_custom_multiple(run, id, site)};
+    QStringList delimited;
+    for (const QString& f : fields)
+        delimited.append(AddTextDelimiter(f));
+    return delimited.join(QLatin1Char(','));
+}
+
+void Generate_CUSTOM_FIELDS(ExportRun& run, const QStringList& ids, const QString& site)
+{
+    if (ids.isEmpty())
+        return;
+    const QString title = QStringLiteral(":: CUSTOM FIELDS EXPORT :: Progress windows (Site ") + site.toUpper()
+        + QLatin1Char(')');
+    ExportProgress progress(run.context().progress(), title);
+
+    ExportFile file(exportFolderPath(run.context().applicationpath, site) + QStringLiteral("custom_fields.csv"));
+    if (!file.open())
+        throw ExportWriteError(file.path(), file.errorString());
+    file.writeLine(Generate_custom_fields_header());
+    progress.log(QStringLiteral("Export starting..."));
+
+    const int count = static_cast<int>(ids.size());
+    for (int n = 1; n <= count; ++n) {
+        const QString& id = ids[n - 1];
+        progress.step(n, count);
+        progress.log(QStringLiteral("Exporting custom fields for product With ID: ") + id);
+        file.writeLine(Generate_custom_fields_line(run, id, site));
+        progress.keepAlive();
+    }
+    if (!file.commit())
+        throw ExportWriteError(file.path(), file.errorString());
+}
+
+} // namespace vornelda

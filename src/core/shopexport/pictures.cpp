@@ -1,0 +1,196 @@
+#include "core/shopexport/pictures.h"
+
+#include "core/db/conventions.h"
+#include "core/seams/context.h"
+#include "core/shopexport/exportfile.h"
+#include "core/shopexport/exportrun.h"
+#include "core/shopexport/productfields.h"
+#include "core/text/textcase.h"
+
+namespace vornelda {
+
+namespace {
+
+// gyarto and tipus of the product as the field routine reads them; std::nullopt when the
+// row could not be read (reported).
+struct MakerAndType {
+    QString gyarto;
+    QString tipus;
+    // tipus with every "-" as a space, as the titles and texts write it.
+    QString spacedTipus() const
+    {
+        QString t = tipus;
+        return t.replace(QLatin1Char('-'), QLatin1Char(' '));
+    }
+    // gyarto + " " + the spaced tipus.
+    QString spacedName() const { return gyarto + QLatin1Char(' ') + spacedTipus(); }
+};
+
+std::optional<MakerAndType> readMakerAndType(ExportRun& run, const QString& id)
+{
+    const auto row = readProductFields(run, id, productFieldSql(QStringLiteral("gyarto, tipus"), id));
+    if (!row)
+        return std::nullopt;
+    return MakerAndType{row->value(QStringLiteral("gyarto")), row->value(QStringLiteral("tipus"))};
+}
+
+} // namespace
+
+const QStringList& pictureHeaderNames()
+{
+    static const QStringList names = {QStringLiteral("product_sku"),      QStringLiteral("file_url"),
+                                      QStringLiteral("file_title"),       QStringLiteral("published"),
+                                      QStringLiteral("file_description"), QStringLiteral("file_meta")};
+    return names;
+}
+
+QString Generate_pictures_header()
+{
+    QStringList fields;
+    for (const QString& name : pictureHeaderNames())
+        fields.append(AddTextDelimiter(name));
+    return fields.join(QLatin1Char(','));
+}
+
+QString pictureFileName(int pictureNumber)
+{
+    return QStringLiteral("pictures0") + QString::number(pictureNumber) + QStringLiteral(".csv");
+}
+
+QString categoryUrlSegment(const QString& name, const QString& mainKind)
+{
+    const QString main = upperAscii(mainKind);
+    QString result;
+    // The tests run in this order; a later match overrides an earlier one.
+    if (!name.isEmpty()) {
+        const QString lowered = lowerAscii(name);
+        if (main.contains(QLatin1String("ASZTALI")))
+            result = lowered + QStringLiteral("-asztali-pc");
+        if (main.contains(QLatin1String(" AIO PC")))
+            result = lowered + QStringLiteral("-minden-egyben-pc");
+        if (main.contains(QLatin1String("LAPTOP")))
+            result = lowered + QStringLiteral("-laptop");
+        if (main.contains(QLatin1String("TABLET")))
+            result = lowered + QStringLiteral("-tablet");
+        return result;
+    }
+    if (main.contains(QLatin1String("ASZTALI")))
+        result = QStringLiteral("asztali-pc");
+    if (main == QLatin1String("LAPTOP"))
+        result = QStringLiteral("laptop");
+    if (main == QLatin1String("TABLET"))
+        result = QStringLiteral("tablet");
+    if (main == QLatin1String("MINDEN EGYBEN PC - AIO PC"))
+        result = QStringLiteral("minden-egyben-pc-aio-pc");
+    return result;
+}
+
+QString Generate_pic_product_sku(const QString& n, ExportRun& run, const QString& id, const QString& site)
+{
+    Q_UNUSED(n);
+    return Generate_product_sku(run, id, site);
+}
+
+QString Generate_pic_file_url(const QString& n, ExportRun& run, const QString& id, const QString& site)
+{
+    const auto p = readMakerAndType(run, id);
+    if (!p)
+        return QString();
+    return upperAscii(p->gyarto) + QLatin1Char('-') + upperAscii(p->tipus) + QStringLiteral("-0") + n
+        + QLatin1Char('-') + GetSiteName(site) + QStringLiteral(".jpg");
+}
+
+QString Generate_pic_file_title(const QString& n, ExportRun& run, const QString& id, const QString& site)
+{
+    const auto p = readMakerAndType(run, id);
+    if (!p)
+        return QString();
+    return p->spacedName() + QStringLiteral(" 0") + n + QLatin1Char(' ') + GetSiteName(site);
+}
+
+QString Generate_pic_published(const QString& n, ExportRun& run, const QString& id, const QString& site)
+{
+    Q_UNUSED(n);
+    Q_UNUSED(run);
+    Q_UNUSED(id);
+    Q_UNUSED(site);
+    return QStringLiteral("Y");
+}
+
+QString Generate_pic_file_description(const QString& n, ExportRun& run, const QString& id, const QString& site)
+{
+    Q_UNUSED(n);
+    const auto p = readMakerAndType(run, id);
+    if (!p)
+        return QString();
+    const QString main = GetMainCategory(run, id);
+    const QString categorySegment = lowerAscii(run.translate(categoryUrlSegment(QString(), main), site));
+    const QString makerSegment = lowerAscii(run.translate(categoryUrlSegment(p->gyarto, main), site));
+    return p->spacedName() + QStringLiteral(" - ") + GetSiteURL(site) + QLatin1Char('/') + categorySegment
+        + QLatin1Char('/') + makerSegment;
+}
+
+QString Generate_pic_file_metadesc(const QString& n, ExportRun& run, const QString& id, const QString& site)
+{
+    Q_UNUSED(n);
+    const auto p = readMakerAndType(run, id);
+    if (!p)
+        return QString();
+    return p->spacedName() + QStringLiteral(" - ") + GetSiteName(site);
+}
+
+QString Generate_line_media(ExportRun& run, const QString& id, const QString& site, int pictureNumber)
+{
+    const QString n = QString::number(pictureNumber);
+    const QStringList fields = {
+        Generate_pic_product_sku(n, run, id, site),      Generate_pic_file_url(n, run, id, site),
+        Generate_pic_file_title(n, run, id, site),       Generate_pic_published(n, run, id, site),
+        Generate_pic_file_description(n, run, id, site), Generate_pic_file_metadesc(n, run, id, site)};
+    QStringList delimited;
+    for (const QString& f : fields)
+        delimited.append(AddTextDelimiter(f));
+    return delimited.join(QLatin1Char(','));
+}
+
+PictureFiles::PictureFiles(const QString& folder) : m_folder(folder) {}
+
+PictureFiles::~PictureFiles() = default;
+
+void PictureFiles::open()
+{
+    for (int i = 0; i < 4; ++i) {
+        m_files[i] = std::make_unique<ExportFile>(m_folder + pictureFileName(i + 1));
+        if (!m_files[i]->open())
+            throw ExportWriteError(m_files[i]->path(), m_files[i]->errorString());
+        m_files[i]->writeLine(Generate_pictures_header());
+    }
+}
+
+void PictureFiles::writeProduct(ExportRun& run, const QString& id, const QString& site)
+{
+    for (int i = 0; i < 4; ++i)
+        if (m_files[i])
+            m_files[i]->writeLine(Generate_line_media(run, id, site, i + 1));
+}
+
+void PictureFiles::commit()
+{
+    for (auto& f : m_files)
+        if (!f || !f->commit())
+            throw ExportWriteError(f ? f->path() : m_folder, f ? f->errorString() : QStringLiteral("not opened"));
+}
+
+void writePictureFiles(ExportRun& run, const QStringList& ids, const QString& site)
+{
+    if (ids.isEmpty())
+        return;
+    PictureFiles files(exportFolderPath(run.context().applicationpath, site));
+    files.open();
+    for (const QString& id : ids) {
+        files.writeProduct(run, id, site);
+        run.keepAlive();
+    }
+    files.commit();
+}
+
+} // namespace vornelda

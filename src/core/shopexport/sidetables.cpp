@@ -1,0 +1,338 @@
+#include "core/shopexport/sidetables.h"
+
+#include "core/db/connection.h"
+#include "core/db/errorreport.h"
+#include "core/shopexport/productfields.h"
+#include "core/text/textcase.h"
+
+namespace vornelda {
+
+namespace {
+
+QString quotedIdList(const QStringList& ids)
+{
+    QStringList quoted;
+    quoted.reserve(ids.size());
+    for (const QString& id : ids)
+        quoted.append(sqlQuote(id));
+    return quoted.join(QLatin1Char(','));
+}
+
+// The ids of a batch that the batch statement can answer (see isPlainInteger).
+QStringList plainIds(const QStringList& ids)
+{
+    QStringList plain;
+    for (const QString& id : ids)
+        if (isPlainInteger(id))
+            plain.append(id);
+    return plain;
+}
+
+} // namespace
+
+// ---- BatchPlan -------------------------------------------------------------------------
+
+BatchPlan::BatchPlan(QStringList ids, int batchSize) : m_ids(std::move(ids)), m_batchSize(qMax(1, batchSize))
+{
+    for (qsizetype i = 0; i < m_ids.size(); ++i)
+        if (!m_positions.contains(m_ids[i]))
+            m_positions.insert(m_ids[i], i);
+}
+
+QStringList BatchPlan::batchFrom(const QString& id) const
+{
+    const auto at = m_positions.constFind(id);
+    if (at == m_positions.constEnd())
+        return {};
+    QStringList batch;
+    QHash<QString, bool> seen;
+    for (qsizetype i = *at; i < m_ids.size() && batch.size() < m_batchSize; ++i) {
+        if (seen.contains(m_ids[i]))
+            continue;
+        seen.insert(m_ids[i], true);
+        batch.append(m_ids[i]);
+    }
+    return batch;
+}
+
+QString storedIdKey(const QString& stored)
+{
+    qsizetype end = stored.size();
+    while (end > 0 && stored[end - 1] == QLatin1Char(' '))
+        --end;
+    return stored.left(end);
+}
+
+bool isPlainInteger(const QString& text)
+{
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    return ok && QString::number(n) == text;
+}
+
+// ---- Main categories -------------------------------------------------------------------
+
+QString mainCategoryKindOf(const QString& categoryName)
+{
+    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("asztali")))
+        return QStringLiteral("Asztali PC");
+    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("laptop")))
+        return QStringLiteral("Laptop");
+    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("tablet")))
+        return QStringLiteral("Tablet");
+    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("Minden egyben PC - AIO PC")))
+        return QStringLiteral("Minden egyben PC - AIO PC");
+    return QString();
+}
+
+namespace {
+QString kindOfNamesNewestFirst(const QStringList& names)
+{
+    QString kind;
+    for (const QString& name : names) {
+        const QString k = mainCategoryKindOf(name);
+        if (!k.isEmpty())
+            kind = k;
+    }
+    return kind;
+}
+} // namespace
+
+QString mainCategoriesSql(const QString& productId)
+{
+    return QStringLiteral("SELECT * FROM product_categories a LEFT JOIN categories b ON "
+                          "a.prod_cat_category_id=b.cat_id WHERE a.prod_cat_product_id=")
+        + sqlQuote(productId) + QStringLiteral(" AND b.cat_category_level='0' ORDER BY b.cat_id DESC;");
+}
+
+DirectMainCategories::DirectMainCategories(Connection& connection, Prompter& prompter)
+    : m_query(std::make_unique<Query>(connection)), m_prompter(prompter)
+{
+}
+
+DirectMainCategories::~DirectMainCategories() = default;
+
+QString DirectMainCategories::mainCategory(const QString& productId)
+{
+    const QString sql = mainCategoriesSql(productId);
+    try {
+        m_query->exec(sql);
+    } catch (const SqlError&) {
+        reportFieldError(m_prompter, sql);
+        return QString();
+    }
+    QStringList names;
+    for (m_query->first(); !m_query->eof(); m_query->next())
+        names.append(m_query->value(QStringLiteral("cat_category_name")));
+    return kindOfNamesNewestFirst(names);
+}
+
+BatchedMainCategories::BatchedMainCategories(Connection& connection, Prompter& prompter, QStringList ids,
+                                             int batchSize)
+    : m_connection(connection), m_prompter(prompter), m_plan(std::move(ids), batchSize),
+      m_direct(connection, prompter)
+{
+}
+
+BatchedMainCategories::~BatchedMainCategories() = default;
+
+void BatchedMainCategories::loadBatch(const QStringList& ids)
+{
+    m_names.clear();
+    m_batchIds.clear();
+    m_batchFailed = false;
+    for (const QString& id : ids)
+        m_batchIds.insert(id, true);
+    Query query(m_connection);
+    try {
+        query.exec(QStringLiteral("SELECT a.prod_cat_product_id, b.cat_category_name FROM product_categories a "
+                                  "LEFT JOIN categories b ON a.prod_cat_category_id=b.cat_id "
+                                  "WHERE a.prod_cat_product_id IN (")
+                   + quotedIdList(ids) + QStringLiteral(") AND b.cat_category_level='0' ORDER BY b.cat_id DESC;"));
+    } catch (const SqlError& e) {
+        // The products of this batch are read one by one instead.
+        Exception_Found(m_prompter, e);
+        m_batchFailed = true;
+        return;
+    }
+    for (query.first(); !query.eof(); query.next())
+        m_names[storedIdKey(query.value(QStringLiteral("prod_cat_product_id")))].append(
+            query.value(QStringLiteral("cat_category_name")));
+}
+
+QString BatchedMainCategories::mainCategory(const QString& productId)
+{
+    if (!isPlainInteger(productId))
+        return m_direct.mainCategory(productId);
+    if (!m_batchIds.contains(productId)) {
+        const QStringList batch = plainIds(m_plan.batchFrom(productId));
+        if (batch.isEmpty())
+            return m_direct.mainCategory(productId); // not one of the run's products
+        loadBatch(batch);
+    }
+    if (m_batchFailed)
+        return m_direct.mainCategory(productId);
+    return kindOfNamesNewestFirst(m_names.value(productId));
+}
+
+// ---- Custom fields -----------------------------------------------------------------------
+
+QString customFieldAssignmentSql(const QString& productId, const QString& site)
+{
+    return QStringLiteral("SELECT pcf_cf_id FROM product_custom_fields WHERE pcf_product_id=") + sqlQuote(productId)
+        + QStringLiteral(" AND pcf_product_type_id='0' AND pcf_site=") + sqlQuote(site)
+        + QStringLiteral(" ORDER BY pcf_id ASC;");
+}
+
+QString customFieldDefinitionSql(const QString& columns, const QString& site, const QString& cfId)
+{
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM custom_fields_") + site.toLower()
+        + QStringLiteral(" WHERE cf_id=") + sqlQuote(cfId) + QStringLiteral(" ORDER BY cf_id DESC;");
+}
+
+DirectCustomFields::DirectCustomFields(Connection& connection, Prompter& prompter)
+    : m_query(std::make_unique<Query>(connection)), m_prompter(prompter)
+{
+}
+
+DirectCustomFields::~DirectCustomFields() = default;
+
+std::optional<QString> DirectCustomFields::assignedField(const QString& productId, const QString& site)
+{
+    const QString sql = customFieldAssignmentSql(productId, site);
+    try {
+        m_query->exec(sql);
+    } catch (const SqlError&) {
+        reportFieldError(m_prompter, sql);
+        return std::nullopt;
+    }
+    if (m_query->isEmpty())
+        return std::nullopt;
+    return m_query->value(1, QStringLiteral("pcf_cf_id"));
+}
+
+std::optional<CustomFieldDefinition> DirectCustomFields::definition(const QString& site, const QString& cfId,
+                                                                    const QString& columns)
+{
+    // The shop's code becomes part of a table name, so only the three shops are asked for.
+    if (!isShopSite(site.toLower()))
+        return std::nullopt;
+    const QString sql = customFieldDefinitionSql(columns, site, cfId);
+    try {
+        m_query->exec(sql);
+    } catch (const SqlError&) {
+        reportFieldError(m_prompter, sql);
+        return std::nullopt;
+    }
+    if (m_query->isEmpty())
+        return std::nullopt;
+    CustomFieldDefinition d;
+    d.title = m_query->value(1, QStringLiteral("cf_title"));
+    d.items = m_query->value(1, QStringLiteral("cf_items"));
+    d.values = m_query->value(1, QStringLiteral("cf_values"));
+    return d;
+}
+
+BatchedCustomFields::BatchedCustomFields(Connection& connection, Prompter& prompter, QStringList ids,
+                                         int batchSize)
+    : m_connection(connection), m_prompter(prompter), m_plan(std::move(ids), batchSize),
+      m_direct(connection, prompter)
+{
+}
+
+BatchedCustomFields::~BatchedCustomFields() = default;
+
+void BatchedCustomFields::loadBatch(const QStringList& ids, const QString& site)
+{
+    m_assigned.clear();
+    m_batchIds.clear();
+    m_batchFailed = false;
+    m_batchSite = site;
+    for (const QString& id : ids)
+        m_batchIds.insert(id, true);
+    Query query(m_connection);
+    try {
+        query.exec(QStringLiteral("SELECT pcf_product_id, pcf_cf_id FROM product_custom_fields WHERE pcf_product_id IN (")
+                   + quotedIdList(ids) + QStringLiteral(") AND pcf_product_type_id='0' AND pcf_site=") + sqlQuote(site)
+                   + QStringLiteral(" ORDER BY pcf_id ASC;"));
+    } catch (const SqlError& e) {
+        Exception_Found(m_prompter, e);
+        m_batchFailed = true;
+        return;
+    }
+    for (query.first(); !query.eof(); query.next()) {
+        const QString key = storedIdKey(query.value(QStringLiteral("pcf_product_id")));
+        if (!m_assigned.contains(key))
+            m_assigned.insert(key, query.value(QStringLiteral("pcf_cf_id")));
+    }
+}
+
+std::optional<QString> BatchedCustomFields::assignedField(const QString& productId, const QString& site)
+{
+    if (!isPlainInteger(productId))
+        return m_direct.assignedField(productId, site);
+    if (!m_batchIds.contains(productId) || m_batchSite != site) {
+        const QStringList batch = plainIds(m_plan.batchFrom(productId));
+        if (batch.isEmpty())
+            return m_direct.assignedField(productId, site);
+        loadBatch(batch, site);
+    }
+    if (m_batchFailed)
+        return m_direct.assignedField(productId, site);
+    const auto found = m_assigned.constFind(productId);
+    if (found == m_assigned.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+BatchedCustomFields::SiteDefinitions& BatchedCustomFields::definitionsOf(const QString& site)
+{
+    auto it = m_definitions.find(site);
+    if (it != m_definitions.end())
+        return *it;
+    SiteDefinitions& defs = m_definitions[site];
+    Query query(m_connection);
+    try {
+        query.exec(QStringLiteral("SELECT cf_id, cf_title, cf_items, cf_values FROM custom_fields_") + site
+                   + QStringLiteral(";"));
+    } catch (const SqlError& e) {
+        Exception_Found(m_prompter, e);
+        defs.failed = true;
+        return defs;
+    }
+    for (query.first(); !query.eof(); query.next()) {
+        CustomFieldDefinition d;
+        d.title = query.value(QStringLiteral("cf_title"));
+        d.items = query.value(QStringLiteral("cf_items"));
+        d.values = query.value(QStringLiteral("cf_values"));
+        defs.byId.insert(query.value(QStringLiteral("cf_id")).toLongLong(), d);
+    }
+    return defs;
+}
+
+std::optional<CustomFieldDefinition> BatchedCustomFields::definition(const QString& site, const QString& cfId,
+                                                                     const QString& columns)
+{
+    const QString table = site.toLower();
+    if (!isShopSite(table))
+        return std::nullopt;
+    if (!isPlainInteger(cfId))
+        return m_direct.definition(site, cfId, columns); // the server's reading of such a key decides
+    const SiteDefinitions& defs = definitionsOf(table);
+    if (defs.failed)
+        return m_direct.definition(site, cfId, columns);
+    const auto found = defs.byId.constFind(cfId.toLongLong());
+    if (found == defs.byId.constEnd())
+        return std::nullopt;
+    // Only what the statement of the call reads.
+    CustomFieldDefinition d;
+    if (columns.contains(QLatin1String("cf_title")))
+        d.title = found->title;
+    if (columns.contains(QLatin1String("cf_items")))
+        d.items = found->items;
+    if (columns.contains(QLatin1String("cf_values")))
+        d.values = found->values;
+    return d;
+}
+
+} // namespace vornelda

@@ -1,0 +1,160 @@
+#pragma once
+
+// The side tables the shop files read besides the product rows: the products' main
+// categories (product_categories with categories) and their custom fields
+// (product_custom_fields with custom_fields_<site>). Each comes in two forms with the
+// same answers: a direct one that runs the statement of one call per call, and the run
+// cache, which reads a batch of products along the run's id list in one statement (and
+// a shop's custom field definitions once per run) and keeps only the current batch.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
+#include <optional>
+
+namespace vornelda {
+
+class Connection;
+class ExportRun;
+class Prompter;
+class Query;
+
+// Ids in the order a run asks for them, and the batch an id belongs to.
+class BatchPlan {
+public:
+    BatchPlan(QStringList ids, int batchSize);
+    // The batch starting at the id (up to batchSize distinct ids of the run from its first
+    // place on); empty for an id the run does not know.
+    QStringList batchFrom(const QString& id) const;
+    int batchSize() const { return m_batchSize; }
+
+private:
+    QStringList m_ids;
+    QHash<QString, qsizetype> m_positions;
+    int m_batchSize;
+};
+
+// The text an id column (VARCHAR) holds, reduced to what the server compares with a
+// whole-number id: trailing spaces do not count.
+QString storedIdKey(const QString& stored);
+// True when the text is a whole number written the plain way ("12", "-3"), so a stored
+// value equals it exactly when its storedIdKey does.
+bool isPlainInteger(const QString& text);
+
+// ---- Main categories -------------------------------------------------------------------
+
+// The product kind a main category's name stands for ("asztali" -> "Asztali PC", "laptop"
+// -> "Laptop", "tablet" -> "Tablet", "Minden egyben PC - AIO PC"; names compared ignoring
+// case), or "" for any other name.
+QString mainCategoryKindOf(const QString& categoryName);
+// The statement of one product's main categories, newest category first.
+QString mainCategoriesSql(const QString& productId);
+
+class MainCategorySource {
+public:
+    virtual ~MainCategorySource() = default;
+    // The product's kind from its main categories: walking them newest first, every name
+    // that stands for a kind sets the result, so of several the oldest category decides.
+    // "" when none does; a failed statement is reported and gives "".
+    virtual QString mainCategory(const QString& productId) = 0;
+};
+
+class DirectMainCategories : public MainCategorySource {
+public:
+    DirectMainCategories(Connection& connection, Prompter& prompter);
+    ~DirectMainCategories() override;
+    QString mainCategory(const QString& productId) override;
+
+private:
+    std::unique_ptr<Query> m_query;
+    Prompter& m_prompter;
+};
+
+class BatchedMainCategories : public MainCategorySource {
+public:
+    BatchedMainCategories(Connection& connection, Prompter& prompter, QStringList ids, int batchSize = 500);
+    ~BatchedMainCategories() override;
+    QString mainCategory(const QString& productId) override;
+
+private:
+    void loadBatch(const QStringList& ids);
+
+    Connection& m_connection;
+    Prompter& m_prompter;
+    BatchPlan m_plan;
+    DirectMainCategories m_direct;
+    bool m_batchFailed = false;
+    QHash<QString, bool> m_batchIds;     // ids of the current batch
+    QHash<QString, QStringList> m_names; // product id -> main category names, newest first
+};
+
+// ---- Custom fields -----------------------------------------------------------------------
+
+// The columns of a custom field definition that a field routine reads.
+struct CustomFieldDefinition {
+    QString title;
+    QString items;
+    QString values;
+};
+
+// The statement of a product's custom field assignments for a shop (the first row counts).
+QString customFieldAssignmentSql(const QString& productId, const QString& site);
+// The statement that reads `columns` of a definition of the shop.
+QString customFieldDefinitionSql(const QString& columns, const QString& site, const QString& cfId);
+
+class CustomFieldSource {
+public:
+    virtual ~CustomFieldSource() = default;
+    // The cf_id of the product's first custom field assignment for the shop (lowest
+    // pcf_id); std::nullopt when there is none or the statement failed (reported).
+    virtual std::optional<QString> assignedField(const QString& productId, const QString& site) = 0;
+    // The definition with that cf_id in the shop's table, as the statement reading
+    // `columns` gives it (only those columns are filled); std::nullopt when there is none
+    // or the statement failed (reported). Only the shops hu, sk and cz have tables.
+    virtual std::optional<CustomFieldDefinition> definition(const QString& site, const QString& cfId,
+                                                            const QString& columns) = 0;
+};
+
+class DirectCustomFields : public CustomFieldSource {
+public:
+    DirectCustomFields(Connection& connection, Prompter& prompter);
+    ~DirectCustomFields() override;
+    std::optional<QString> assignedField(const QString& productId, const QString& site) override;
+    std::optional<CustomFieldDefinition> definition(const QString& site, const QString& cfId,
+                                                    const QString& columns) override;
+
+private:
+    std::unique_ptr<Query> m_query;
+    Prompter& m_prompter;
+};
+
+class BatchedCustomFields : public CustomFieldSource {
+public:
+    BatchedCustomFields(Connection& connection, Prompter& prompter, QStringList ids, int batchSize = 500);
+    ~BatchedCustomFields() override;
+    std::optional<QString> assignedField(const QString& productId, const QString& site) override;
+    std::optional<CustomFieldDefinition> definition(const QString& site, const QString& cfId,
+                                                    const QString& columns) override;
+
+private:
+    struct SiteDefinitions {
+        bool failed = false;
+        QHash<qint64, CustomFieldDefinition> byId;
+    };
+    void loadBatch(const QStringList& ids, const QString& site);
+    SiteDefinitions& definitionsOf(const QString& site);
+
+    Connection& m_connection;
+    Prompter& m_prompter;
+    BatchPlan m_plan;
+    DirectCustomFields m_direct;
+    QString m_batchSite;
+    bool m_batchFailed = false;
+    QHash<QString, QString> m_assigned;  // product id -> cf_id of its first assignment
+    QHash<QString, bool> m_batchIds;     // ids of the current batch
+    QHash<QString, SiteDefinitions> m_definitions; // site -> its whole table
+};
+
+} // namespace vornelda
