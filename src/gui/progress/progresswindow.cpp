@@ -1,5 +1,7 @@
 #include "gui/progress/progresswindow.h"
 
+#include "gui/progress/categoryloadwindow.h"
+
 #include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
@@ -84,6 +86,8 @@ private:
 
 std::unique_ptr<Progress> WidgetProgressFactory::open(const QString& kind, const QString& title)
 {
+    if (kind == QLatin1String("categories"))
+        return openCategoryLoadProgress(title, m_owner);
     return std::make_unique<WindowProgress>(new ProgressWindow(kind, title, m_owner));
 }
 
