@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,6 +37,10 @@ QPushButton* makeButton(const QString& text, const QString& name, QWidget* paren
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
+    // Room for the text in bold, as the hover highlight shows it.
+    QFont bold = b->font();
+    bold.setBold(true);
+    b->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(text) + 24);
     return b;
 }
 
@@ -174,7 +179,6 @@ void CategoryManager::buildWindow()
     m_inferButton = makeButton(QStringLiteral("Kategóriák kikövetkeztetése"), QStringLiteral("inferButton"), this);
     m_inferButton->setEnabled(false); // the per-product inference comes with the automatic assignment
     m_infoButton = makeButton(QStringLiteral("?"), QStringLiteral("infoButton"), this);
-    m_infoButton->setFixedWidth(32);
     m_closeButton = makeButton(QStringLiteral(" Close"), QStringLiteral("closeButton"), this);
     top->addWidget(m_inferButton, 0, Qt::AlignBottom);
     top->addWidget(m_infoButton, 0, Qt::AlignBottom);
@@ -242,7 +246,7 @@ void CategoryManager::buildWindow()
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_quickSearch, &QLineEdit::textChanged, this, &CategoryManager::quickSearch);
 
-    resize(900, 760);
+    resize(940, 760);
 }
 
 CategoryNode* CategoryManager::selectedNode(QTreeView* view) const
