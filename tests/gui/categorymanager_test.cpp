@@ -132,6 +132,10 @@ TEST_F(CategoryManagerWindowTest, ProductModeAssignsAPathAndDeletesItAgain)
     QApplication::processEvents();
     EXPECT_EQ(sub->currentIndex(), 1);
     EXPECT_EQ(sub->currentText().toStdString(), "Pavilion");
+    EXPECT_EQ(w->subCategoryText().toStdString(), "Pavilion");
+    types->setCurrentIndex(5);
+    EXPECT_EQ(w->typeIndex(), 5);
+    EXPECT_EQ(w->typeText().toStdString(), "Női laptopok");
 
     QTest::mouseClick(button(w.get(), "closeButton"), Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());

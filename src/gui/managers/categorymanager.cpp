@@ -271,6 +271,21 @@ void CategoryManager::selectNode(QTreeView* view, const CategoryNode* node)
     view->scrollTo(index);
 }
 
+int CategoryManager::typeIndex() const
+{
+    return m_typeList->currentIndex();
+}
+
+QString CategoryManager::typeText() const
+{
+    return m_typeList->currentText();
+}
+
+QString CategoryManager::subCategoryText() const
+{
+    return m_subCategoryList->currentText();
+}
+
 void CategoryManager::assignSelected()
 {
     m_session->assign(selectedNode(m_allView));

@@ -58,6 +58,13 @@ public:
     // Selects a node of a tree as the user would.
     void selectNode(QTreeView* view, const CategoryNode* node);
 
+    // What the per-product inference reads: the chosen type (0 = "Select Type") and its
+    // text, the sub-category text, and its button (disabled until it is built).
+    int typeIndex() const;
+    QString typeText() const;
+    QString subCategoryText() const;
+    QPushButton* inferButton() const { return m_inferButton; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
