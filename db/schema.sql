@@ -296,3 +296,25 @@ CREATE TABLE IF NOT EXISTS fieldnames (
   PRIMARY KEY (id),
   KEY idx_fieldname (fieldname)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Configuration of the price calculation: the German online retailers among the suppliers,
+-- written as their web domains. A supplier (laptop_adatbazis.nagyraktar) whose name contains
+-- one of them, ignoring case, is a German supplier: its profit margins are those of
+-- profit_from 'DE'. This test comes after the Slovak and Hungarian supplier names and wins
+-- over them. Every row counts; a blank gr_domain is ignored.
+CREATE TABLE IF NOT EXISTS german_retailers (
+  gr_id INT NOT NULL AUTO_INCREMENT,
+  gr_domain VARCHAR(255) NOT NULL DEFAULT '',
+  PRIMARY KEY (gr_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Keywords that recognise a supplier's warehouse in the supplier text of an imported
+-- product (tested in nk_id order, ignoring letter case; the last match wins). A match gives
+-- nk_nev + "|" + nk_nagyraktar_id, the id of the warehouse in nagyraktarak.
+CREATE TABLE IF NOT EXISTS nagyraktar_kulcsszavak (
+  nk_id INT NOT NULL AUTO_INCREMENT,
+  nk_kulcsszo VARCHAR(255) NOT NULL DEFAULT '',
+  nk_nev VARCHAR(255) NOT NULL DEFAULT '',
+  nk_nagyraktar_id VARCHAR(32) NOT NULL DEFAULT '',
+  PRIMARY KEY (nk_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -3,6 +3,7 @@
 #include "core/seams/context.h"
 #include "core/seams/progress.h"
 #include "core/seams/prompter.h"
+#include "core/text/dictionary.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,9 @@ struct Invocation {
     // Fails with the usage text of the command (exit 2).
     [[noreturn]] void usageError(const QString& why = {}) const;
     QString usage;
+    // What a missing translation does (--untranslated): ask on the terminal, use the
+    // source text, or fail with exit status 3.
+    UntranslatedPolicy untranslated = UntranslatedPolicy::Ask;
 };
 
 struct Command {

@@ -63,6 +63,10 @@ std::optional<QString> ConsolePrompter::askText(const QString& caption, const QS
     if (!interactive)
         throw CliExit(3, QStringLiteral("An input is needed and there is no terminal: ") + displayText(caption)
                              + QStringLiteral(" - ") + displayText(prompt));
+    // After the end of input a repeated question (one that comes again on Cancel) would never end.
+    if (std::cin.eof())
+        throw CliExit(3, QStringLiteral("An input is needed and the input has ended: ") + displayText(caption)
+                             + QStringLiteral(" - ") + displayText(prompt));
     std::cerr << displayText(caption).toStdString() << "\n" << displayText(prompt).toStdString();
     if (!defaultValue.isEmpty())
         std::cerr << " [" << defaultValue.toStdString() << "]";

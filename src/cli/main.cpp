@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <unistd.h>
 
 using namespace vornelda;
@@ -17,11 +18,16 @@ namespace {
 QString usageText()
 {
     QString text = QStringLiteral(
-        "usage: vornelda-cli [--app-dir DIR] [-override_db=NAME] [-disable=filterupdate] [--yes] COMMAND ...\n"
+        "usage: vornelda-cli [--app-dir DIR] [-override_db=NAME] [-disable=filterupdate] [--yes]\n"
+        "                   [--untranslated ask|source|fail] COMMAND ...\n"
         "\n"
         "  --app-dir DIR   program directory: server.conf is read there, export/ is written there\n"
         "                  (default: the directory of this executable)\n"
         "  --yes           answer Yes/No questions with Yes\n"
+        "  --untranslated ask|source|fail\n"
+        "                  a text missing from the translation dictionary: ask for it on the terminal\n"
+        "                  and store it (default with a terminal), use the source text and store\n"
+        "                  nothing, or fail with exit status 3 (default without a terminal)\n"
         "\n"
         "commands:\n");
     std::vector<Command> sorted = commands();
@@ -44,6 +50,7 @@ int main(int argc, char** argv)
     QString appDir = QCoreApplication::applicationDirPath();
     QStringList switches;
     bool assumeYes = false;
+    std::optional<UntranslatedPolicy> untranslated;
 
     while (!args.isEmpty() && args.first().startsWith(QLatin1Char('-'))) {
         const QString a = args.takeFirst();
@@ -61,6 +68,17 @@ int main(int argc, char** argv)
             appDir = a.mid(10);
         } else if (a == QLatin1String("--yes")) {
             assumeYes = true;
+        } else if (a == QLatin1String("--untranslated") || a.startsWith(QLatin1String("--untranslated="))) {
+            QString word;
+            if (a.contains(QLatin1Char('=')))
+                word = a.section(QLatin1Char('='), 1);
+            else if (!args.isEmpty())
+                word = args.takeFirst();
+            untranslated = parseUntranslatedPolicy(word);
+            if (!untranslated) {
+                err << "--untranslated needs ask, source or fail\n" << usageText();
+                return 2;
+            }
         } else if (a.contains(QLatin1Char('=')) && !a.startsWith(QLatin1String("--"))) {
             switches.append(a); // program switches such as -override_db=NAME
         } else {
@@ -95,6 +113,7 @@ int main(int argc, char** argv)
 
     Invocation inv{ctx, prompter, args, out, err, {}, {}};
     inv.usage = it->name + QLatin1Char(' ') + it->usage;
+    inv.untranslated = untranslated.value_or(prompter.interactive ? UntranslatedPolicy::Ask : UntranslatedPolicy::Fail);
     try {
         const int status = it->run(inv);
         out.flush();
@@ -103,5 +122,10 @@ int main(int argc, char** argv)
         out.flush();
         err << QString::fromStdString(e.what()) << "\n";
         return e.status;
+    } catch (const UntranslatedTextError& e) {
+        out.flush();
+        err << "No translation of \"" << e.text() << "\" into language " << e.language()
+            << " in the dictionary (--untranslated ask or source lets the run go on)\n";
+        return 3;
     }
 }

@@ -1,6 +1,7 @@
 #include "support/scriptedprompter.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace vornelda::test {
 
@@ -27,8 +28,12 @@ std::optional<QString> ScriptedPrompter::askText(const QString& caption, const Q
     textPrompts.push_back({caption, prompt, defaultValue});
     if (m_texts.empty()) {
         ADD_FAILURE() << "unscripted input box: " << caption.toStdString() << " / " << prompt.toStdString();
+        // Some input boxes come again on Cancel; stop such a loop instead of running into the time-out.
+        if (++m_unscriptedTexts >= 20)
+            throw std::runtime_error("unscripted input box asked again and again: " + caption.toStdString());
         return std::nullopt;
     }
+    m_unscriptedTexts = 0;
     auto answer = m_texts.front();
     m_texts.pop_front();
     return answer;

@@ -42,6 +42,7 @@ private:
     std::deque<bool> m_yesNo;
     std::deque<std::optional<QString>> m_texts;
     std::deque<std::optional<QString>> m_files;
+    int m_unscriptedTexts = 0; // in a row; a question repeated on Cancel must not spin for ever
 };
 
 // Records what progress windows showed.

@@ -38,18 +38,14 @@ QString GetOperandus(int index)
 void StringExtract(const QString& text, QStringList& list, QChar delimiter)
 {
     list.clear();
-    QString rest = text;
+    // Walks the text once: a text of many delimiters splits in linear time.
+    qsizetype start = 0;
     qsizetype at;
-    while ((at = rest.indexOf(delimiter)) >= 0) {
-        if (at == 0) {
-            list.append(QString());
-            rest.remove(0, 1);
-        } else {
-            list.append(rest.left(at));
-            rest = rest.mid(at + 1);
-        }
+    while ((at = text.indexOf(delimiter, start)) >= 0) {
+        list.append(text.mid(start, at - start));
+        start = at + 1;
     }
-    list.append(trimBlanks(rest));
+    list.append(trimBlanks(text.mid(start)));
 }
 
 QStringList StringExtract(const QString& text, QChar delimiter)

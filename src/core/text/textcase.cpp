@@ -57,6 +57,20 @@ qsizetype indexOfIgnoreCaseAscii(const QString& text, const QString& part, qsize
     return -1;
 }
 
+qsizetype lastIndexOfIgnoreCaseAscii(const QString& text, const QString& part)
+{
+    if (part.isEmpty())
+        return text.size();
+    for (qsizetype i = text.size() - part.size(); i >= 0; --i) {
+        qsizetype j = 0;
+        while (j < part.size() && upperAsciiChar(text[i + j]) == upperAsciiChar(part[j]))
+            ++j;
+        if (j == part.size())
+            return i;
+    }
+    return -1;
+}
+
 bool containsIgnoreCaseAscii(const QString& text, const QString& part)
 {
     return !part.isEmpty() && indexOfIgnoreCaseAscii(text, part) >= 0;

@@ -14,6 +14,8 @@ bool equalsIgnoreCaseAscii(const QString& a, const QString& b);
 bool containsIgnoreCaseAscii(const QString& text, const QString& part);
 // Position of `part` in `text` ignoring a-z case; -1 when absent.
 qsizetype indexOfIgnoreCaseAscii(const QString& text, const QString& part, qsizetype from = 0);
+// Position of the last occurrence of `part` in `text` ignoring a-z case; -1 when absent.
+qsizetype lastIndexOfIgnoreCaseAscii(const QString& text, const QString& part);
 
 // Replacements that ignore case fold all letters (accented ones too).
 QString replaceIgnoreCase(const QString& text, const QString& before, const QString& after);

@@ -1,0 +1,118 @@
+// Commands of the price calculation: price, calc-price, price-bench.
+#include "cli/cli.h"
+
+#include "core/db/connection.h"
+#include "core/pricing/cachedpricedata.h"
+#include "core/pricing/price.h"
+#include "core/pricing/pricedata.h"
+#include "core/text/textcase.h"
+
+#include <QElapsedTimer>
+
+using namespace vornelda;
+using namespace vornelda::cli;
+
+namespace {
+
+const bool registered = [] {
+    registerCommand({QStringLiteral("price"), QStringLiteral("ID SITE [--previous-net] [--no-fixed]"),
+                     QStringLiteral("prints the gross price of a product in a shop (hu, sk or cz)"),
+                     [](Invocation& inv) {
+                         QStringList positional;
+                         bool previousNet = false;
+                         bool fixedAllowed = true;
+                         for (const QString& a : inv.args) {
+                             if (a == QLatin1String("--previous-net"))
+                                 previousNet = true;
+                             else if (a == QLatin1String("--no-fixed"))
+                                 fixedAllowed = false;
+                             else if (a.startsWith(QLatin1String("--")))
+                                 inv.usageError(QStringLiteral("unknown option: ") + a);
+                             else
+                                 positional.append(a);
+                         }
+                         if (positional.size() != 2)
+                             inv.usageError();
+                         const QString site = lowerAscii(positional[1]);
+                         if (site != QLatin1String("hu") && site != QLatin1String("sk")
+                             && site != QLatin1String("cz"))
+                             inv.usageError(QStringLiteral("SITE is hu, sk or cz"));
+                         inv.requireConnection();
+                         Query query(*inv.ctx.connection());
+                         inv.out << Generate_price_with_tax(query, inv.ctx, positional[0], site, previousNet,
+                                                            fixedAllowed)
+                                 << "\n";
+                         return 0;
+                     }});
+    registerCommand({QStringLiteral("calc-price"), QStringLiteral("CURRENCY NET WAREHOUSE EXTRA DISCOUNT"),
+                     QStringLiteral("prints the Hungarian gross price of a net price typed in"),
+                     [](Invocation& inv) {
+                         if (inv.args.size() != 5)
+                             inv.usageError();
+                         inv.requireConnection();
+                         Query query(*inv.ctx.connection());
+                         try {
+                             inv.out << CalculatePrice(query, inv.ctx, inv.args[0], inv.args[1], inv.args[2],
+                                                       inv.args[3], inv.args[4])
+                                     << "\n";
+                         } catch (const NumberConversionError& e) {
+                             throw CliExit(1, QString::fromStdString(e.what()));
+                         }
+                         return 0;
+                     }});
+    registerCommand({QStringLiteral("price-bench"), QStringLiteral("[SITE]"),
+                     QStringLiteral("prices every product with statements and with the run cache; prints figures"),
+                     [](Invocation& inv) {
+                         if (inv.args.size() > 1)
+                             inv.usageError();
+                         const QString site = inv.args.isEmpty() ? QStringLiteral("hu") : lowerAscii(inv.args[0]);
+                         inv.requireConnection();
+                         Connection& connection = *inv.ctx.connection();
+                         Query query(connection);
+                         QStringList ids;
+                         query.exec(QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id;"));
+                         for (query.first(); !query.eof(); query.next())
+                             ids.append(query.value(QStringLiteral("id")));
+                         if (ids.isEmpty())
+                             throw CliExit(1, QStringLiteral("There are no products to price."));
+
+                         const auto counter = connection.counter();
+                         QElapsedTimer timer;
+                         QStringList direct, cached;
+                         counter->reset();
+                         timer.start();
+                         {
+                             SqlPriceData data(query, inv.prompter);
+                             PriceCalculator calculator(data, inv.prompter, inv.ctx.separator);
+                             for (const QString& id : ids)
+                                 direct.append(calculator.Generate_price_with_tax(id, site, false, true));
+                         }
+                         const qint64 directMs = timer.elapsed();
+                         const qint64 directStatements = counter->count();
+
+                         counter->reset();
+                         timer.restart();
+                         {
+                             CachedPriceData data(query, inv.prompter);
+                             data.loadProducts(ids);
+                             PriceCalculator calculator(data, inv.prompter, inv.ctx.separator);
+                             for (const QString& id : ids)
+                                 cached.append(calculator.Generate_price_with_tax(id, site, false, true));
+                         }
+                         const qint64 cachedMs = timer.elapsed();
+                         const qint64 cachedStatements = counter->count();
+
+                         const double n = static_cast<double>(ids.size());
+                         inv.out << "products: " << ids.size() << ", site " << site << "\n";
+                         inv.out << "statements: " << directStatements << " direct ("
+                                 << QString::number(directStatements / n, 'f', 2) << " per product), "
+                                 << cachedStatements << " cached (" << QString::number(cachedStatements / n, 'f', 2)
+                                 << " per product)\n";
+                         inv.out << "time: " << directMs << " ms direct, " << cachedMs << " ms cached\n";
+                         inv.out << "prices agree: " << (direct == cached ? "yes" : "NO") << "\n";
+                         return direct == cached ? 0 : 1;
+                     }});
+    return true;
+}();
+
+} // namespace

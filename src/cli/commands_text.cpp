@@ -1,0 +1,26 @@
+// Commands of the translation dictionary: translate.
+#include "cli/cli.h"
+
+#include "core/text/dictionary.h"
+
+using namespace vornelda;
+using namespace vornelda::cli;
+
+namespace {
+
+const bool registered = [] {
+    registerCommand({QStringLiteral("translate"), QStringLiteral("TEXT LANGUAGE"),
+                     QStringLiteral("prints the dictionary's translation of TEXT into LANGUAGE (hu, sk, cz); "
+                                    "a missing one is handled as --untranslated says"),
+                     [](Invocation& inv) {
+                         if (inv.args.size() != 2)
+                             inv.usageError();
+                         inv.requireConnection();
+                         Dictionary dictionary(*inv.ctx.connection(), inv.prompter, inv.untranslated);
+                         inv.out << dictionary.GetTranslation(inv.args[0], inv.args[1]) << "\n";
+                         return 0;
+                     }});
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "core/db/offlinebackup.h"
+
+#include "core/db/connection.h"
+#include "core/db/errorreport.h"
+#include "core/seams/context.h"
+#include "core/seams/progress.h"
+#include "core/seams/prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace vornelda {
+
+OfflineTarget configuredOfflineTarget()
+{
+    OfflineTarget t;
+    t.server = qEnvironmentVariable("VORNELDA_OFFLINE_HOST", t.server);
+    if (qEnvironmentVariableIsSet("VORNELDA_OFFLINE_PORT"))
+        t.port = qEnvironmentVariableIntValue("VORNELDA_OFFLINE_PORT");
+    t.user = qEnvironmentVariable("VORNELDA_OFFLINE_USER", t.user);
+    t.password = qEnvironmentVariable("VORNELDA_OFFLINE_PASSWORD", t.password);
+    return t;
+}
+
+namespace {
+
+// Client options in a private file, so the password never shows on a command line.
+class ClientOptionsFile {
+public:
+    explicit ClientOptionsFile(const ConnectionSettings& s)
+    {
+        m_file.setFileTemplate(QDir::tempPath() + QStringLiteral("/vornelda-client-XXXXXX.cnf"));
+        if (m_file.open()) {
+            m_file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            const QString text = QStringLiteral("[client]\nhost=%1\nport=%2\nuser=%3\npassword=\"%4\"\n")
+                                     .arg(s.server)
+                                     .arg(s.port)
+                                     .arg(s.user, QString(s.password).replace(QLatin1Char('"'), QLatin1String("\\\"")));
+            m_file.write(text.toUtf8());
+            m_file.flush();
+        }
+    }
+    QString argument() const { return QStringLiteral("--defaults-file=") + m_file.fileName(); }
+
+private:
+    QTemporaryFile m_file;
+};
+
+QString clientProgram(const QStringList& names)
+{
+    for (const QString& n : names) {
+        const QString path = QStandardPaths::findExecutable(n);
+        if (!path.isEmpty())
+            return path;
+    }
+    return QString();
+}
+
+// Dump phase: one mariadb-dump run per table, appended to the script.
+void dumpDatabase(AppContext& ctx, const QString& scriptPath)
+{
+    auto progress = ctx.progress().open(QStringLiteral("dump"), QStringLiteral("Progress Window -> Dump"));
+    progress->setPercent(0);
+    try {
+        if (!ctx.settings)
+            throw SqlError(QString(), QStringLiteral("There is no connection to copy"));
+        Connection source(*ctx.settings, ctx.counter());
+        if (!source.connect())
+            throw SqlError(QString(), source.lastError());
+        Query q(source);
+        q.exec(QStringLiteral("SHOW TABLES;"));
+        QStringList tables;
+        for (q.first(); !q.eof(); q.next())
+            tables.append(q.value(0));
+        source.disconnect();
+
+        const QString dump = clientProgram({QStringLiteral("mariadb-dump"), QStringLiteral("mysqldump")});
+        if (dump.isEmpty())
+            throw SqlError(QString(), QStringLiteral("mariadb-dump was not found"));
+        ClientOptionsFile options(*ctx.settings);
+        QFile script(scriptPath);
+        if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw SqlError(QString(), QStringLiteral("Cannot write ") + scriptPath);
+        for (int i = 0; i < tables.size(); ++i) {
+            progress->setTitle(QStringLiteral("Progress - %1 / %2 - Table name: %3").arg(i + 1).arg(tables.size()).arg(tables[i]));
+            progress->setPercent(tables.isEmpty() ? 100 : (i * 100) / int(tables.size()));
+            progress->keepAlive();
+            QStringList args = {options.argument(), QStringLiteral("--default-character-set=utf8mb4"),
+                                QStringLiteral("--single-transaction"), QStringLiteral("--skip-lock-tables"),
+                                QStringLiteral("--add-drop-table"), QStringLiteral("--skip-comments")};
+            if (!isOfficeLan(ctx.settings->server))
+                args << QStringLiteral("--compress");
+            args << ctx.settings->database << tables[i];
+            QProcess p;
+            p.start(dump, args);
+            p.closeWriteChannel();
+            while (!p.waitForFinished(100)) {
+                script.write(p.readAllStandardOutput());
+                progress->keepAlive();
+                if (p.state() == QProcess::NotRunning)
+                    break;
+            }
+            script.write(p.readAllStandardOutput());
+            if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+                throw SqlError(QString(), QString::fromUtf8(p.readAllStandardError()).trimmed());
+        }
+        progress->setPercent(100);
+        if (!script.flush())
+            throw SqlError(QString(), QStringLiteral("Cannot write ") + scriptPath);
+    } catch (const SqlError& e) {
+        Exception_Found(ctx.prompter(), QStringLiteral("Error:"), e.message());
+    }
+}
+
+// Restore phase: empty the target table by table, then replay the script into it.
+void restoreDatabase(AppContext& ctx, const OfflineTarget& target, const QString& scriptPath)
+{
+    auto progress = ctx.progress().open(QStringLiteral("restore"), QStringLiteral("Progress Window -> Restore"));
+    progress->setPercent(0);
+    try {
+        ConnectionSettings s{target.server, target.port, target.user, target.password, QString()};
+        Connection server(s, ctx.counter());
+        if (!server.connect())
+            throw SqlError(QString(), server.lastError());
+        {
+            // The local copy's database is made on the first copy.
+            Query create(server);
+            create.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `") + target.database
+                        + QStringLiteral("` CHARACTER SET utf8mb4;"));
+        }
+        server.disconnect();
+        s.database = target.database;
+        Connection local(s, ctx.counter());
+        if (!local.connect())
+            throw SqlError(QString(), local.lastError());
+        Query q(local);
+        QStringList tables;
+        try {
+            q.exec(QStringLiteral("SHOW TABLES;"));
+            for (q.first(); !q.eof(); q.next())
+                tables.append(q.value(QStringLiteral("Tables_in_") + target.database));
+        } catch (const SqlError&) {
+        }
+        for (const QString& t : tables) {
+            try {
+                q.exec(QStringLiteral("DROP TABLE `") + QString(t).replace(QLatin1Char('`'), QLatin1String("``"))
+                       + QStringLiteral("`;"));
+            } catch (const SqlError&) {
+            }
+        }
+        local.disconnect();
+
+        QFile script(scriptPath);
+        if (!script.open(QIODevice::ReadOnly))
+            throw SqlError(QString(), QStringLiteral("Cannot open the script file ") + scriptPath);
+        const QString client = clientProgram({QStringLiteral("mariadb"), QStringLiteral("mysql")});
+        if (client.isEmpty())
+            throw SqlError(QString(), QStringLiteral("The mariadb client was not found"));
+        ClientOptionsFile options(s);
+        QProcess p;
+        p.start(client, {options.argument(), QStringLiteral("--default-character-set=utf8mb4"), target.database});
+        if (!p.waitForStarted())
+            throw SqlError(QString(), QStringLiteral("The mariadb client did not start"));
+        const qint64 size = qMax<qint64>(1, script.size());
+        while (!script.atEnd()) {
+            p.write(script.read(1 << 20));
+            while (p.bytesToWrite() > 0 && p.waitForBytesWritten(100))
+                progress->keepAlive();
+            progress->setPercent(int(script.pos() * 100 / size));
+            progress->keepAlive();
+        }
+        p.closeWriteChannel();
+        while (!p.waitForFinished(100) && p.state() != QProcess::NotRunning)
+            progress->keepAlive();
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            throw SqlError(QString(), QString::fromUtf8(p.readAllStandardError()).trimmed());
+        progress->setPercent(100);
+    } catch (const SqlError& e) {
+        ctx.prompter().message(QStringLiteral("Error: \r\r") + e.message());
+    }
+}
+
+} // namespace
+
+void MakeOfflineBackup(AppContext& ctx, const OfflineTarget& target)
+{
+    const QString scriptPath = ctx.applicationpath + QStringLiteral("database_to_import.sql");
+    QFile::remove(scriptPath);
+    dumpDatabase(ctx, scriptPath);
+    restoreDatabase(ctx, target, scriptPath);
+    QFile::remove(scriptPath);
+}
+
+} // namespace vornelda

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace vornelda {
+
+class AppContext;
+
+// The local copy of the database that exports can read instead of a remote server:
+// the MariaDB/MySQL server of this machine, a local account and the database "restored_db".
+struct OfflineTarget {
+    QString server = QStringLiteral("127.0.0.1");
+    int port = 3306;
+    QString user = QStringLiteral("vornelda");
+    QString password = QStringLiteral("vornelda");
+    QString database = QStringLiteral("restored_db");
+};
+
+// The configured local account: the defaults above, each replaceable by the environment
+// (VORNELDA_OFFLINE_HOST, _PORT, _USER, _PASSWORD).
+OfflineTarget configuredOfflineTarget();
+
+// Dumps every table of the main connection's database into "database_to_import.sql" in
+// the program directory (one table at a time, with a progress window), empties the
+// target database table by table, replays the script into it and deletes the script,
+// whatever happened. Failures are shown as "Error:" reports; the routine always returns.
+void MakeOfflineBackup(AppContext& ctx, const OfflineTarget& target);
+
+} // namespace vornelda

@@ -1,0 +1,283 @@
+#include "core/pricing/cachedpricedata.h"
+
+#include "core/db/connection.h"
+
+#include <QRegularExpression>
+
+namespace vornelda {
+
+namespace {
+
+// A product id as the server writes an integer key: the only form whose rows are loaded.
+bool isCanonicalId(const QString& id)
+{
+    static const QRegularExpression form(QStringLiteral("^(0|-?[1-9][0-9]{0,17})$"));
+    return form.match(id).hasMatch();
+}
+
+// A key column as the collation compares it: trailing blanks ignored, a-z folded. Empty when
+// the text holds anything but printable ASCII (such keys are left to the server).
+std::optional<QString> keyPart(const QString& text)
+{
+    QString r = text;
+    while (r.endsWith(QLatin1Char(' ')))
+        r.chop(1);
+    for (QChar& c : r) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u > 0x7e)
+            return std::nullopt;
+        if (u >= 'a' && u <= 'z')
+            c = QChar(u - 'a' + 'A');
+    }
+    return r;
+}
+
+QString idList(const QStringList& ids)
+{
+    QStringList quoted;
+    quoted.reserve(ids.size());
+    for (const QString& id : ids)
+        quoted.append(sqlQuote(id));
+    return quoted.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+CachedPriceData::CachedPriceData(Query& query, Prompter& prompter) : m_direct(query, prompter), m_query(query)
+{
+    loadReferenceTables();
+}
+
+std::optional<QString> CachedPriceData::tableKey(const QStringList& parts)
+{
+    QString key;
+    for (const QString& p : parts) {
+        const auto k = keyPart(p);
+        if (!k)
+            return std::nullopt;
+        key += *k;
+        key += QChar(0x1f); // not printable ASCII, so it can't occur inside a part
+    }
+    return key;
+}
+
+CachedPriceData::KeyTable CachedPriceData::loadKeyTable(Query& query, const QString& sql,
+                                                        const QStringList& keyColumns, const QString& valueColumn)
+{
+    try {
+        query.exec(sql);
+    } catch (const SqlError&) {
+        return std::nullopt; // the lookups run their own statements and report the failure
+    }
+    QHash<QString, QString> table;
+    table.reserve(query.recordCount());
+    for (query.first(); !query.eof(); query.next()) {
+        QStringList parts;
+        for (const QString& c : keyColumns)
+            parts.append(query.value(c));
+        const auto key = tableKey(parts);
+        if (!key)
+            return std::nullopt; // a key only the server can compare: no caching for this table
+        table.insert(*key, query.value(valueColumn)); // rows come oldest first: the newest stays
+    }
+    return table;
+}
+
+void CachedPriceData::loadReferenceTables()
+{
+    Query own(m_query.connection());
+    m_rates = loadKeyTable(own, QStringLiteral("SELECT er_from, er_to, er_value FROM exchange_rates ORDER BY er_id;"),
+                           {QStringLiteral("er_from"), QStringLiteral("er_to")}, QStringLiteral("er_value"));
+    m_taxes = loadKeyTable(own, QStringLiteral("SELECT tax_country, tax_value FROM taxes ORDER BY tax_id;"),
+                           {QStringLiteral("tax_country")}, QStringLiteral("tax_value"));
+    m_margins = loadKeyTable(
+        own, QStringLiteral("SELECT profit_from, profit_to, profit_value FROM profit_margins ORDER BY profit_id;"),
+        {QStringLiteral("profit_from"), QStringLiteral("profit_to")}, QStringLiteral("profit_value"));
+    try {
+        m_germanRetailers = readGermanRetailers(own);
+    } catch (const SqlError&) {
+        // Left to the direct reading, which reports the failure when the names are needed.
+    }
+}
+
+void CachedPriceData::loadProducts(const QStringList& ids)
+{
+    QStringList wanted;
+    QSet<QString> seen;
+    for (const QString& id : ids) {
+        if (isCanonicalId(id) && !seen.contains(id)) {
+            seen.insert(id);
+            wanted.append(id);
+        }
+    }
+    Query own(m_query.connection());
+    for (qsizetype start = 0; start < wanted.size(); start += kBatchSize) {
+        const QStringList batch = wanted.mid(start, kBatchSize);
+        const QString list = idList(batch);
+
+        try {
+            own.exec(QStringLiteral("SELECT fix_product_id, fix_ar_hu, fix_ar_sk, fix_ar_cz FROM fix_arak "
+                                    "WHERE fix_product_type_id='0' AND fix_product_id IN (")
+                     + list + QStringLiteral(") ORDER BY fix_id;"));
+            for (own.first(); !own.eof(); own.next()) {
+                const auto id = keyPart(own.value(QStringLiteral("fix_product_id")));
+                if (id && seen.contains(*id))
+                    m_fixed.insert(*id, FixedRow{own.value(QStringLiteral("fix_ar_hu")),
+                                                 own.value(QStringLiteral("fix_ar_sk")),
+                                                 own.value(QStringLiteral("fix_ar_cz"))});
+            }
+            for (const QString& id : batch)
+                m_fixedLoaded.insert(id);
+        } catch (const SqlError&) {
+        }
+
+        try {
+            own.exec(QStringLiteral("SELECT prod_val_product_id, prod_val_valuta FROM product_valuta "
+                                    "WHERE prod_val_product_type_id='0' AND prod_val_product_id IN (")
+                     + list + QStringLiteral(") ORDER BY prod_val_id;"));
+            for (own.first(); !own.eof(); own.next()) {
+                const auto id = keyPart(own.value(QStringLiteral("prod_val_product_id")));
+                if (id && seen.contains(*id))
+                    m_currency.insert(*id, own.value(QStringLiteral("prod_val_valuta")));
+            }
+            for (const QString& id : batch)
+                m_currencyLoaded.insert(id);
+        } catch (const SqlError&) {
+        }
+
+        try {
+            own.exec(QStringLiteral("SELECT id, nagyraktar, netto_darabar, uj_netto_darabar, kedvezmenyek, "
+                                    "tobbletnyeresegek FROM laptop_adatbazis WHERE id IN (")
+                     + list + QStringLiteral(");"));
+            for (own.first(); !own.eof(); own.next()) {
+                ProductRow row;
+                row.nagyraktar = own.value(QStringLiteral("nagyraktar"));
+                row.prices = ProductPriceRow{own.value(QStringLiteral("netto_darabar")),
+                                             own.value(QStringLiteral("uj_netto_darabar")),
+                                             own.value(QStringLiteral("kedvezmenyek")),
+                                             own.value(QStringLiteral("tobbletnyeresegek"))};
+                m_products.insert(own.value(QStringLiteral("id")), row);
+            }
+            for (const QString& id : batch)
+                m_productLoaded.insert(id);
+        } catch (const SqlError&) {
+        }
+    }
+}
+
+std::optional<QString> CachedPriceData::fromTable(const KeyTable& table, const QStringList& keyParts,
+                                                  const QString& sql,
+                                                  const std::function<std::optional<QString>()>& direct)
+{
+    if (table) {
+        if (const auto key = tableKey(keyParts)) {
+            noteStatement(sql);
+            ++m_cachedLookups;
+            const auto it = table->constFind(*key);
+            if (it == table->constEnd())
+                return std::nullopt;
+            return *it;
+        }
+    }
+    noteStatement(sql);
+    ++m_directLookups;
+    return direct();
+}
+
+std::optional<QString> CachedPriceData::fixedPrice(const QString& id, const QString& site)
+{
+    const QString column = pricesql::fixedPriceColumn(site);
+    if (column.isEmpty())
+        return std::nullopt;
+    const QString sql = pricesql::fixedPrice(id, site);
+    noteStatement(sql);
+    if (m_fixedLoaded.contains(id)) {
+        ++m_cachedLookups;
+        const auto it = m_fixed.constFind(id);
+        if (it == m_fixed.constEnd())
+            return std::nullopt;
+        if (column.endsWith(QLatin1String("hu")))
+            return it->hu;
+        if (column.endsWith(QLatin1String("sk")))
+            return it->sk;
+        return it->cz;
+    }
+    ++m_directLookups;
+    return m_direct.fixedPrice(id, site);
+}
+
+std::optional<QString> CachedPriceData::tax(const QString& site)
+{
+    return fromTable(m_taxes, {site}, pricesql::tax(site), [&] { return m_direct.tax(site); });
+}
+
+std::optional<QString> CachedPriceData::productCurrency(const QString& id)
+{
+    const QString sql = pricesql::productCurrency(id);
+    noteStatement(sql);
+    if (m_currencyLoaded.contains(id)) {
+        ++m_cachedLookups;
+        const auto it = m_currency.constFind(id);
+        if (it == m_currency.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+    ++m_directLookups;
+    return m_direct.productCurrency(id);
+}
+
+std::optional<QString> CachedPriceData::exchangeRate(const QString& from, const QString& to)
+{
+    return fromTable(m_rates, {from, to}, pricesql::exchangeRate(from, to),
+                     [&] { return m_direct.exchangeRate(from, to); });
+}
+
+std::optional<QString> CachedPriceData::profitMargin(const QString& from, const QString& to)
+{
+    return fromTable(m_margins, {from, to}, pricesql::profitMargin(from, to),
+                     [&] { return m_direct.profitMargin(from, to); });
+}
+
+std::optional<QString> CachedPriceData::supplier(const QString& id)
+{
+    const QString sql = pricesql::supplier(id);
+    noteStatement(sql);
+    if (m_productLoaded.contains(id)) {
+        ++m_cachedLookups;
+        const auto it = m_products.constFind(id);
+        if (it == m_products.constEnd())
+            return std::nullopt;
+        return it->nagyraktar;
+    }
+    ++m_directLookups;
+    return m_direct.supplier(id);
+}
+
+std::optional<ProductPriceRow> CachedPriceData::productPrices(const QString& id)
+{
+    const QString sql = pricesql::productPrices(id);
+    noteStatement(sql);
+    if (m_productLoaded.contains(id)) {
+        ++m_cachedLookups;
+        const auto it = m_products.constFind(id);
+        if (it == m_products.constEnd())
+            return std::nullopt;
+        return it->prices;
+    }
+    ++m_directLookups;
+    return m_direct.productPrices(id);
+}
+
+const QStringList& CachedPriceData::germanRetailers()
+{
+    if (m_germanRetailers)
+        return *m_germanRetailers;
+    return m_direct.germanRetailers();
+}
+
+QString CachedPriceData::currentStatement() const
+{
+    return m_currentStatement;
+}
+
+} // namespace vornelda

@@ -1,0 +1,428 @@
+#include "core/pricing/price.h"
+
+#include "core/db/connection.h"
+#include "core/db/conventions.h"
+#include "core/db/errorreport.h"
+#include "core/pricing/pricedata.h"
+#include "core/seams/context.h"
+#include "core/text/textcase.h"
+
+#include <QRegularExpression>
+#include <charconv>
+#include <cmath>
+
+namespace vornelda {
+
+namespace {
+
+// Suppliers whose names contain these texts are bought in Slovakia and Hungary.
+const char* const kSlovakSuppliers[] = {"agem", "ed system", "atc", "datacomp",
+                                        "asbis", "alza", "semleges", "asus-shop"};
+const char* const kHungarianSuppliers[] = {"ipon",          "pc-planet",       "united trading", "mofo hungary",
+                                           "extreme digital", "aviatronic",    "A&T Investments", "hrp",
+                                           "ramiris",       "expert",          "CHS",            "pcland",
+                                           "ingram micro",  "laptopszaki",     "maktorex"};
+
+const double kHungarianVat = 1.27;
+
+// The site's item of a discount or extra-profit text ("hu|sk|cz").
+struct MissingItem {};
+
+int siteItemIndex(const QString& site)
+{
+    const QString s = lowerAscii(site);
+    if (s == QLatin1String("sk"))
+        return 1;
+    if (s == QLatin1String("cz"))
+        return 2;
+    return 0;
+}
+
+QString siteItem(const QString& text, int index)
+{
+    const QStringList items = StringExtract(text, QLatin1Char('|'));
+    if (index >= items.size())
+        throw MissingItem{};
+    return items[index];
+}
+
+// A whole number as decimal text.
+QString wholeNumberText(double value)
+{
+    if (std::fabs(value) < 9.0e15)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'f', 0);
+}
+
+void requireFinite(double value, const QString& what)
+{
+    if (!std::isfinite(value))
+        throw NumberConversionError(what);
+}
+
+} // namespace
+
+NumberConversionError::NumberConversionError(const QString& text)
+    : std::runtime_error(QStringLiteral("'%1' is not a valid number").arg(text).toStdString()), m_text(text)
+{
+}
+
+// ---- pure helpers ---------------------------------------------------------------------------
+
+QString GetValutaFromCountry(const QString& country)
+{
+    if (country == QLatin1String("HU"))
+        return QStringLiteral("HUF");
+    if (country == QLatin1String("SK"))
+        return QStringLiteral("EUR");
+    if (country == QLatin1String("CZ"))
+        return QStringLiteral("CZK");
+    if (country == QLatin1String("DE"))
+        return QStringLiteral("EUR");
+    return QString();
+}
+
+QString WarehouseCountry(const QString& supplier, const QStringList& germanRetailers, const QString& start)
+{
+    QString country = start;
+    for (const char* name : kSlovakSuppliers)
+        if (containsIgnoreCaseAscii(supplier, QString::fromLatin1(name)))
+            country = QStringLiteral("SK");
+    for (const char* name : kHungarianSuppliers)
+        if (containsIgnoreCaseAscii(supplier, QString::fromLatin1(name)))
+            country = QStringLiteral("HU");
+    for (const QString& name : germanRetailers)
+        if (!name.isEmpty() && containsIgnoreCaseAscii(supplier, name))
+            country = QStringLiteral("DE");
+    return country;
+}
+
+double snapToDecimal(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    double decimal = value;
+    std::from_chars(buffer, written.ptr, decimal);
+    return decimal;
+}
+
+double roundHalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    // An exact decimal half stays a half, whatever the multiplications left in the last bit.
+    const double decimal = snapToDecimal(value);
+    const double below = std::floor(decimal);
+    const double fraction = decimal - below;
+    if (fraction > 0.5)
+        return below + 1.0;
+    if (fraction < 0.5)
+        return below;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+QString NinetyEnding(const QString& wholeNumber)
+{
+    QString r = wholeNumber;
+    const qsizetype n = r.size();
+    if (n < 2)
+        return r;
+    const QChar tens = r[n - 2];
+    if (tens >= QLatin1Char('0') && tens <= QLatin1Char('8')) {
+        r[n - 2] = QLatin1Char('9');
+        r[n - 1] = QLatin1Char('0');
+    } else if (tens == QLatin1Char('9') && r[n - 1] != QLatin1Char('0')) {
+        r[n - 1] = QLatin1Char('0');
+    }
+    return r;
+}
+
+QString PriceToText(double value, QChar separator)
+{
+    if (value == 0.0)
+        return QStringLiteral("0"); // also for -0
+    QString r = QString::number(value, 'g', 15);
+    r.replace(QLatin1Char('.'), separator);
+    return r;
+}
+
+double ConvertNumber(const QString& text, QChar separator)
+{
+    static const QRegularExpression form(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    QString t = trimBlanks(text);
+    if (separator != QLatin1Char('.')) {
+        if (t.contains(QLatin1Char('.')))
+            throw NumberConversionError(text);
+        t.replace(separator, QLatin1Char('.'));
+    }
+    if (!form.match(t).hasMatch())
+        throw NumberConversionError(text);
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        throw NumberConversionError(text);
+    return v;
+}
+
+int ConvertWholeNumber(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString t = trimBlanks(text);
+    if (!form.match(t).hasMatch())
+        throw NumberConversionError(text);
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok)
+        throw NumberConversionError(text);
+    return v;
+}
+
+// ---- the calculator -------------------------------------------------------------------------
+
+PriceCalculator::PriceCalculator(PriceData& data, Prompter& prompter, QChar separator)
+    : m_data(data), m_prompter(prompter), m_separator(separator)
+{
+}
+
+void PriceCalculator::keepAlive()
+{
+    if (m_keepAlive)
+        m_keepAlive();
+}
+
+void PriceCalculator::reportCurrent()
+{
+    Exception_Found_Short(m_prompter, m_data.currentStatement());
+}
+
+QString PriceCalculator::productTax(const QString& site, bool& failed)
+{
+    failed = false;
+    try {
+        const auto tax = m_data.tax(site);
+        return tax ? *tax : QString();
+    } catch (const SqlError& e) {
+        Exception_Found_Short(m_prompter, e.sql());
+        failed = true;
+        return QString();
+    }
+}
+
+QString PriceCalculator::Generate_product_tax(const QString& id, const QString& site)
+{
+    (void)id; // the tax depends on the site only
+    keepAlive();
+    bool failed = false;
+    return productTax(site, failed);
+}
+
+QString PriceCalculator::countryFromWarehouse(const QString& id, const QString& supplier)
+{
+    QString name = supplier;
+    if (name.isEmpty()) {
+        if (const auto stored = m_data.supplier(id))
+            name = *stored;
+    }
+    if (name.isEmpty())
+        return QStringLiteral("SK");
+    return WarehouseCountry(name, m_data.germanRetailers(), QStringLiteral("SK"));
+}
+
+QString PriceCalculator::GetCountryFromWarehouse(const QString& id, const QString& supplier)
+{
+    keepAlive();
+    try {
+        return countryFromWarehouse(id, supplier);
+    } catch (const SqlError& e) {
+        Exception_Found_Short(m_prompter, e.sql());
+        return QStringLiteral("SK"); // the name stays empty
+    }
+}
+
+QString PriceCalculator::GetCountryFromWarehouse2(const QString& supplier)
+{
+    keepAlive();
+    if (supplier.isEmpty())
+        return QString();
+    return WarehouseCountry(supplier, m_data.germanRetailers(), QString());
+}
+
+double PriceCalculator::lookupRate(const QString& currency, const QString& siteCurrency)
+{
+    double rate = 1.0;
+    try {
+        if (const auto value = m_data.exchangeRate(currency, siteCurrency))
+            rate = ConvertNumber(MakeValidNumericValue(trimBlanks(*value), m_separator), m_separator);
+    } catch (const SqlError& e) {
+        Exception_Found_Short(m_prompter, e.sql());
+    } catch (const NumberConversionError&) {
+        reportCurrent();
+    }
+    return rate;
+}
+
+double PriceCalculator::lookupMargin(const QString& country, const QString& siteUpper)
+{
+    double margin = 1.0;
+    try {
+        if (const auto value = m_data.profitMargin(country, siteUpper))
+            margin = 1.0 + ConvertNumber(MakeValidNumericValue(trimBlanks(*value), m_separator), m_separator) / 100.0;
+    } catch (const SqlError& e) {
+        Exception_Found_Short(m_prompter, e.sql());
+    } catch (const NumberConversionError&) {
+        reportCurrent();
+    }
+    return margin;
+}
+
+QString PriceCalculator::Generate_price_with_tax(const QString& id, const QString& site, bool usePreviousNetPrice,
+                                                 bool fixedPriceAllowed)
+{
+    keepAlive();
+    QString result = QStringLiteral("0");
+
+    bool hasFixedPrice = false;
+    try {
+        const auto fixed = m_data.fixedPrice(id, site);
+        if (fixed && *fixed != QLatin1String("0")) {
+            result = MakeValidNumericValue(*fixed, m_separator);
+            hasFixedPrice = true;
+        }
+    } catch (const SqlError& e) {
+        Exception_Found_Short(m_prompter, e.sql());
+    }
+    if (hasFixedPrice && fixedPriceAllowed)
+        return result;
+
+    const QString siteUpper = upperAscii(site);
+    try {
+        bool taxFailed = false;
+        const QString taxText = productTax(site, taxFailed);
+        if (taxFailed)
+            return result; // reported already; the empty tax text would only report it again
+        const double taxMultiplier = 1.0 + ConvertWholeNumber(taxText) / 100.0;
+
+        QString currency = QStringLiteral("EUR");
+        try {
+            if (const auto c = m_data.productCurrency(id))
+                currency = *c;
+        } catch (const SqlError& e) {
+            Exception_Found_Short(m_prompter, e.sql());
+        }
+
+        const double rate = lookupRate(currency, GetValutaFromCountry(siteUpper));
+
+        double margin = 1.0;
+        try {
+            const QString country = countryFromWarehouse(id, QString());
+            margin = lookupMargin(country, siteUpper);
+        } catch (const SqlError& e) {
+            Exception_Found_Short(m_prompter, e.sql());
+        }
+
+        std::optional<ProductPriceRow> row;
+        try {
+            row = m_data.productPrices(id);
+        } catch (const SqlError& e) {
+            Exception_Found_Short(m_prompter, e.sql());
+        }
+        QString net = QStringLiteral("0");
+        QString discount = QStringLiteral("0");
+        QString extra = QStringLiteral("0");
+        if (row) {
+            net = MakeValidNumericValue(usePreviousNetPrice ? row->netto_darabar : row->uj_netto_darabar,
+                                        m_separator);
+            const int item = siteItemIndex(site);
+            discount = MakeValidNumericValue(siteItem(row->kedvezmenyek, item), m_separator);
+            extra = MakeValidNumericValue(siteItem(row->tobbletnyeresegek, item), m_separator);
+        }
+
+        const double price = ConvertNumber(net, m_separator) * taxMultiplier * rate * margin
+            - ConvertNumber(discount, m_separator) + ConvertNumber(extra, m_separator);
+        requireFinite(price, net);
+
+        const QString s = lowerAscii(site);
+        if (s == QLatin1String("hu"))
+            result = NinetyEnding(wholeNumberText(roundHalfEven(price)));
+        else if (s == QLatin1String("sk"))
+            result = PriceToText(roundHalfEven(price) + 0.90, m_separator);
+        else if (s == QLatin1String("cz"))
+            result = PriceToText(roundHalfEven(price), m_separator);
+        else
+            result = PriceToText(price, m_separator);
+    } catch (const NumberConversionError&) {
+        reportCurrent();
+    } catch (const MissingItem&) {
+        reportCurrent();
+    }
+    return result;
+}
+
+QString PriceCalculator::CalculatePrice(const QString& currency, const QString& netPrice, const QString& supplier,
+                                        const QString& extraProfit, const QString& discount)
+{
+    keepAlive();
+    const double rate = lookupRate(currency, GetValutaFromCountry(QStringLiteral("HU")));
+
+    double margin = 1.0;
+    try {
+        const QString country = countryFromWarehouse(QStringLiteral("-1"), supplier);
+        margin = lookupMargin(country, QStringLiteral("HU"));
+    } catch (const SqlError& e) {
+        Exception_Found_Short(m_prompter, e.sql());
+    }
+
+    const auto number = [&](const QString& typed) {
+        return ConvertNumber(trimBlanks(MakeValidNumericValue(trimBlanks(typed), m_separator)), m_separator);
+    };
+    const double net = number(netPrice);
+    const double extra = number(extraProfit);
+    const double less = number(discount);
+
+    const double price = net * kHungarianVat * rate * margin - less + extra;
+    requireFinite(price, netPrice);
+    return NinetyEnding(wholeNumberText(roundHalfEven(price)));
+}
+
+// ---- single calls ---------------------------------------------------------------------------
+
+QString Generate_price_with_tax(Query& query, const AppContext& ctx, const QString& id, const QString& site,
+                                bool usePreviousNetPrice, bool fixedPriceAllowed)
+{
+    SqlPriceData data(query, ctx.prompter());
+    PriceCalculator calculator(data, ctx.prompter(), ctx.separator);
+    return calculator.Generate_price_with_tax(id, site, usePreviousNetPrice, fixedPriceAllowed);
+}
+
+QString Generate_product_tax(Query& query, const AppContext& ctx, const QString& id, const QString& site)
+{
+    SqlPriceData data(query, ctx.prompter());
+    PriceCalculator calculator(data, ctx.prompter(), ctx.separator);
+    return calculator.Generate_product_tax(id, site);
+}
+
+QString CalculatePrice(Query& query, const AppContext& ctx, const QString& currency, const QString& netPrice,
+                       const QString& supplier, const QString& extraProfit, const QString& discount)
+{
+    SqlPriceData data(query, ctx.prompter());
+    PriceCalculator calculator(data, ctx.prompter(), ctx.separator);
+    return calculator.CalculatePrice(currency, netPrice, supplier, extraProfit, discount);
+}
+
+QString GetCountryFromWarehouse(Query& query, const AppContext& ctx, const QString& id, const QString& supplier)
+{
+    SqlPriceData data(query, ctx.prompter());
+    PriceCalculator calculator(data, ctx.prompter(), ctx.separator);
+    return calculator.GetCountryFromWarehouse(id, supplier);
+}
+
+QString GetCountryFromWarehouse2(Query& query, const AppContext& ctx, const QString& supplier)
+{
+    SqlPriceData data(query, ctx.prompter());
+    PriceCalculator calculator(data, ctx.prompter(), ctx.separator);
+    return calculator.GetCountryFromWarehouse2(supplier);
+}
+
+} // namespace vornelda

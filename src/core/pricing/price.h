@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+namespace vornelda {
+
+class AppContext;
+class PriceData;
+class Prompter;
+class Query;
+
+// A number text that does not convert. CalculatePrice lets it reach its caller.
+class NumberConversionError : public std::runtime_error {
+public:
+    explicit NumberConversionError(const QString& text);
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// The gross price routines over the price tables. One calculator serves any number of
+// calls; what it reads comes from the PriceData given (SqlPriceData for single prices,
+// CachedPriceData for a run over many products), failures are shown through the prompter,
+// and number texts are read and written with the program's decimal separator.
+class PriceCalculator {
+public:
+    PriceCalculator(PriceData& data, Prompter& prompter, QChar separator = QLatin1Char('.'));
+
+    // Called before every routine, to let pending window messages be processed.
+    void setKeepAlive(std::function<void()> hook) { m_keepAlive = std::move(hook); }
+
+    // The gross price of a stored product in a shop ("hu", "sk" or "cz"), as text: the fixed
+    // price when there is one and it is allowed, otherwise the price calculated from the
+    // product's net price (the previous one, `netto_darabar`, when asked; else
+    // `uj_netto_darabar`), tax, exchange rate, profit margin, discount and extra profit with
+    // the shop's rounding. A lookup that fails is reported and keeps its default; any other
+    // failure is reported and leaves the result "0" (or the fixed price).
+    QString Generate_price_with_tax(const QString& id, const QString& site, bool usePreviousNetPrice,
+                                    bool fixedPriceAllowed);
+
+    // tax_value of the site's newest taxes row; "" when there is none (or the statement
+    // failed, which is reported).
+    QString Generate_product_tax(const QString& id, const QString& site);
+
+    // The Hungarian gross price of values typed in (27 % VAT), as a whole number text.
+    // Throws NumberConversionError when the net price, extra profit or discount is not a number.
+    QString CalculatePrice(const QString& currency, const QString& netPrice, const QString& supplier,
+                           const QString& extraProfit, const QString& discount);
+
+    // Country of a supplier for the profit margins: "SK" unless the name matches. An empty
+    // name is read from the product (laptop_adatbazis.nagyraktar).
+    QString GetCountryFromWarehouse(const QString& id, const QString& supplier);
+    // The same table, but "" when the name matches nothing.
+    QString GetCountryFromWarehouse2(const QString& supplier);
+
+    PriceData& data() { return m_data; }
+    QChar separator() const { return m_separator; }
+
+private:
+    QString countryFromWarehouse(const QString& id, const QString& supplier); // throws SqlError
+    QString productTax(const QString& site, bool& failed);
+    double lookupRate(const QString& currency, const QString& siteCurrency);
+    double lookupMargin(const QString& country, const QString& siteUpper);
+    void keepAlive();
+    void reportCurrent();
+
+    PriceData& m_data;
+    Prompter& m_prompter;
+    QChar m_separator;
+    std::function<void()> m_keepAlive;
+};
+
+// Currency of a country code in capitals: HU HUF, SK EUR, CZ CZK, DE EUR; "" for others.
+QString GetValutaFromCountry(const QString& country);
+
+// The supplier-name table: each matching test sets the country, the last one wins
+// (Slovak names, then Hungarian ones, then the German retailers). `start` when nothing matches.
+QString WarehouseCountry(const QString& supplier, const QStringList& germanRetailers, const QString& start);
+
+// The amount as the decimal number of 15 significant digits nearest to it: what remains of
+// the representation error of binary multiplications is dropped.
+double snapToDecimal(double value);
+
+// Rounds to the nearest whole number, halves to the even neighbour. The decision is taken on
+// the amount as a decimal number (15 significant digits), so that 412.5 reached through
+// binary multiplications as 412.50000000000006 still goes to 412.
+double roundHalfEven(double value);
+
+// The last two digits of a whole number of two or more digits become 90.
+QString NinetyEnding(const QString& wholeNumber);
+
+// The shortest decimal text of an amount with the given decimal separator; whole numbers
+// without decimals.
+QString PriceToText(double value, QChar separator);
+
+// A number text (normalised, with `separator` as decimal point) to a number; throws
+// NumberConversionError when it is not one.
+double ConvertNumber(const QString& text, QChar separator);
+// A whole-number text to a number; throws NumberConversionError.
+int ConvertWholeNumber(const QString& text);
+
+// The routines for a single call: they run their statements on `query` (replacing its
+// statement text and rows), show failures with the context's prompter and use its decimal
+// separator. For many products build a PriceCalculator over a CachedPriceData instead.
+QString Generate_price_with_tax(Query& query, const AppContext& ctx, const QString& id, const QString& site,
+                                bool usePreviousNetPrice, bool fixedPriceAllowed);
+QString Generate_product_tax(Query& query, const AppContext& ctx, const QString& id, const QString& site);
+QString CalculatePrice(Query& query, const AppContext& ctx, const QString& currency, const QString& netPrice,
+                       const QString& supplier, const QString& extraProfit, const QString& discount);
+QString GetCountryFromWarehouse(Query& query, const AppContext& ctx, const QString& id, const QString& supplier);
+QString GetCountryFromWarehouse2(Query& query, const AppContext& ctx, const QString& supplier);
+
+} // namespace vornelda

@@ -1,0 +1,132 @@
+#include "core/pricing/pricelabel.h"
+
+#include "core/db/connectionsettings.h"
+#include "core/pricing/price.h"
+#include "core/pricing/pricedata.h"
+#include "core/seams/context.h"
+#include "core/text/textcase.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace vornelda {
+
+QString priceLabelClickHereText()
+{
+    return QStringLiteral("Click here to get price");
+}
+
+QString priceLabelHint()
+{
+    return QStringLiteral("Regular Price / Fix Price");
+}
+
+PriceLabelStep priceLabelStep(PriceLabelEvent event, bool officeLan, bool listHasRows, bool rowSelected)
+{
+    switch (event) {
+    case PriceLabelEvent::StartUp:
+    case PriceLabelEvent::CellClicked:
+        return officeLan ? PriceLabelStep::Compute : PriceLabelStep::ShowClickHere;
+    case PriceLabelEvent::KeyReleased:
+    case PriceLabelEvent::SiteChanged:
+        return PriceLabelStep::Compute;
+    case PriceLabelEvent::LabelClicked:
+        if (officeLan)
+            return PriceLabelStep::Nothing;
+        return listHasRows && rowSelected ? PriceLabelStep::Compute : PriceLabelStep::Nothing;
+    }
+    return PriceLabelStep::Nothing;
+}
+
+PriceLabelStep priceLabelStep(PriceLabelEvent event, const QString& server, bool listHasRows, bool rowSelected)
+{
+    return priceLabelStep(event, isOfficeLan(server), listHasRows, rowSelected);
+}
+
+namespace {
+
+struct LabelFormat {
+    int decimals;
+    QString currency;
+};
+
+LabelFormat labelFormat(const QString& site)
+{
+    const QString s = lowerAscii(site);
+    if (s == QLatin1String("sk"))
+        return {2, QString(QChar(0x20AC))}; // €
+    if (s == QLatin1String("cz"))
+        return {0, QStringLiteral("K") + QChar(0x00E8)}; // Kè
+    return {0, QStringLiteral("Ft")};
+}
+
+// A number with a blank between thousands and `decimals` decimals (halves away from zero,
+// decided on the decimal value).
+QString groupedNumber(double value, int decimals, QChar separator)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double units = std::round(snapToDecimal(snapToDecimal(value) * scale));
+    const bool negative = units < 0;
+    QString digits = QString::number(std::fabs(units), 'f', 0);
+    while (digits.size() <= decimals)
+        digits.prepend(QLatin1Char('0'));
+    const QString whole = digits.left(digits.size() - decimals);
+    const QString fraction = digits.right(decimals);
+    QString grouped;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            grouped += QLatin1Char(' ');
+        grouped += whole[i];
+    }
+    if (negative)
+        grouped.prepend(QLatin1Char('-'));
+    if (decimals > 0)
+        grouped += separator + fraction;
+    return grouped;
+}
+
+QString labelAmount(const QString& price, const LabelFormat& format, QChar separator)
+{
+    double value = 0;
+    try {
+        value = ConvertNumber(price, separator);
+    } catch (const NumberConversionError&) {
+        return price + QLatin1Char(' ') + format.currency;
+    }
+    return groupedNumber(value, format.decimals, separator) + QLatin1Char(' ') + format.currency;
+}
+
+bool isProductId(const QString& id)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]+$"));
+    return form.match(id).hasMatch();
+}
+
+} // namespace
+
+QString formatPriceLabel(const QString& site, const QString& regularPrice, const QString& fixedPrice,
+                         QChar separator)
+{
+    const LabelFormat format = labelFormat(site);
+    return labelAmount(regularPrice, format, separator) + QStringLiteral(" / ")
+        + labelAmount(fixedPrice, format, separator);
+}
+
+QString RowClicked(PriceCalculator& calculator, const QString& id, const QString& site)
+{
+    if (!isProductId(id))
+        return QStringLiteral("NA");
+    const QString s = lowerAscii(site);
+    const QString regular = calculator.Generate_price_with_tax(id, s, false, false);
+    const QString effective = calculator.Generate_price_with_tax(id, s, false, true);
+    return formatPriceLabel(s, regular, effective, calculator.separator());
+}
+
+QString RowClicked(Query& query, const AppContext& ctx, const QString& id, const QString& site)
+{
+    SqlPriceData data(query, ctx.prompter());
+    PriceCalculator calculator(data, ctx.prompter(), ctx.separator);
+    return RowClicked(calculator, id, site);
+}
+
+} // namespace vornelda

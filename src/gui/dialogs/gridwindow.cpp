@@ -1,0 +1,320 @@
+#include "gui/dialogs/gridwindow.h"
+
+#include "core/db/connection.h"
+#include "core/seams/prompter.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vornelda::gui {
+
+// ---- QueryTableModel -------------------------------------------------------------------
+
+QueryTableModel::QueryTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void QueryTableModel::load(const Query& query)
+{
+    beginResetModel();
+    m_columns = query.columnNames();
+    m_rows.clear();
+    m_rows.reserve(query.recordCount());
+    for (int r = 1; r <= query.recordCount(); ++r) {
+        QVector<QString> row;
+        row.reserve(m_columns.size());
+        for (const QString& column : m_columns)
+            row.append(query.value(r, column));
+        m_rows.append(std::move(row));
+    }
+    endResetModel();
+}
+
+void QueryTableModel::clear()
+{
+    beginResetModel();
+    m_columns.clear();
+    m_rows.clear();
+    endResetModel();
+}
+
+int QueryTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int QueryTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QVariant QueryTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_columns.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return m_rows[index.row()][index.column()];
+    if (role == Qt::TextAlignmentRole)
+        return QVariant(m_alignments.value(index.column(), Qt::AlignLeft | Qt::AlignVCenter).toInt());
+    return {};
+}
+
+QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return m_titles.value(section, section < m_columns.size() ? m_columns[section] : QString());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant(m_titleAlignments.value(section, Qt::AlignCenter).toInt());
+    return {};
+}
+
+int QueryTableModel::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString QueryTableModel::value(int row, const QString& column) const
+{
+    return value(row, columnIndex(column));
+}
+
+QString QueryTableModel::value(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_columns.size())
+        return QString();
+    return m_rows[row][column];
+}
+
+void QueryTableModel::setColumnTitle(int column, const QString& title)
+{
+    m_titles.insert(column, title);
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void QueryTableModel::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    m_alignments.insert(column, alignment);
+    if (!m_rows.isEmpty() && column < m_columns.size())
+        emit dataChanged(index(0, column), index(static_cast<int>(m_rows.size()) - 1, column),
+                         {Qt::TextAlignmentRole});
+}
+
+void QueryTableModel::setTitleAlignment(int column, Qt::Alignment alignment)
+{
+    m_titleAlignments.insert(column, alignment);
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void QueryTableModel::clearColumnSettings()
+{
+    m_titles.clear();
+    m_alignments.clear();
+    m_titleAlignments.clear();
+}
+
+// ---- GridWindow --------------------------------------------------------------------------
+
+GridWindow::GridWindow(Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_prompter(prompter), m_model(new QueryTableModel(this)), m_grid(new QTableView(this))
+{
+    m_new = new QPushButton(QStringLiteral("NEW"), this);
+    m_edit = new QPushButton(QStringLiteral("EDIT"), this);
+    m_delete = new QPushButton(QStringLiteral("DELETE"), this);
+    m_deleteAll = new QPushButton(QStringLiteral("DELETE ALL"), this);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_new->setObjectName(QStringLiteral("newButton"));
+    m_edit->setObjectName(QStringLiteral("editButton"));
+    m_delete->setObjectName(QStringLiteral("deleteButton"));
+    m_deleteAll->setObjectName(QStringLiteral("deleteAllButton"));
+    m_ok->setObjectName(QStringLiteral("okButton"));
+    for (QPushButton* b : {m_new, m_edit, m_delete, m_deleteAll, m_ok})
+        b->setAutoDefault(false);
+
+    m_toolStrip = new QHBoxLayout;
+    m_toolStrip->addWidget(m_new);
+    m_toolStrip->addWidget(m_edit);
+    m_toolStrip->addWidget(m_delete);
+    m_toolStrip->addWidget(m_deleteAll);
+    m_toolInsertPos = m_toolStrip->count();
+    m_toolStrip->addStretch(1);
+    m_toolStrip->addWidget(m_ok);
+
+    m_grid->setObjectName(QStringLiteral("grid"));
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->setVisible(false);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setAlternatingRowColors(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_toolStrip);
+    layout->addWidget(m_grid, 1);
+
+    connect(m_new, &QPushButton::clicked, this, &GridWindow::newClicked);
+    connect(m_edit, &QPushButton::clicked, this, &GridWindow::editClicked);
+    connect(m_delete, &QPushButton::clicked, this, &GridWindow::deleteClicked);
+    connect(m_deleteAll, &QPushButton::clicked, this, &GridWindow::deleteAllClicked);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            editClicked();
+    });
+}
+
+void GridWindow::setColumns(const QVector<GridColumn>& columns)
+{
+    m_columns = columns;
+    applyColumns();
+}
+
+void GridWindow::applyColumns()
+{
+    m_model->clearColumnSettings();
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const GridColumn& c = m_columns[i];
+        if (!c.title.isEmpty())
+            m_model->setColumnTitle(i, c.title);
+        m_model->setColumnAlignment(i, c.alignment);
+        m_model->setTitleAlignment(i, c.titleAlignment);
+        if (i < m_model->columnCount()) {
+            m_grid->setColumnHidden(i, !c.visible);
+            if (c.width >= 0)
+                m_grid->setColumnWidth(i, c.width);
+        }
+    }
+}
+
+void GridWindow::setCommandVisible(GridCommand command, bool visible)
+{
+    commandButton(command)->setVisible(visible);
+}
+
+void GridWindow::addToolWidget(QWidget* widget)
+{
+    m_toolStrip->insertWidget(m_toolInsertPos++, widget);
+}
+
+QPushButton* GridWindow::commandButton(GridCommand command) const
+{
+    switch (command) {
+    case GridCommand::New: return m_new;
+    case GridCommand::Edit: return m_edit;
+    case GridCommand::Delete: return m_delete;
+    case GridCommand::DeleteAll: return m_deleteAll;
+    }
+    return nullptr;
+}
+
+void GridWindow::showRows(const Query& query)
+{
+    m_model->load(query);
+    for (int i = 0; i < m_model->columnCount(); ++i)
+        m_grid->setColumnHidden(i, false);
+    if (!m_columns.isEmpty())
+        applyColumns();
+    else
+        m_grid->resizeColumnsToContents();
+    setCurrentRow(m_model->rowCount() > 0 ? 0 : -1);
+}
+
+void GridWindow::clearRows()
+{
+    m_model->clear();
+}
+
+int GridWindow::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+int GridWindow::currentRow() const
+{
+    const QModelIndexList rows = m_grid->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void GridWindow::setCurrentRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount()) {
+        m_grid->clearSelection();
+        return;
+    }
+    m_grid->selectRow(row);
+    m_grid->scrollTo(m_model->index(row, 0));
+}
+
+QString GridWindow::value(int row, const QString& column) const
+{
+    return m_model->value(row, column);
+}
+
+QString GridWindow::currentValue(const QString& column) const
+{
+    return m_model->value(currentRow(), column);
+}
+
+QStringList GridWindow::columnValues(const QString& column) const
+{
+    QStringList values;
+    const int c = m_model->columnIndex(column);
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        values.append(m_model->value(r, c));
+    return values;
+}
+
+int GridWindow::checkedCurrentRow()
+{
+    if (rowCount() == 0) {
+        m_prompter.message(m_noRecords);
+        return -1;
+    }
+    const int row = currentRow();
+    if (row < 0)
+        m_prompter.message(m_noSelection);
+    return row;
+}
+
+void GridWindow::newClicked()
+{
+    newRecord();
+}
+
+void GridWindow::editClicked()
+{
+    const int row = checkedCurrentRow();
+    if (row >= 0)
+        editRecord(row);
+}
+
+void GridWindow::deleteClicked()
+{
+    const int row = checkedCurrentRow();
+    if (row < 0)
+        return;
+    if (!m_deleteQuestion.isEmpty() && !m_prompter.askYesNo(m_deleteQuestion))
+        return;
+    deleteRecord(row);
+}
+
+void GridWindow::deleteAllClicked()
+{
+    if (rowCount() == 0) {
+        m_prompter.message(m_noRecords);
+        return;
+    }
+    if (!m_deleteAllQuestion.isEmpty() && !m_prompter.askYesNo(m_deleteAllQuestion))
+        return;
+    deleteAllRecords();
+}
+
+} // namespace vornelda::gui

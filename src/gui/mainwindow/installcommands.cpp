@@ -1,0 +1,136 @@
+#include "gui/mainwindow/installcommands.h"
+
+#include "core/catalog/markers.h"
+#include "core/catalog/statuspanels.h"
+#include "core/db/connection.h"
+#include "core/pricing/pricelabel.h"
+#include "core/seams/context.h"
+#include "gui/mainwindow/commands.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/managers/translationmanager.h"
+
+#include <QApplication>
+
+namespace vornelda::gui {
+
+namespace {
+
+// The flag commands of the grid menu: on the selected row, nothing without one.
+void installFlagCommands(MainWindow& w)
+{
+    AppContext& ctx = w.context();
+    auto onSelected = [&w, &ctx](std::function<void(Query&, const QString&)> action) {
+        return [&w, &ctx, action] {
+            if (!w.hasRows() || w.selectedId().isEmpty() || !ctx.connection())
+                return;
+            Query q(*ctx.connection());
+            action(q, w.selectedId());
+        };
+    };
+    auto publish = [&ctx](const char* column, const char* value) {
+        return [&ctx, column, value](Query& q, const QString& id) {
+            ChangePublish(ctx.prompter(), q, QString::fromLatin1(column), id, QString::fromLatin1(value));
+        };
+    };
+    auto stock = [&ctx](const char* value) {
+        return [&ctx, value](Query& q, const QString& id) {
+            ChangeRaktaron(ctx.prompter(), q, QString(), id, QString::fromLatin1(value));
+        };
+    };
+    w.setCommandHandler(QString::fromLatin1(cmd::PublishYes), onSelected(publish("published", "1")));
+    w.setCommandHandler(QString::fromLatin1(cmd::PublishNo), onSelected(publish("published", "0")));
+    w.setCommandHandler(QString::fromLatin1(cmd::SpecialYes), onSelected(publish("special", "1")));
+    w.setCommandHandler(QString::fromLatin1(cmd::SpecialNo), onSelected(publish("special", "0")));
+    w.setCommandHandler(QString::fromLatin1(cmd::StockYes), onSelected(stock("1")));
+    w.setCommandHandler(QString::fromLatin1(cmd::StockNo), onSelected(stock("0")));
+}
+
+void installMarkerCommands(MainWindow& w)
+{
+    AppContext& ctx = w.context();
+    w.setCommandHandler(QString::fromLatin1(cmd::AddSelectedToA), [&w, &ctx] {
+        if (!ctx.connection())
+            return;
+        Query q(*ctx.connection());
+        AddSelectedToABetu(ctx.prompter(), q, w.hasRows() ? w.listedIds() : QStringList(), w.selectedId());
+    });
+    w.setCommandHandler(QString::fromLatin1(cmd::AddAllListedToA), [&w, &ctx] {
+        if (!ctx.connection())
+            return;
+        Query q(*ctx.connection());
+        AddAllListedToABetu(ctx.prompter(), q, w.hasRows() ? w.listedIds() : QStringList(), !w.selectedId().isEmpty(),
+                            [&w](int row) {
+                                w.selectRow(row);
+                                QApplication::processEvents();
+                            });
+    });
+    w.setCommandHandler(QString::fromLatin1(cmd::CopyAToB), [&ctx] {
+        auto connection = ctx.openConnection();
+        if (!connection)
+            return;
+        Query q(*connection);
+        Copy_to_B(ctx.prompter(), q);
+    });
+    w.setCommandHandler(QString::fromLatin1(cmd::DeleteAMarkers), [&ctx] {
+        if (!ctx.connection())
+            return;
+        Query q(*ctx.connection());
+        DeleteAllAMarkers(ctx.prompter(), q);
+    });
+}
+
+// Status bar: the ten counting panels, every 2 seconds, on a connection of their own.
+void installStatusBarTimer(MainWindow& w)
+{
+    AppContext& ctx = w.context();
+    w.setTimerHandler(MainWindow::Timer::StatusBar, [&w, &ctx] {
+        if (ctx.connection() && ctx.connection()->isConnected()) {
+            try {
+                Query ping(*ctx.connection());
+                ping.exec(QStringLiteral("SELECT 1;"));
+            } catch (const SqlError&) {
+            }
+        }
+        auto connection = ctx.openConnection();
+        if (!connection)
+            return;
+        const StatusPanelTexts texts = StatusBarTexts(*connection);
+        for (int i = 0; i < int(texts.size()); ++i)
+            if (texts[i])
+                w.setStatusPanelText(i, *texts[i]);
+    });
+}
+
+// The price label: regular and fixed price of the selected product in the chosen shop.
+void installPriceLabel(MainWindow& w)
+{
+    AppContext& ctx = w.context();
+    w.setPriceTextProvider([&ctx](const QString& id, const QString& site) {
+        if (!ctx.connection())
+            return QString();
+        Query q(*ctx.connection());
+        return RowClicked(q, ctx, id, site);
+    });
+}
+
+void installManagers(MainWindow& w)
+{
+    AppContext& ctx = w.context();
+    w.setCommandHandler(QString::fromLatin1(cmd::Translations), [&w, &ctx] {
+        TranslationManager manager(ctx, &w);
+        manager.exec();
+    });
+}
+
+} // namespace
+
+void installCommands(MainWindow& window)
+{
+    installFlagCommands(window);
+    installMarkerCommands(window);
+    installStatusBarTimer(window);
+    installPriceLabel(window);
+    installManagers(window);
+}
+
+} // namespace vornelda::gui
