@@ -6,28 +6,12 @@
 #include "core/db/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
+#include "core/specs/texthelpers.h"
 #include "core/text/textcase.h"
 
 #include <algorithm>
 
 namespace vornelda {
-
-QString EnterCategoryName(Prompter& prompter, const QString& defaultText)
-{
-    const QString caption = QStringLiteral("Új hozzáadása");
-    const QString prompt = QStringLiteral("Add meg a nevet, amennyiben nem szeretnél újat megadni írd be az ")
-        + QStringLiteral("\"exit\"") + QStringLiteral(" szót idézõjelek nélkül: ");
-    QString answer;
-    while (answer.isEmpty()) {
-        const std::optional<QString> typed = prompter.askText(caption, prompt, defaultText);
-        if (!typed)
-            return QString(); // Cancel gives up, like "exit"
-        answer = *typed;
-    }
-    if (equalsIgnoreCaseAscii(answer, QStringLiteral("exit")))
-        return QString();
-    return answer;
-}
 
 CategoryManagerSession::CategoryManagerSession(AppContext& ctx, Mode mode, QString productId, info8 info)
     : m_ctx(ctx), m_mode(mode), m_productId(std::move(productId)), m_info(std::move(info))
@@ -118,7 +102,7 @@ const QString parentIdFailure = QStringLiteral("Nem lehetett a szülõelem egyed
 CategoryNode* CategoryManagerSession::addItem(CategoryNode* selection)
 {
     Prompter& prompter = m_ctx.prompter();
-    const QString name = EnterCategoryName(prompter, QString());
+    const QString name = EnterElem(prompter, QString());
     if (name.isEmpty())
         return nullptr;
     CategoryNode* parent = selection ? selection->parent() : nullptr;
@@ -141,7 +125,7 @@ CategoryNode* CategoryManagerSession::addChildItem(CategoryNode* selection)
         prompter.message(QStringLiteral("Nincs kijelölve elem ezért nemtudom hova rakjam az új elemet!"));
         return nullptr;
     }
-    const QString name = EnterCategoryName(prompter, QString());
+    const QString name = EnterElem(prompter, QString());
     if (name.isEmpty())
         return nullptr;
     CategoryNode* added = m_all.addChild(selection, name);
@@ -161,7 +145,7 @@ void CategoryManagerSession::editItem(CategoryNode* selection)
         prompter.message(QStringLiteral("Nincs kijelölve elem!"));
         return;
     }
-    const QString name = EnterCategoryName(prompter, selection->name());
+    const QString name = EnterElem(prompter, selection->name());
     if (name.isEmpty())
         return;
     if (!isConnected()) {

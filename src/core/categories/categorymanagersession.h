@@ -13,10 +13,6 @@ class AppContext;
 class Connection;
 class Prompter;
 
-// The name prompt of the category commands: an input box "Új hozzáadása" asked again
-// while the answer is empty; "exit" (any letter case) or Cancel gives "".
-QString EnterCategoryName(Prompter& prompter, const QString& defaultText);
-
 // What the Category Manager window does, without widgets: its connection (`conn_cat`),
 // its two trees, the product and `cat_info`, and one routine per command. The window
 // passes the selected node of the tree a command belongs to (nullptr: nothing selected)

@@ -26,35 +26,6 @@ protected:
     }
 };
 
-TEST_F(CategoryManagerSessionTest, NamePromptRepeatsOnEmptyAndGivesUpOnExitOrCancel)
-{
-    struct Case {
-        std::vector<std::optional<QString>> answers;
-        const char* result;
-    } cases[] = {
-        {{QStringLiteral("Gamer laptop")}, "Gamer laptop"},
-        {{QString(), QString(), QStringLiteral("x")}, "x"},
-        {{QString(), QStringLiteral("EXIT")}, ""},
-        {{QStringLiteral("Exit")}, ""},
-        {{std::nullopt}, ""},
-        {{QStringLiteral(" exit")}, " exit"},
-    };
-    for (const Case& c : cases) {
-        ScriptedPrompter p;
-        for (const auto& a : c.answers) {
-            if (a)
-                p.answerText(*a);
-            else
-                p.answerCancel();
-        }
-        EXPECT_EQ(EnterCategoryName(p, QStringLiteral("def")).toStdString(), c.result);
-        ASSERT_EQ(p.textPrompts.size(), c.answers.size());
-        EXPECT_EQ(p.textPrompts[0].caption.toStdString(), "Új hozzáadása");
-        EXPECT_EQ(p.textPrompts[0].prompt.toStdString(), namePrompt);
-        EXPECT_EQ(p.textPrompts[0].defaultValue.toStdString(), "def");
-    }
-}
-
 TEST_F(CategoryManagerSessionTest, AddItemAddsASiblingOfTheSelection)
 {
     loadSampleTree();
@@ -109,6 +80,8 @@ TEST_F(CategoryManagerSessionTest, EditItemRenamesTheNewestRowOfThatName)
     prompter.answerText(QStringLiteral("HP Laptopok"));
     CategoryNode* node = all.find(QStringLiteral("HP Laptop"), 1);
     s->editItem(node);
+    EXPECT_EQ(prompter.textPrompts.back().caption.toStdString(), "Új hozzáadása");
+    EXPECT_EQ(prompter.textPrompts.back().prompt.toStdString(), namePrompt);
     EXPECT_EQ(prompter.textPrompts.back().defaultValue.toStdString(), "HP Laptop");
     EXPECT_EQ(node->name().toStdString(), "HP Laptopok");
     EXPECT_EQ(categoryRows().at(2).toStdString(), "3:HP Laptop:1:1");
