@@ -195,3 +195,29 @@ TEST_F(CategoryCacheTest, IdsAreReadAsTheServerReadsThemAgainstAnIntegerKey)
     EXPECT_EQ(sqlIntegerValue(QStringLiteral("5.5")), std::nullopt);
     EXPECT_EQ(sqlIntegerValue(QStringLiteral("abc")), 0);
 }
+
+TEST_F(CategoryCacheTest, TheDemoCatalogueReadsTheSameBothWays)
+{
+    db->loadDemo();
+    QStringList ids;
+    {
+        Query q(*ctx->connection());
+        q.exec(QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id DESC;"));
+        for (int r = 1; r <= q.recordCount(); ++r)
+            ids << q.value(r, QStringLiteral("id"));
+    }
+    ASSERT_FALSE(ids.isEmpty());
+    CategoryCache cache(*ctx->connection(), prompter, ids, 10);
+    int withPaths = 0;
+    for (const QString& id : ids) {
+        const Answers e = direct(id);
+        const Answers a = cached(cache, id);
+        EXPECT_EQ(a.main, e.main) << id.toStdString();
+        EXPECT_EQ(a.second, e.second) << id.toStdString();
+        EXPECT_EQ(a.third, e.third) << id.toStdString();
+        EXPECT_EQ(a.tree, e.tree) << id.toStdString();
+        withPaths += !e.tree.isEmpty();
+    }
+    EXPECT_GT(withPaths, 0);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
