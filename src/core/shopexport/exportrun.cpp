@@ -1,0 +1,50 @@
+#include "core/shopexport/exportrun.h"
+
+#include "core/db/connection.h"
+#include "core/pricing/cachedpricedata.h"
+#include "core/pricing/price.h"
+#include "core/pricing/pricedata.h"
+#include "core/seams/context.h"
+#include "core/text/dictionary.h"
+
+namespace vornelda {
+
+ExportRun::ExportRun(AppContext& ctx, Connection& connection, ExportOptions options, const QStringList& ids,
+                     bool useCache)
+    : m_ctx(ctx), m_connection(connection), m_options(options), m_useCache(useCache),
+      m_query(std::make_unique<Query>(connection)), m_priceQuery(std::make_unique<Query>(connection))
+{
+    m_dictionary = std::make_unique<Dictionary>(connection, ctx.prompter());
+    if (useCache) {
+        m_products = std::make_unique<BatchedProductSource>(connection, ids);
+        auto cached = std::make_unique<CachedPriceData>(*m_priceQuery, ctx.prompter());
+        cached->loadProducts(ids);
+        m_priceData = std::move(cached);
+    } else {
+        m_products = std::make_unique<DirectProductSource>(connection);
+        m_priceData = std::make_unique<SqlPriceData>(*m_priceQuery, ctx.prompter());
+    }
+    m_prices = std::make_unique<PriceCalculator>(*m_priceData, ctx.prompter(), ctx.separator);
+}
+
+ExportRun::~ExportRun() = default;
+
+Prompter& ExportRun::prompter() const
+{
+    return m_ctx.prompter();
+}
+
+QString ExportRun::translate(const QString& text, const QString& language)
+{
+    if (m_useCache)
+        return m_dictionary->GetTranslation(text, language);
+    return GetTranslation(*m_query, m_ctx.prompter(), text, language, m_dictionary->policy());
+}
+
+void ExportRun::setKeepAlive(std::function<void()> hook)
+{
+    m_keepAlive = hook;
+    m_prices->setKeepAlive(std::move(hook));
+}
+
+} // namespace vornelda

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/catalog/productsource.h"
+#include "core/shopexport/exportoptions.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace vornelda {
+
+class AppContext;
+class CachedPriceData;
+class Connection;
+class Dictionary;
+class PriceCalculator;
+class PriceData;
+class Prompter;
+class Query;
+
+// What one export or feed run reads through. With the cache on (the normal case) product
+// rows are read in batches along the run's id list and dictionary answers and price tables
+// are remembered for the run; with it off every lookup runs its own statement. Both give
+// the same files, questions and messages.
+class ExportRun {
+public:
+    ExportRun(AppContext& ctx, Connection& connection, ExportOptions options, const QStringList& ids,
+              bool useCache = true);
+    ~ExportRun();
+    ExportRun(const ExportRun&) = delete;
+    ExportRun& operator=(const ExportRun&) = delete;
+
+    AppContext& context() const { return m_ctx; }
+    Prompter& prompter() const;
+    Connection& connection() const { return m_connection; }
+    bool cached() const { return m_useCache; }
+
+    ExportOptions& options() { return m_options; }
+    const ExportOptions& options() const { return m_options; }
+
+    // Product rows of the run.
+    ProductSource& products() { return *m_products; }
+    // GetTranslation for the run (a missing text is asked once and reused).
+    QString translate(const QString& text, const QString& language);
+    Dictionary& dictionary() { return *m_dictionary; }
+    // The price routines of the run.
+    PriceCalculator& prices() { return *m_prices; }
+    // A query for the statements the caches don't answer.
+    Query& query() { return *m_query; }
+
+    // Lets the interface breathe between products (the progress window's hook).
+    void setKeepAlive(std::function<void()> hook);
+    void keepAlive() const
+    {
+        if (m_keepAlive)
+            m_keepAlive();
+    }
+
+private:
+    AppContext& m_ctx;
+    Connection& m_connection;
+    ExportOptions m_options;
+    bool m_useCache;
+    std::unique_ptr<Query> m_query;
+    std::unique_ptr<Query> m_priceQuery;
+    std::unique_ptr<ProductSource> m_products;
+    std::unique_ptr<Dictionary> m_dictionary;
+    std::unique_ptr<PriceData> m_priceData;
+    std::unique_ptr<PriceCalculator> m_prices;
+    std::function<void()> m_keepAlive;
+};
+
+} // namespace vornelda
