@@ -1,6 +1,7 @@
 #include "core/categories/categorytree.h"
 #include "gui/managers/categorymanager.h"
 #include "gui/managers/categorytreemodel.h"
+#include "gui/progress/progresswindow.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -189,4 +190,22 @@ TEST_F(CategoryManagerWindowTest, TreeModeEditsTheTree)
     EXPECT_EQ(w->session().allCategories().dump().toStdString(), "Tablet\nGamer laptop\n");
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_TRUE(prompter.allAnswersUsed());
+}
+
+TEST(CategoryLoadProgress, ABoldRedLabelOverTheGauge)
+{
+    WidgetProgressFactory factory;
+    auto progress = factory.open(QStringLiteral("categories"), QStringLiteral("Initialize Progress..."));
+    progress->setCaption(QString(), QStringLiteral("Getting Category: Laptop"));
+    progress->setPercent(40);
+    ProgressWindow* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<ProgressWindow*>(w); p && p->kind() == QLatin1String("categories"))
+            window = p;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Initialize Progress...");
+    EXPECT_EQ(window->size(), QSize(600, 80));
+    EXPECT_EQ(window->captionText().toStdString(), "Getting Category: Laptop");
+    EXPECT_EQ(window->gauge(), 40);
+    EXPECT_TRUE(window->windowFlags() & Qt::Tool);
 }

@@ -1,7 +1,5 @@
 #include "gui/progress/progresswindow.h"
 
-#include "gui/progress/categoryloadwindow.h"
-
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -26,7 +24,7 @@ ProgressWindow::ProgressWindow(const QString& kind, const QString& title, QWidge
     m_gauge->setRange(0, 100);
     m_gauge->setValue(0);
 
-    if (kind == QLatin1String("lists")) {
+    if (kind == QLatin1String("lists") || kind == QLatin1String("categories")) {
         // The label lies over the gauge, both filling the window.
         auto* grid = new QGridLayout(this);
         grid->setContentsMargins(0, 0, 0, 0);
@@ -40,7 +38,7 @@ ProgressWindow::ProgressWindow(const QString& kind, const QString& title, QWidge
         m_caption->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
         grid->addWidget(m_gauge, 0, 0);
         grid->addWidget(m_caption, 0, 0);
-        setGeometry(10, 10, 400, 80);
+        setGeometry(10, 10, kind == QLatin1String("categories") ? 600 : 400, 80);
     } else if (kind == QLatin1String("dump") || kind == QLatin1String("restore")) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -126,8 +124,6 @@ private:
 
 std::unique_ptr<Progress> WidgetProgressFactory::open(const QString& kind, const QString& title)
 {
-    if (kind == QLatin1String("categories"))
-        return openCategoryLoadProgress(title, m_owner);
     return std::make_unique<WindowProgress>(new ProgressWindow(kind, title, m_owner));
 }
 

@@ -16,6 +16,7 @@ namespace vornelda::gui {
 //              with the gauge, below it a read-only log with the newest line first;
 //  "lists"   — loading the value lists: 400 x 80 at (10, 10); a bold red centred label
 //              over a gauge without text;
+//  "categories" — loading the category tree: the same form, 600 x 80;
 //  "dump", "restore" — the offline copy: 600 x 100, centred on the main window, a gauge;
 //  any other kind — a gauge with a log below it.
 class ProgressWindow : public QWidget {
