@@ -30,3 +30,27 @@ TEST(ProgressWindows, EachKindHasItsForm)
     EXPECT_EQ(dump.size(), QSize(600, 100));
     EXPECT_FALSE(dump.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
+
+#include "gui/dialogs/hoverhighlight.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+TEST(HoverHighlight, ButtonsAndFieldsTurnBoldWhileTheMouseIsOver)
+{
+    HoverHighlight::install();
+    QPushButton button(QStringLiteral("Save"));
+    QLineEdit field;
+    for (QWidget* w : {static_cast<QWidget*>(&button), static_cast<QWidget*>(&field)}) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w, &enter);
+        EXPECT_TRUE(w->font().bold());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w, &leave);
+        EXPECT_FALSE(w->font().bold());
+    }
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(button.palette().color(QPalette::ButtonText), QColor(Qt::blue));
+}
