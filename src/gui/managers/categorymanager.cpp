@@ -133,10 +133,6 @@ CategoryManager::~CategoryManager()
 
 void CategoryManager::buildWindow()
 {
-    // The shared hover highlight: buttons bold and blue, fields bold.
-    setStyleSheet(QStringLiteral("QPushButton:hover { color: blue; font-weight: bold; }"
-                                 "QLineEdit:hover, QComboBox:hover { font-weight: bold; }"));
-
     auto* layout = new QVBoxLayout(this);
 
     // Top bar: product id, type and sub-category lists, commands.
