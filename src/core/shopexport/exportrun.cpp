@@ -17,9 +17,8 @@ ExportRun::ExportRun(AppContext& ctx, Connection& connection, ExportOptions opti
 {
     m_dictionary = std::make_unique<Dictionary>(connection, ctx.prompter());
     if (useCache) {
-        m_products = std::make_unique<BatchedProductSource>(connection, ids);
         auto cached = std::make_unique<CachedPriceData>(*m_priceQuery, ctx.prompter());
-        cached->loadProducts(ids);
+        m_cachedPrices = cached.get();
         m_priceData = std::move(cached);
         m_mainCategories = std::make_unique<BatchedMainCategories>(connection, ctx.prompter(), ids);
         m_customFields = std::make_unique<BatchedCustomFields>(connection, ctx.prompter(), ids);
@@ -30,6 +29,15 @@ ExportRun::ExportRun(AppContext& ctx, Connection& connection, ExportOptions opti
         m_customFields = std::make_unique<DirectCustomFields>(connection, ctx.prompter());
     }
     m_prices = std::make_unique<PriceCalculator>(*m_priceData, ctx.prompter(), ctx.separator);
+    prepare(ids);
+}
+
+void ExportRun::prepare(const QStringList& ids)
+{
+    if (!m_useCache)
+        return;
+    m_products = std::make_unique<BatchedProductSource>(m_connection, ids);
+    m_cachedPrices->loadProducts(ids);
 }
 
 ExportRun::~ExportRun() = default;
