@@ -1,5 +1,6 @@
 #include "core/shopexport/exportrun.h"
 
+#include "core/categories/categorycache.h"
 #include "core/db/connection.h"
 #include "core/pricing/cachedpricedata.h"
 #include "core/pricing/price.h"
@@ -20,12 +21,9 @@ ExportRun::ExportRun(AppContext& ctx, Connection& connection, ExportOptions opti
         auto cached = std::make_unique<CachedPriceData>(*m_priceQuery, ctx.prompter());
         m_cachedPrices = cached.get();
         m_priceData = std::move(cached);
-        m_mainCategories = std::make_unique<BatchedMainCategories>(connection, ctx.prompter(), ids);
-        m_customFields = std::make_unique<BatchedCustomFields>(connection, ctx.prompter(), ids);
     } else {
         m_products = std::make_unique<DirectProductSource>(connection);
         m_priceData = std::make_unique<SqlPriceData>(*m_priceQuery, ctx.prompter());
-        m_mainCategories = std::make_unique<DirectMainCategories>(connection, ctx.prompter());
         m_customFields = std::make_unique<DirectCustomFields>(connection, ctx.prompter());
     }
     m_prices = std::make_unique<PriceCalculator>(*m_priceData, ctx.prompter(), ctx.separator);
@@ -38,6 +36,8 @@ void ExportRun::prepare(const QStringList& ids)
         return;
     m_products = std::make_unique<BatchedProductSource>(m_connection, ids);
     m_cachedPrices->loadProducts(ids);
+    m_categories = std::make_unique<CategoryCache>(m_connection, m_ctx.prompter(), ids);
+    m_customFields = std::make_unique<BatchedCustomFields>(m_connection, m_ctx.prompter(), ids);
 }
 
 ExportRun::~ExportRun() = default;

@@ -13,10 +13,10 @@ namespace vornelda {
 
 class AppContext;
 class CachedPriceData;
+class CategoryCache;
 class Connection;
 class CustomFieldSource;
 class Dictionary;
-class MainCategorySource;
 class PriceCalculator;
 class PriceData;
 class Prompter;
@@ -43,7 +43,8 @@ public:
     const ExportOptions& options() const { return m_options; }
 
     // Makes the run ready for a generator that goes through `ids` in this order: product
-    // rows are then read in batches along this list and its price rows are loaded.
+    // rows, categories and custom field assignments are then read in batches along this
+    // list and its price rows are loaded.
     void prepare(const QStringList& ids);
 
     // Product rows of the run.
@@ -55,8 +56,10 @@ public:
     PriceCalculator& prices() { return *m_prices; }
     // A query for the statements the caches don't answer.
     Query& query() { return *m_query; }
-    // The products' main categories and custom fields (batched along the run's ids when cached).
-    MainCategorySource& mainCategories() { return *m_mainCategories; }
+    // The category data of the products, read in batches along the prepared ids; only
+    // with the cache on (without it the category routines run their own statements).
+    CategoryCache* categories() { return m_categories.get(); }
+    // The products' custom fields (batched along the prepared ids when cached).
     CustomFieldSource& customFields() { return *m_customFields; }
 
     // Lets the interface breathe between products (the progress window's hook).
@@ -79,7 +82,7 @@ private:
     std::unique_ptr<PriceData> m_priceData;
     CachedPriceData* m_cachedPrices = nullptr;
     std::unique_ptr<PriceCalculator> m_prices;
-    std::unique_ptr<MainCategorySource> m_mainCategories;
+    std::unique_ptr<CategoryCache> m_categories;
     std::unique_ptr<CustomFieldSource> m_customFields;
     // The answer for an empty text per language (it is never asked, so it stays valid until
     // a question stores a row).

@@ -1,5 +1,6 @@
 #include "core/shopexport/pictures.h"
 
+#include "core/categories/categories.h"
 #include "core/db/conventions.h"
 #include "core/seams/context.h"
 #include "core/shopexport/exportfile.h"
@@ -57,34 +58,6 @@ QString pictureFileName(int pictureNumber)
     return QStringLiteral("pictures0") + QString::number(pictureNumber) + QStringLiteral(".csv");
 }
 
-QString categoryUrlSegment(const QString& name, const QString& mainKind)
-{
-    const QString main = upperAscii(mainKind);
-    QString result;
-    // The tests run in this order; a later match overrides an earlier one.
-    if (!name.isEmpty()) {
-        const QString lowered = lowerAscii(name);
-        if (main.contains(QLatin1String("ASZTALI")))
-            result = lowered + QStringLiteral("-asztali-pc");
-        if (main.contains(QLatin1String(" AIO PC")))
-            result = lowered + QStringLiteral("-minden-egyben-pc");
-        if (main.contains(QLatin1String("LAPTOP")))
-            result = lowered + QStringLiteral("-laptop");
-        if (main.contains(QLatin1String("TABLET")))
-            result = lowered + QStringLiteral("-tablet");
-        return result;
-    }
-    if (main.contains(QLatin1String("ASZTALI")))
-        result = QStringLiteral("asztali-pc");
-    if (main == QLatin1String("LAPTOP"))
-        result = QStringLiteral("laptop");
-    if (main == QLatin1String("TABLET"))
-        result = QStringLiteral("tablet");
-    if (main == QLatin1String("MINDEN EGYBEN PC - AIO PC"))
-        result = QStringLiteral("minden-egyben-pc-aio-pc");
-    return result;
-}
-
 QString Generate_pic_product_sku(const QString& n, ExportRun& run, const QString& id, const QString& site)
 {
     Q_UNUSED(n);
@@ -124,8 +97,8 @@ QString Generate_pic_file_description(const QString& n, ExportRun& run, const QS
     if (!p)
         return QString();
     const QString main = GetMainCategory(run, id);
-    const QString categorySegment = lowerAscii(run.translate(categoryUrlSegment(QString(), main), site));
-    const QString makerSegment = lowerAscii(run.translate(categoryUrlSegment(p->gyarto, main), site));
+    const QString categorySegment = lowerAscii(run.translate(GetCategoryURL(QString(), main), site));
+    const QString makerSegment = lowerAscii(run.translate(GetCategoryURL(p->gyarto, main), site));
     return p->spacedName() + QStringLiteral(" - ") + GetSiteURL(site) + QLatin1Char('/') + categorySegment
         + QLatin1Char('/') + makerSegment;
 }

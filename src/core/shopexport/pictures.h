@@ -66,9 +66,4 @@ QString Generate_pic_file_description(const QString& n, ExportRun& run, const QS
 // gyarto + " " + tipus with "-" as " " + " - " + shop name.
 QString Generate_pic_file_metadesc(const QString& n, ExportRun& run, const QString& id, const QString& site);
 
-// The URL segment of a category name (usually a manufacturer) under a main kind, as the
-// category routines build it: "norvik-laptop" for ("Norvik", "Laptop"), "laptop" for
-// ("", "Laptop"); "" when the kind gives no segment.
-QString categoryUrlSegment(const QString& name, const QString& mainKind);
-
 } // namespace vornelda

@@ -4,7 +4,8 @@
 #include "core/db/errorreport.h"
 #include "core/seams/prompter.h"
 #include "core/shopexport/exportrun.h"
-#include "core/shopexport/sidetables.h"
+#include "core/categories/categories.h"
+#include "core/categories/categorycache.h"
 
 #include <QDir>
 
@@ -60,7 +61,9 @@ QString Generate_product_sku(ExportRun& run, const QString& id, const QString& s
 
 QString GetMainCategory(ExportRun& run, const QString& id)
 {
-    return run.mainCategories().mainCategory(id);
+    if (CategoryCache* cache = run.categories())
+        return cache->mainCategory(id);
+    return GetMainCategory(run.query(), run.prompter(), id);
 }
 
 } // namespace vornelda

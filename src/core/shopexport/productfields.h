@@ -49,8 +49,8 @@ std::optional<ProductRecord> readProductFields(ExportRun& run, const QString& id
 // `sorszam` + "/" + `gyarto`. "" when the row could not be read (reported).
 QString Generate_product_sku(ExportRun& run, const QString& id, const QString& site);
 
-// The product's kind from its main categories ("Laptop", "Tablet", "Asztali PC",
-// "Minden egyben PC - AIO PC" or ""), read through the run.
+// GetMainCategory read through the run: the product's kind from its main categories
+// ("Laptop", "Tablet", "Asztali PC", "Minden egyben PC - AIO PC" or "").
 QString GetMainCategory(ExportRun& run, const QString& id);
 
 } // namespace vornelda

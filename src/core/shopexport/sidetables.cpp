@@ -3,7 +3,6 @@
 #include "core/db/connection.h"
 #include "core/db/errorreport.h"
 #include "core/shopexport/productfields.h"
-#include "core/text/textcase.h"
 
 namespace vornelda {
 
@@ -68,111 +67,6 @@ bool isPlainInteger(const QString& text)
     bool ok = false;
     const qlonglong n = text.toLongLong(&ok);
     return ok && QString::number(n) == text;
-}
-
-// ---- Main categories -------------------------------------------------------------------
-
-QString mainCategoryKindOf(const QString& categoryName)
-{
-    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("asztali")))
-        return QStringLiteral("Asztali PC");
-    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("laptop")))
-        return QStringLiteral("Laptop");
-    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("tablet")))
-        return QStringLiteral("Tablet");
-    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("Minden egyben PC - AIO PC")))
-        return QStringLiteral("Minden egyben PC - AIO PC");
-    return QString();
-}
-
-namespace {
-QString kindOfNamesNewestFirst(const QStringList& names)
-{
-    QString kind;
-    for (const QString& name : names) {
-        const QString k = mainCategoryKindOf(name);
-        if (!k.isEmpty())
-            kind = k;
-    }
-    return kind;
-}
-} // namespace
-
-QString mainCategoriesSql(const QString& productId)
-{
-    return QStringLiteral("SELECT * FROM product_categories a LEFT JOIN categories b ON "
-                          "a.prod_cat_category_id=b.cat_id WHERE a.prod_cat_product_id=")
-        + sqlQuote(productId) + QStringLiteral(" AND b.cat_category_level='0' ORDER BY b.cat_id DESC;");
-}
-
-DirectMainCategories::DirectMainCategories(Connection& connection, Prompter& prompter)
-    : m_query(std::make_unique<Query>(connection)), m_prompter(prompter)
-{
-}
-
-DirectMainCategories::~DirectMainCategories() = default;
-
-QString DirectMainCategories::mainCategory(const QString& productId)
-{
-    const QString sql = mainCategoriesSql(productId);
-    try {
-        m_query->exec(sql);
-    } catch (const SqlError&) {
-        reportFieldError(m_prompter, sql);
-        return QString();
-    }
-    QStringList names;
-    for (m_query->first(); !m_query->eof(); m_query->next())
-        names.append(m_query->value(QStringLiteral("cat_category_name")));
-    return kindOfNamesNewestFirst(names);
-}
-
-BatchedMainCategories::BatchedMainCategories(Connection& connection, Prompter& prompter, QStringList ids,
-                                             int batchSize)
-    : m_connection(connection), m_prompter(prompter), m_plan(std::move(ids), batchSize),
-      m_direct(connection, prompter)
-{
-}
-
-BatchedMainCategories::~BatchedMainCategories() = default;
-
-void BatchedMainCategories::loadBatch(const QStringList& ids)
-{
-    m_names.clear();
-    m_batchIds.clear();
-    m_batchFailed = false;
-    for (const QString& id : ids)
-        m_batchIds.insert(id, true);
-    Query query(m_connection);
-    try {
-        query.exec(QStringLiteral("SELECT a.prod_cat_product_id, b.cat_category_name FROM product_categories a "
-                                  "LEFT JOIN categories b ON a.prod_cat_category_id=b.cat_id "
-                                  "WHERE a.prod_cat_product_id IN (")
-                   + quotedIdList(ids) + QStringLiteral(") AND b.cat_category_level='0' ORDER BY b.cat_id DESC;"));
-    } catch (const SqlError& e) {
-        // The products of this batch are read one by one instead.
-        Exception_Found(m_prompter, e);
-        m_batchFailed = true;
-        return;
-    }
-    for (query.first(); !query.eof(); query.next())
-        m_names[storedIdKey(query.value(QStringLiteral("prod_cat_product_id")))].append(
-            query.value(QStringLiteral("cat_category_name")));
-}
-
-QString BatchedMainCategories::mainCategory(const QString& productId)
-{
-    if (!isPlainInteger(productId))
-        return m_direct.mainCategory(productId);
-    if (!m_batchIds.contains(productId)) {
-        const QStringList batch = plainIds(m_plan.batchFrom(productId));
-        if (batch.isEmpty())
-            return m_direct.mainCategory(productId); // not one of the run's products
-        loadBatch(batch);
-    }
-    if (m_batchFailed)
-        return m_direct.mainCategory(productId);
-    return kindOfNamesNewestFirst(m_names.value(productId));
 }
 
 // ---- Custom fields -----------------------------------------------------------------------

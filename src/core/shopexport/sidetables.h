@@ -1,11 +1,10 @@
 #pragma once
 
-// The side tables the shop files read besides the product rows: the products' main
-// categories (product_categories with categories) and their custom fields
-// (product_custom_fields with custom_fields_<site>). Each comes in two forms with the
+// The custom fields of the products (product_custom_fields with custom_fields_<site>), a
+// side table the shop files read besides the product rows. It comes in two forms with the
 // same answers: a direct one that runs the statement of one call per call, and the run
-// cache, which reads a batch of products along the run's id list in one statement (and
-// a shop's custom field definitions once per run) and keeps only the current batch.
+// cache, which reads the assignments of a batch of products along the run's id list in one
+// statement and a shop's definitions once per run, and keeps only the current batch.
 
 #include <QHash>
 #include <QString>
@@ -17,7 +16,6 @@
 namespace vornelda {
 
 class Connection;
-class ExportRun;
 class Prompter;
 class Query;
 
@@ -42,53 +40,6 @@ QString storedIdKey(const QString& stored);
 // True when the text is a whole number written the plain way ("12", "-3"), so a stored
 // value equals it exactly when its storedIdKey does.
 bool isPlainInteger(const QString& text);
-
-// ---- Main categories -------------------------------------------------------------------
-
-// The product kind a main category's name stands for ("asztali" -> "Asztali PC", "laptop"
-// -> "Laptop", "tablet" -> "Tablet", "Minden egyben PC - AIO PC"; names compared ignoring
-// case), or "" for any other name.
-QString mainCategoryKindOf(const QString& categoryName);
-// The statement of one product's main categories, newest category first.
-QString mainCategoriesSql(const QString& productId);
-
-class MainCategorySource {
-public:
-    virtual ~MainCategorySource() = default;
-    // The product's kind from its main categories: walking them newest first, every name
-    // that stands for a kind sets the result, so of several the oldest category decides.
-    // "" when none does; a failed statement is reported and gives "".
-    virtual QString mainCategory(const QString& productId) = 0;
-};
-
-class DirectMainCategories : public MainCategorySource {
-public:
-    DirectMainCategories(Connection& connection, Prompter& prompter);
-    ~DirectMainCategories() override;
-    QString mainCategory(const QString& productId) override;
-
-private:
-    std::unique_ptr<Query> m_query;
-    Prompter& m_prompter;
-};
-
-class BatchedMainCategories : public MainCategorySource {
-public:
-    BatchedMainCategories(Connection& connection, Prompter& prompter, QStringList ids, int batchSize = 500);
-    ~BatchedMainCategories() override;
-    QString mainCategory(const QString& productId) override;
-
-private:
-    void loadBatch(const QStringList& ids);
-
-    Connection& m_connection;
-    Prompter& m_prompter;
-    BatchPlan m_plan;
-    DirectMainCategories m_direct;
-    bool m_batchFailed = false;
-    QHash<QString, bool> m_batchIds;     // ids of the current batch
-    QHash<QString, QStringList> m_names; // product id -> main category names, newest first
-};
 
 // ---- Custom fields -----------------------------------------------------------------------
 
