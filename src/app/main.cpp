@@ -1,5 +1,6 @@
 // Vornelda: the desktop program.
 #include "core/seams/context.h"
+#include "gui/dialogs/hoverhighlight.h"
 #include "gui/dialogs/widgetprompter.h"
 #include "gui/mainwindow/installcommands.h"
 #include "gui/mainwindow/mainwindow.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vornelda"));
+    vornelda::gui::HoverHighlight::install();
 
     vornelda::gui::WidgetPrompter prompter;
     vornelda::gui::WidgetProgressFactory progress;

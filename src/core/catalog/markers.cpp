@@ -2,7 +2,9 @@
 
 #include "core/db/connection.h"
 #include "core/db/errorreport.h"
+#include "core/seams/context.h"
 #include "core/seams/prompter.h"
+#include "core/specs/fieldlists.h"
 
 namespace vornelda {
 
@@ -122,9 +124,28 @@ void ChangeRaktaron(Prompter& prompter, Query& query, const QString& ignored, co
     AddToMarkerA(prompter, query, id);
 }
 
-bool CheckForRaktaron(const QStringList& raktaron, const QString& id)
+bool CheckForRaktaron(const FieldList& raktaron, const QString& id)
 {
     return raktaron.contains(id);
+}
+
+void RefreshInStockList(AppContext& ctx, FieldList& raktaron)
+{
+    if (!ctx.isConnected())
+        return;
+    auto connection = ctx.openConnection();
+    if (!connection)
+        return;
+    try {
+        Query q(*connection);
+        q.exec(QStringLiteral("SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id DESC LIMIT 1;"));
+        if (q.isEmpty())
+            raktaron.clear();
+        else
+            raktaron.add(q.value(QStringLiteral("prod_rak_product_id")));
+    } catch (const SqlError&) {
+        raktaron.clear();
+    }
 }
 
 bool ProductPublished(Prompter& prompter, Query& query, const QString& id)

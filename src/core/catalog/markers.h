@@ -6,6 +6,8 @@
 
 namespace vornelda {
 
+class AppContext;
+class FieldList;
 class Prompter;
 class Query;
 
@@ -33,7 +35,11 @@ bool ChangePublish(Prompter& prompter, Query& query, const QString& column, cons
 // Sets ("1", or any value but "0") or clears ("0") the stock flag, then marks the product A.
 void ChangeRaktaron(Prompter& prompter, Query& query, const QString& ignored, const QString& id, const QString& value);
 // True when the id is in the in-stock list.
-bool CheckForRaktaron(const QStringList& raktaron, const QString& id);
+bool CheckForRaktaron(const FieldList& raktaron, const QString& id);
+// The stock timer: on a connection of its own, adds the newest in-stock product to the
+// in-stock list; an empty product_raktaron table or a failed statement clears the list.
+// Nothing happens while the main connection is closed.
+void RefreshInStockList(AppContext& ctx, FieldList& raktaron);
 // The boolean value of the product's published flag; false when there is no row, and
 // false with the short error message when the statement fails.
 bool ProductPublished(Prompter& prompter, Query& query, const QString& id);

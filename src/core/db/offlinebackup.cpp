@@ -60,7 +60,7 @@ QString clientProgram(const QStringList& names)
 }
 
 // Dump phase: one mariadb-dump run per table, appended to the script.
-void dumpDatabase(AppContext& ctx, const QString& scriptPath)
+bool dumpDatabase(AppContext& ctx, const QString& scriptPath)
 {
     auto progress = ctx.progress().open(QStringLiteral("dump"), QStringLiteral("Progress Window -> Dump"));
     progress->setPercent(0);
@@ -112,11 +112,13 @@ void dumpDatabase(AppContext& ctx, const QString& scriptPath)
             throw SqlError(QString(), QStringLiteral("Cannot write ") + scriptPath);
     } catch (const SqlError& e) {
         Exception_Found(ctx.prompter(), QStringLiteral("Error:"), e.message());
+        return false;
     }
+    return true;
 }
 
 // Restore phase: empty the target table by table, then replay the script into it.
-void restoreDatabase(AppContext& ctx, const OfflineTarget& target, const QString& scriptPath)
+bool restoreDatabase(AppContext& ctx, const OfflineTarget& target, const QString& scriptPath)
 {
     auto progress = ctx.progress().open(QStringLiteral("restore"), QStringLiteral("Progress Window -> Restore"));
     progress->setPercent(0);
@@ -180,18 +182,21 @@ void restoreDatabase(AppContext& ctx, const OfflineTarget& target, const QString
         progress->setPercent(100);
     } catch (const SqlError& e) {
         ctx.prompter().message(QStringLiteral("Error: \r\r") + e.message());
+        return false;
     }
+    return true;
 }
 
 } // namespace
 
-void MakeOfflineBackup(AppContext& ctx, const OfflineTarget& target)
+bool MakeOfflineBackup(AppContext& ctx, const OfflineTarget& target)
 {
     const QString scriptPath = ctx.applicationpath + QStringLiteral("database_to_import.sql");
     QFile::remove(scriptPath);
-    dumpDatabase(ctx, scriptPath);
-    restoreDatabase(ctx, target, scriptPath);
+    const bool dumped = dumpDatabase(ctx, scriptPath);
+    const bool restored = restoreDatabase(ctx, target, scriptPath);
     QFile::remove(scriptPath);
+    return dumped && restored;
 }
 
 } // namespace vornelda

@@ -23,7 +23,7 @@ OfflineTarget configuredOfflineTarget();
 // Dumps every table of the main connection's database into "database_to_import.sql" in
 // the program directory (one table at a time, with a progress window), empties the
 // target database table by table, replays the script into it and deletes the script,
-// whatever happened. Failures are shown as "Error:" reports; the routine always returns.
-void MakeOfflineBackup(AppContext& ctx, const OfflineTarget& target);
+// whatever happened. Failures are shown as "Error:" reports; true when both phases succeeded.
+bool MakeOfflineBackup(AppContext& ctx, const OfflineTarget& target);
 
 } // namespace vornelda

@@ -16,10 +16,8 @@ ExportRun::ExportRun(AppContext& ctx, Connection& connection, ExportOptions opti
 {
     m_dictionary = std::make_unique<Dictionary>(connection, ctx.prompter());
     if (useCache) {
-        m_products = std::make_unique<BatchedProductSource>(connection, ids);
-        m_content = std::make_unique<BatchedProductContent>(connection, ids);
         auto cached = std::make_unique<CachedPriceData>(*m_priceQuery, ctx.prompter());
-        cached->loadProducts(ids);
+        m_cachedPrices = cached.get();
         m_priceData = std::move(cached);
     } else {
         m_products = std::make_unique<DirectProductSource>(connection);
@@ -27,6 +25,16 @@ ExportRun::ExportRun(AppContext& ctx, Connection& connection, ExportOptions opti
         m_priceData = std::make_unique<SqlPriceData>(*m_priceQuery, ctx.prompter());
     }
     m_prices = std::make_unique<PriceCalculator>(*m_priceData, ctx.prompter(), ctx.separator);
+    prepare(ids);
+}
+
+void ExportRun::prepare(const QStringList& ids)
+{
+    if (!m_useCache)
+        return;
+    m_products = std::make_unique<BatchedProductSource>(m_connection, ids);
+    m_content = std::make_unique<BatchedProductContent>(m_connection, ids);
+    m_cachedPrices->loadProducts(ids);
 }
 
 ExportRun::~ExportRun() = default;

@@ -40,6 +40,10 @@ public:
     ExportOptions& options() { return m_options; }
     const ExportOptions& options() const { return m_options; }
 
+    // Makes the run ready for a generator that goes through `ids` in this order: product
+    // rows are then read in batches along this list and its price rows are loaded.
+    void prepare(const QStringList& ids);
+
     // Product rows of the run.
     ProductSource& products() { return *m_products; }
     // Side rows of the run's products (extra properties, modules, blogs).
@@ -71,6 +75,7 @@ private:
     std::unique_ptr<ProductContent> m_content;
     std::unique_ptr<Dictionary> m_dictionary;
     std::unique_ptr<PriceData> m_priceData;
+    CachedPriceData* m_cachedPrices = nullptr;
     std::unique_ptr<PriceCalculator> m_prices;
     std::function<void()> m_keepAlive;
 };

@@ -1,6 +1,8 @@
 #include "gui/mainwindow/installcommands.h"
 
 #include "core/catalog/markers.h"
+#include "core/catalog/valuelistupdate.h"
+#include "core/specs/fieldlists.h"
 #include "core/catalog/statuspanels.h"
 #include "core/db/connection.h"
 #include "core/pricing/pricelabel.h"
@@ -9,7 +11,9 @@
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/managers/translationmanager.h"
 
+#include <QAction>
 #include <QApplication>
+#include <memory>
 
 namespace vornelda::gui {
 
@@ -113,6 +117,43 @@ void installPriceLabel(MainWindow& w)
     });
 }
 
+// The value lists of the run: filled at start (unless switched off), topped up by the stock
+// timer and the ten-minute update (also run from the RUN menu), freed at close.
+void installValueLists(MainWindow& w)
+{
+    AppContext& ctx = w.context();
+    auto lists = std::make_shared<FieldLists>();
+    w.setValueListHooks(
+        [&ctx, lists](bool fill) {
+            InitializeLists(*lists);
+            if (fill)
+                GetFieldLists(ctx, *lists);
+        },
+        [lists] { UnInitializeLists(*lists); });
+    w.setInStockCheck([lists](const QString& id) {
+        const FieldList* raktaron = lists->list(QStringLiteral("raktaron"));
+        return raktaron && CheckForRaktaron(*raktaron, id);
+    });
+    w.setTimerHandler(MainWindow::Timer::Stock, [&ctx, lists] {
+        if (FieldList* raktaron = lists->list(QStringLiteral("raktaron")))
+            RefreshInStockList(ctx, *raktaron);
+    });
+    auto update = [&w, &ctx, lists] {
+        QAction* entry = w.action(QString::fromLatin1(cmd::FilterUpdate));
+        if (entry)
+            entry->setEnabled(false);
+        const int panel = w.addStatusPanel();
+        FilterUpdate(
+            ctx, *lists, [&w, panel](const QString& text) { w.setStatusPanelText(panel, text); },
+            [] { QApplication::processEvents(); });
+        w.removeStatusPanel(panel);
+        if (entry)
+            entry->setEnabled(true);
+    };
+    w.setTimerHandler(MainWindow::Timer::FilterUpdate, update);
+    w.setCommandHandler(QString::fromLatin1(cmd::FilterUpdate), update);
+}
+
 void installManagers(MainWindow& w)
 {
     AppContext& ctx = w.context();
@@ -130,6 +171,7 @@ void installCommands(MainWindow& window)
     installMarkerCommands(window);
     installStatusBarTimer(window);
     installPriceLabel(window);
+    installValueLists(window);
     installManagers(window);
 }
 

@@ -1,5 +1,6 @@
 #include "core/catalog/markers.h"
 #include "core/db/connection.h"
+#include "core/specs/fieldlists.h"
 #include "support/testdb.h"
 
 using namespace vornelda;
@@ -50,8 +51,11 @@ TEST_F(MarkersTest, FlagsMarkTheProduct)
     EXPECT_EQ(count(QStringLiteral("SELECT GROUP_CONCAT(a_product_id ORDER BY a_id) FROM a_betu;")).toStdString(), "3,4,2,1");
     EXPECT_TRUE(prompter.messages.isEmpty());
 
-    EXPECT_TRUE(CheckForRaktaron({QStringLiteral("2"), QStringLiteral("7")}, QStringLiteral("7")));
-    EXPECT_FALSE(CheckForRaktaron({QStringLiteral("2")}, QStringLiteral("3")));
+    FieldList raktaron;
+    raktaron.add(QStringLiteral("2"));
+    raktaron.add(QStringLiteral("7"));
+    EXPECT_TRUE(CheckForRaktaron(raktaron, QStringLiteral("7")));
+    EXPECT_FALSE(CheckForRaktaron(raktaron, QStringLiteral("3")));
 }
 
 TEST_F(MarkersTest, FailedFlagUpdateMarksNothing)
@@ -110,4 +114,19 @@ TEST_F(MarkersTest, ListCommandsCheckTheirRows)
     EXPECT_EQ(count(QStringLiteral("SELECT GROUP_CONCAT(a_product_id ORDER BY a_id) FROM a_betu;")).toStdString(), "4,2");
     AddSelectedToABetu(prompter, *query, {"4", "2"}, QStringLiteral("1"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM a_betu;")).toStdString(), "3");
+}
+
+TEST_F(MarkersTest, StockTimerTopsUpOrClearsTheInStockList)
+{
+    FieldList raktaron;
+    raktaron.add(QStringLiteral("9"));
+    RefreshInStockList(*ctx, raktaron); // empty table: the list is cleared
+    EXPECT_TRUE(raktaron.isEmpty());
+    db->exec(QStringLiteral("INSERT INTO product_raktaron VALUES ('', '0', '3'), ('', '0', '4');"));
+    RefreshInStockList(*ctx, raktaron);
+    RefreshInStockList(*ctx, raktaron);
+    EXPECT_EQ(raktaron.items(), QStringList{QStringLiteral("4")});
+    db->exec(QStringLiteral("DROP TABLE product_raktaron;"));
+    RefreshInStockList(*ctx, raktaron); // a failed statement clears it too
+    EXPECT_TRUE(raktaron.isEmpty());
 }

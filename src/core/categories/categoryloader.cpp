@@ -1,0 +1,294 @@
+#include "core/categories/categoryloader.h"
+
+#include "core/categories/categories.h"
+#include "core/categories/categorytree.h"
+#include "core/db/connection.h"
+#include "core/db/conventions.h"
+#include "core/db/errorreport.h"
+#include "core/seams/context.h"
+#include "core/seams/progress.h"
+#include "core/seams/prompter.h"
+
+#include <QHash>
+
+namespace vornelda {
+
+namespace {
+
+constexpr int deepestLevel = 10;
+
+QString levelRowsSql(int mode, int level, const QString& productId)
+{
+    if (mode == CategoryModeProduct)
+        return QStringLiteral("SELECT * FROM product_categories a LEFT JOIN categories b ON "
+                              "a.prod_cat_category_id=b.cat_id WHERE a.prod_cat_product_id=")
+            + sqlQuote(productId) + QStringLiteral(" AND b.cat_category_level=") + sqlQuote(QString::number(level))
+            + QStringLiteral(" ORDER BY b.cat_id ASC;");
+    if (level == 0)
+        return QStringLiteral("SELECT * FROM categories WHERE cat_category_level='0' AND "
+                              "cat_category_parent_id='-1' ORDER BY cat_id ASC;");
+    return QStringLiteral("SELECT * FROM categories WHERE cat_category_level=") + sqlQuote(QString::number(level))
+        + QStringLiteral(" AND cat_category_parent_id>'-1' ORDER BY cat_id ASC;");
+}
+
+// Names of the categories by cat_id text, for finding a row's parent. Rows read by the
+// level statements are remembered, so a parent that was already read is not fetched again;
+// any other parent is fetched with "SELECT * FROM categories WHERE cat_id='<id>';".
+class ParentNames {
+public:
+    ParentNames(Query& query, Prompter& prompter) : m_query(query), m_prompter(prompter) {}
+
+    void remember(const QString& catId, const QString& name) { m_names.insert(catId, name); }
+
+    // false when there is no category with that id (or the statement failed).
+    bool find(const QString& parentId, QString& name)
+    {
+        const auto it = m_names.constFind(parentId);
+        if (it != m_names.constEnd()) {
+            name = *it;
+            return true;
+        }
+        if (m_missing.contains(parentId))
+            return false;
+        if (!RunQuery(m_prompter, m_query,
+                      QStringLiteral("SELECT * FROM categories WHERE cat_id=") + sqlQuote(parentId)
+                          + QLatin1Char(';')))
+            return false;
+        if (m_query.isEmpty()) {
+            m_missing.insert(parentId, true);
+            return false;
+        }
+        name = m_query.value(1, QStringLiteral("cat_category_name"));
+        m_names.insert(parentId, name);
+        return true;
+    }
+
+private:
+    Query& m_query;
+    Prompter& m_prompter;
+    QHash<QString, QString> m_names;
+    QHash<QString, bool> m_missing;
+};
+
+} // namespace
+
+void LoadCategoryTree(Connection& connection, Prompter& prompter, CategoryTree& tree, int mode,
+                      const QString& productId, Progress* progress)
+{
+    tree.clear();
+    Query rows(connection);
+    Query parents(connection);
+    ParentNames parentNames(parents, prompter);
+
+    auto showAdded = [&](const QString& name) {
+        if (progress)
+            progress->setCaption(QString(), QStringLiteral("Getting Category: ") + name);
+    };
+
+    for (int level = 0; level <= deepestLevel; ++level) {
+        if (!RunQuery(prompter, rows, levelRowsSql(mode, level, productId))) {
+            if (mode == CategoryModeTree && level == 0)
+                return;
+            continue;
+        }
+        const int count = rows.recordCount();
+        if (mode == CategoryModeTree && level == 0 && count == 0)
+            return;
+        for (int r = 1; r <= count; ++r) {
+            const QString name = rows.value(r, QStringLiteral("cat_category_name"));
+            parentNames.remember(rows.value(r, QStringLiteral("cat_id")), name);
+            if (level == 0) {
+                tree.addTopLevel(name);
+                showAdded(name);
+            } else {
+                QString parentName;
+                if (parentNames.find(rows.value(r, QStringLiteral("cat_category_parent_id")), parentName)) {
+                    if (CategoryNode* parent = tree.find(parentName, level - 1)) {
+                        tree.addChild(parent, name);
+                        showAdded(name);
+                    }
+                }
+            }
+            if (progress) {
+                if (mode == CategoryModeTree) {
+                    const double done = level == 0 ? double(r) / count : double(r) * level / (double(count) * 10.0);
+                    progress->setPercent(qRound(done * 100.0));
+                } else {
+                    progress->setPercent(qRound((level + double(r) / count) / (deepestLevel + 1) * 100.0));
+                }
+                progress->keepAlive();
+            }
+        }
+    }
+}
+
+void LoadCategories(AppContext& ctx, CategoryTree& tree, int mode, const QString& productId)
+{
+    tree.clear();
+    std::unique_ptr<Progress> progress = ctx.progress().open(QStringLiteral("categories"),
+                                                             QStringLiteral("Initialize Progress..."));
+    std::unique_ptr<Connection> connection = ctx.openConnection();
+    if (!connection)
+        return;
+    LoadCategoryTree(*connection, ctx.prompter(), tree, mode, productId, progress.get());
+}
+
+void AddNewCategory(AppContext& ctx, CategoryTree& tree, const QString& path, const QString& productId)
+{
+    Prompter& prompter = ctx.prompter();
+    if (path.isEmpty()) {
+        prompter.message(QStringLiteral("Az átadott szöveg üres, ezért nemtudom létrehozni a kategóriát"));
+        return;
+    }
+    if (!ctx.isConnected())
+        return;
+    std::unique_ptr<Connection> connection = ctx.openConnection();
+    if (!connection)
+        return;
+    Query query(*connection);
+    const QStringList elements = StringExtract(path, QLatin1Char('~'));
+    CategoryNode* previous = nullptr;
+    for (int i = 0; i < elements.size(); ++i) {
+        const QString& element = elements[i];
+        const QString level = QString::number(i);
+
+        QString id = QStringLiteral("-1");
+        QString sql = QStringLiteral("SELECT cat_id FROM categories WHERE cat_category_name=") + sqlQuote(element)
+            + QStringLiteral(" AND cat_category_level=") + sqlQuote(level)
+            + QStringLiteral(" ORDER BY cat_id DESC LIMIT 1;");
+        try {
+            query.exec(sql);
+            if (!query.isEmpty())
+                id = query.value(1, QStringLiteral("cat_id"));
+        } catch (const SqlError&) {
+            prompter.message(categoryQueryErrorText(sql, QStringLiteral("Nem találtam meg a kategória egyedi azonosítóját!")));
+        }
+
+        bool exists = true;
+        sql = QStringLiteral("SELECT * FROM product_categories WHERE prod_cat_type_id='0' AND prod_cat_product_id=")
+            + sqlQuote(productId) + QStringLiteral(" AND prod_cat_category_id=") + sqlQuote(id)
+            + QLatin1Char(' ');
+        try {
+            query.exec(sql);
+            exists = !query.isEmpty();
+        } catch (const SqlError&) {
+            prompter.message(categoryQueryErrorText(sql, QStringLiteral("A kategória már létezik!")));
+        }
+
+        if (!exists) {
+            sql = QStringLiteral("INSERT INTO product_categories VALUES ('', '0', ") + sqlQuote(productId)
+                + QStringLiteral(", ") + sqlQuote(id) + QStringLiteral(");");
+            try {
+                query.exec(sql);
+            } catch (const SqlError&) {
+                prompter.message(
+                    categoryQueryErrorText(sql, QStringLiteral("Nem sikerült a kategóriát hozzáadni a termékhez!")));
+            }
+        }
+
+        CategoryNode* node = tree.find(element, i);
+        if (!node)
+            node = (i == 0 || !previous) ? tree.addTopLevel(element) : tree.addChild(previous, element);
+        previous = node;
+    }
+}
+
+namespace {
+
+QString categoryIdSql(const CategoryNode* node)
+{
+    return QStringLiteral("SELECT cat_id FROM categories WHERE cat_category_name=") + sqlQuote(node->name())
+        + QStringLiteral(" AND cat_category_level=") + sqlQuote(QString::number(node->depth()))
+        + QStringLiteral(" ORDER BY cat_id DESC LIMIT 1;");
+}
+
+QString deleteSql(int kind, const QString& categoryId, const QString& productId)
+{
+    if (kind == CategoryModeTree)
+        return QStringLiteral("DELETE FROM categories WHERE cat_id=") + sqlQuote(categoryId) + QLatin1Char(';');
+    return QStringLiteral("DELETE FROM product_categories WHERE prod_cat_category_id=") + sqlQuote(categoryId)
+        + QStringLiteral(" AND prod_cat_product_id=") + sqlQuote(productId) + QLatin1Char(';');
+}
+
+void deleteDescendants(Query* query, Prompter& prompter, CategoryTree& tree, CategoryNode* node, int mode,
+                       const QString& productId)
+{
+    while (node->hasChildren()) {
+        CategoryNode* child = node->child(0);
+        deleteDescendants(query, prompter, tree, child, mode, productId);
+        if (query) {
+            QString id;
+            const QString lookup = categoryIdSql(child);
+            try {
+                query->exec(lookup);
+                if (query->isEmpty())
+                    prompter.message(QStringLiteral("Nem találom a megfelelõ kategóriát!"));
+                else
+                    id = query->value(1, QStringLiteral("cat_id"));
+            } catch (const SqlError&) {
+                prompter.message(categoryQueryErrorText(
+                    lookup, QStringLiteral("Nem sikerült lekérni a kategória egyedi azonosítóját a szervertõl!")));
+            }
+            if (!id.isEmpty()) {
+                const QString sql = deleteSql(mode, id, productId);
+                try {
+                    query->exec(sql);
+                } catch (const SqlError&) {
+                    prompter.message(categoryQueryErrorText(
+                        sql, mode == CategoryModeTree
+                                 ? QStringLiteral("Nem sikerült törölni a kategóriát az adatbázisból!")
+                                 : QStringLiteral("Nem sikerült törölni a kategórit az adatbázisból!")));
+                }
+            }
+        }
+        tree.remove(child);
+    }
+}
+
+} // namespace
+
+void DeleteChilds(AppContext& ctx, CategoryTree& tree, CategoryNode* node, int mode, const QString& productId)
+{
+    if (!node)
+        return;
+    std::unique_ptr<Connection> connection = ctx.openConnection();
+    std::unique_ptr<Query> query;
+    if (connection)
+        query = std::make_unique<Query>(*connection);
+    deleteDescendants(query.get(), ctx.prompter(), tree, node, mode, productId);
+}
+
+void DeleteEntry(Connection* connection, Prompter& prompter, CategoryTree& tree, CategoryNode* node, int kind,
+                 const QString& productId)
+{
+    if (!node)
+        return;
+    if (!connection || !connection->isConnected()) {
+        prompter.message(QStringLiteral("You are not connected to server"));
+        tree.remove(node);
+        return;
+    }
+    Query query(*connection);
+    QString id;
+    const QString lookup = categoryIdSql(node);
+    try {
+        query.exec(lookup);
+        if (query.isEmpty())
+            prompter.message(QStringLiteral("Nem találtam meg az adatbázisban a megfelelõ kategóriát!"));
+        else
+            id = query.value(1, QStringLiteral("cat_id"));
+    } catch (const SqlError&) {
+        Exception_Found(prompter, lookup, QStringLiteral("Nem lehet elérni a kijelölt kategóriát az adatbázisban!"));
+    }
+    if (!id.isEmpty()) {
+        const QString sql = deleteSql(kind, id, productId);
+        try {
+            query.exec(sql);
+        } catch (const SqlError&) {
+            Exception_Found(prompter, sql, QStringLiteral("Nem lehet törölni az elemet!"));
+        }
+    }
+    tree.remove(node);
+}
+
+} // namespace vornelda

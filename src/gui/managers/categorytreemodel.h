@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/categories/categorytree.h"
+
+#include <QAbstractItemModel>
+
+namespace vornelda::gui {
+
+// Shows a core CategoryTree in a tree view and follows its changes.
+class CategoryTreeModel : public QAbstractItemModel, private CategoryTreeObserver {
+    Q_OBJECT
+public:
+    explicit CategoryTreeModel(CategoryTree& tree, QObject* parent = nullptr);
+    ~CategoryTreeModel() override;
+
+    CategoryTree& tree() const { return m_tree; }
+    CategoryNode* node(const QModelIndex& index) const;
+    QModelIndex indexOf(const CategoryNode* node) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    void nodeAboutToBeAdded(const CategoryNode* parent, int row) override;
+    void nodeAdded() override;
+    void nodeAboutToBeRemoved(const CategoryNode* node) override;
+    void nodeRemoved() override;
+    void nodeRenamed(const CategoryNode* node) override;
+    void treeAboutToBeReset() override;
+    void treeReset() override;
+
+    CategoryTree& m_tree;
+};
+
+} // namespace vornelda::gui

@@ -1,0 +1,223 @@
+#include "core/categories/categoryloader.h"
+#include "core/categories/categorymanagersession.h"
+#include "categoryfixture.h"
+
+using namespace vornelda;
+using namespace vornelda::test;
+
+namespace {
+const char* const namePrompt =
+    "Add meg a nevet, amennyiben nem szeretnél újat megadni írd be az \"exit\" szót idézõjelek nélkül: ";
+}
+
+class CategoryManagerSessionTest : public CategoryDbTest {
+protected:
+    std::unique_ptr<CategoryManagerSession> productSession(const QString& id = QStringLiteral("100"))
+    {
+        auto s = std::make_unique<CategoryManagerSession>(*ctx, CategoryManagerSession::Mode::Product, id);
+        s->load();
+        return s;
+    }
+    std::unique_ptr<CategoryManagerSession> treeSession()
+    {
+        auto s = std::make_unique<CategoryManagerSession>(*ctx, CategoryManagerSession::Mode::Tree);
+        s->load();
+        return s;
+    }
+};
+
+TEST_F(CategoryManagerSessionTest, AddItemAddsASiblingOfTheSelection)
+{
+    loadSampleTree();
+    auto s = treeSession();
+    CategoryTree& all = s->allCategories();
+
+    prompter.answerText(QStringLiteral("Dell Laptop"));
+    CategoryNode* added = s->addItem(all.find(QStringLiteral("HP Laptop"), 1));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(CategoryTree::path(added).toStdString(), "Laptop~Dell Laptop");
+
+    prompter.answerText(QStringLiteral("Gamer laptop"));
+    s->addItem(nullptr);
+    prompter.answerText(QStringLiteral("Női laptopok"));
+    s->addItem(all.find(QStringLiteral("Tablet"), 0));
+    prompter.answerText(QStringLiteral("exit"));
+    EXPECT_EQ(s->addItem(nullptr), nullptr);
+
+    EXPECT_EQ(categoryRows().mid(8), QStringList({"9:Dell Laptop:1:1", "10:Gamer laptop:0:-1", "11:Női laptopok:0:-1"}));
+    EXPECT_EQ(all.dump().toStdString(), "Laptop\n  HP Laptop\n    HP Pavilion\n    HP Envy\n  Dell Laptop\n"
+                                        "Tablet\n  HP Tablet\n  HP Laptop\nGamer laptop\nNői laptopok\n");
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+TEST_F(CategoryManagerSessionTest, AddChildItemNeedsASelection)
+{
+    loadSampleTree();
+    auto s = treeSession();
+    CategoryTree& all = s->allCategories();
+    EXPECT_EQ(s->addChildItem(nullptr), nullptr);
+    EXPECT_EQ(prompter.messages, QStringList({"Nincs kijelölve elem ezért nemtudom hova rakjam az új elemet!"}));
+
+    prompter.answerText(QStringLiteral("HP ProBook"));
+    s->addChildItem(all.find(QStringLiteral("HP Laptop"), 1));
+    prompter.answerText(QStringLiteral("O'Neil"));
+    s->addChildItem(all.find(QStringLiteral("HP ProBook"), 2));
+    // The parent is found by name and level (first row): the older "HP Laptop" (3).
+    EXPECT_EQ(categoryRows().mid(8), QStringList({"9:HP ProBook:2:3", "10:O'Neil:3:9"}));
+    EXPECT_EQ(CategoryTree::path(all.find(QStringLiteral("O'Neil"), 3)).toStdString(),
+              "Laptop~HP Laptop~HP ProBook~O'Neil");
+    EXPECT_EQ(prompter.messages.size(), 1);
+}
+
+TEST_F(CategoryManagerSessionTest, EditItemRenamesTheNewestRowOfThatName)
+{
+    loadSampleTree();
+    auto s = treeSession();
+    CategoryTree& all = s->allCategories();
+    s->editItem(nullptr);
+    EXPECT_EQ(prompter.messages, QStringList({"Nincs kijelölve elem!"}));
+
+    prompter.answerText(QStringLiteral("HP Laptopok"));
+    CategoryNode* node = all.find(QStringLiteral("HP Laptop"), 1);
+    s->editItem(node);
+    EXPECT_EQ(prompter.textPrompts.back().caption.toStdString(), "Új hozzáadása");
+    EXPECT_EQ(prompter.textPrompts.back().prompt.toStdString(), namePrompt);
+    EXPECT_EQ(prompter.textPrompts.back().defaultValue.toStdString(), "HP Laptop");
+    EXPECT_EQ(node->name().toStdString(), "HP Laptopok");
+    EXPECT_EQ(categoryRows().at(2).toStdString(), "3:HP Laptop:1:1");
+    EXPECT_EQ(categoryRows().at(6).toStdString(), "7:HP Laptopok:1:2");
+
+    prompter.answerCancel();
+    s->editItem(node);
+    EXPECT_EQ(node->name().toStdString(), "HP Laptopok");
+    EXPECT_EQ(prompter.messages.size(), 1);
+}
+
+TEST_F(CategoryManagerSessionTest, DeleteItemWithTwoLevelsOfDescendants)
+{
+    loadSampleTree();
+    auto s = treeSession();
+    CategoryTree& all = s->allCategories();
+    CategoryNode* laptop = all.find(QStringLiteral("Laptop"), 0);
+
+    prompter.answerNo();
+    s->deleteItem(laptop);
+    EXPECT_EQ(prompter.questions, QStringList({"Delete Child Items?"}));
+    EXPECT_EQ(prompter.messages, QStringList({"Ahhoz, hogy ezt az elemet törölhesd az alelemeit is törölnod kell!"}));
+    EXPECT_EQ(categoryRows().size(), 8);
+
+    prompter.answerYes();
+    s->deleteItem(laptop);
+    EXPECT_EQ(all.dump().toStdString(), "Tablet\n  HP Tablet\n  HP Laptop\n");
+    // HP Pavilion, HP Envy, then "HP Laptop" by name (the newest, 7), then Laptop.
+    EXPECT_EQ(categoryRows(), QStringList({"2:Tablet:0:-1", "3:HP Laptop:1:1", "4:HP Tablet:1:2", "6:Orphan:1:99"}));
+
+    // A node without children goes without a question.
+    s->deleteItem(all.find(QStringLiteral("HP Tablet"), 1));
+    EXPECT_EQ(prompter.questions.size(), 2);
+    EXPECT_EQ(categoryRows().size(), 3);
+    s->deleteItem(nullptr);
+    EXPECT_EQ(prompter.messages.last().toStdString(), "Nincs kijelölve elem!");
+}
+
+TEST_F(CategoryManagerSessionTest, AssignAndDeleteTheProductsCategories)
+{
+    loadSampleTree();
+    assign(QStringLiteral("101"), QStringLiteral("1"));
+    auto s = productSession();
+    CategoryTree& all = s->allCategories();
+    CategoryTree& assigned = s->assignedCategories();
+
+    s->deleteAssigned(nullptr);
+    EXPECT_EQ(prompter.messages, QStringList({"Nincs mit törölni!"}));
+    s->assign(nullptr);
+    EXPECT_EQ(prompter.messages.mid(1), QStringList({"Nincs kijelölve elem!",
+                                                     "Az átadott szöveg üres, ezért nemtudom létrehozni a kategóriát"}));
+    prompter.messages.clear();
+
+    s->assign(all.find(QStringLiteral("HP Pavilion"), 2));
+    s->assign(all.find(QStringLiteral("HP Tablet"), 1));
+    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"1", "7", "5", "2", "4"}));
+    EXPECT_EQ(assigned.dump().toStdString(), "Laptop\n  HP Laptop\n    HP Pavilion\nTablet\n  HP Tablet\n");
+    EXPECT_EQ(s->assignedCategoriesStatus().toStdString(), "Assigned Categories: 5db");
+    EXPECT_EQ(s->allCategoriesStatus().toStdString(), "All Categories: 7db");
+    EXPECT_EQ(s->assignedCount().toStdString(), "5");
+
+    s->deleteAssigned(nullptr);
+    EXPECT_EQ(prompter.messages, QStringList({"Nincs kijelölve elem!"}));
+    prompter.answerNo();
+    s->deleteAssigned(assigned.find(QStringLiteral("Laptop"), 0));
+    EXPECT_EQ(assigned.count(), 5);
+    prompter.answerYes();
+    s->deleteAssigned(assigned.find(QStringLiteral("Laptop"), 0));
+    EXPECT_EQ(prompter.questions.last().toStdString(), "Are you sure you want to delete the selected item?");
+    EXPECT_EQ(assigned.dump().toStdString(), "Tablet\n  HP Tablet\n");
+    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"2", "4"}));
+    EXPECT_EQ(assignedTo(QStringLiteral("101")), QStringList({"1"}));
+
+    prompter.answerYes();
+    s->deleteAll();
+    EXPECT_EQ(prompter.questions.last().toStdString(), "Empty all entries?");
+    EXPECT_TRUE(assigned.isEmpty());
+    EXPECT_TRUE(assignedTo(QStringLiteral("100")).isEmpty());
+    EXPECT_EQ(assignedTo(QStringLiteral("101")), QStringList({"1"}));
+    const auto asked = prompter.questions.size();
+    s->deleteAll(); // an empty tree asks nothing
+    EXPECT_EQ(prompter.questions.size(), asked);
+}
+
+TEST_F(CategoryManagerSessionTest, WithoutTheWindowsConnectionTheTreeStillChanges)
+{
+    loadSampleTree();
+    assign(QStringLiteral("100"), QStringLiteral("1"));
+    // The main connection is down when the window opens: no window connection.
+    AppContext offline(prompter, progress);
+    offline.settings = db->settings();
+    CategoryManagerSession s(offline, CategoryManagerSession::Mode::Product, QStringLiteral("100"));
+    LoadCategories(*ctx, s.allCategories(), 0);
+    LoadCategories(*ctx, s.assignedCategories(), 1, QStringLiteral("100"));
+    EXPECT_FALSE(s.isConnected());
+
+    prompter.answerText(QStringLiteral("A"));
+    s.addItem(nullptr);
+    prompter.answerText(QStringLiteral("B"));
+    s.addChildItem(s.allCategories().find(QStringLiteral("A"), 0));
+    prompter.answerText(QStringLiteral("C"));
+    s.editItem(s.allCategories().find(QStringLiteral("B"), 1));
+    prompter.answerYes();
+    s.deleteAll();
+    EXPECT_EQ(prompter.messages, QStringList({"You are not connected to the database", "You are not connected to database",
+                                              "You are not connected to server", "You are not connected to the server!"}));
+    EXPECT_EQ(CategoryTree::path(s.allCategories().find(QStringLiteral("C"), 1)).toStdString(), "A~C");
+    EXPECT_TRUE(s.assignedCategories().isEmpty());
+    EXPECT_EQ(categoryRows().size(), 8);
+    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"1"}));
+}
+
+TEST_F(CategoryManagerSessionTest, SubCategoryChoicesLoseTheManufacturerNames)
+{
+    addCategory(1, QStringLiteral("HP Pavilion dv6"), 2, QStringLiteral("3"));
+    addCategory(2, QStringLiteral("ASUS K53"), 2, QStringLiteral("4"));
+    addCategory(3, QStringLiteral("hp pavilion DV6"), 2, QStringLiteral("3"));
+    addCategory(4, QStringLiteral("Acer Aspire"), 2, QStringLiteral("5"));
+    addCategory(5, QStringLiteral("Acer Laptop"), 1, QStringLiteral("6"));
+    addCategory(6, QStringLiteral("ProBook HP 450"), 2, QStringLiteral("3"));
+    auto s = productSession();
+    EXPECT_EQ(s->subCategoryNames({QStringLiteral("HP"), QStringLiteral("ASUS"), QString(), QStringLiteral("acer")}),
+              QStringList({"Aspire", "K53", "Pavilion dv6", "ProBook  450"}));
+    EXPECT_EQ(s->subCategoryNames({}), QStringList({"Acer Aspire", "ASUS K53", "HP Pavilion dv6", "ProBook HP 450"}));
+}
+
+TEST_F(CategoryManagerSessionTest, InfoTextListsTheProductData)
+{
+    info8 info;
+    info.gy = QStringLiteral("HP");
+    info.kijelzo = QStringLiteral("15.6|1366x768|LED|Glare||0");
+    info.nev = QStringLiteral("ProBook 450");
+    info.val = QStringLiteral("EUR");
+    CategoryManagerSession s(*ctx, CategoryManagerSession::Mode::Product, QStringLiteral("5"), info);
+    EXPECT_EQ(s.infoText().toStdString(),
+              "Gyártó: HP\rKijelzõ: 15.6|1366x768|LED|Glare||0\rGrafikus kártya: \rOperációs rendszer: \r"
+              "Billentyûzet: \rMerevlemez: \rProcesszor: \rValuta: EUR\rÚj nettó ár: \rKedvezmény: \r"
+              "Többletnyereség: \rNagyraktár: \rTerméknév: ProBook 450");
+}

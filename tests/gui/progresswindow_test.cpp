@@ -1,0 +1,56 @@
+#include "gui/progress/progresswindow.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+using namespace vornelda::gui;
+
+TEST(ProgressWindows, EachKindHasItsForm)
+{
+    ProgressWindow exportWindow(QStringLiteral("export"), QStringLiteral(":: EXPORT :: Progress windows (Site HU)"));
+    exportWindow.addLogLine(QStringLiteral("Export starting..."));
+    exportWindow.addLogLine(QStringLiteral("Connected to: 127.0.0.1"));
+    exportWindow.addLogLine(QStringLiteral("Exporting product With ID: 7"));
+    exportWindow.setGauge(140);
+    EXPECT_EQ(exportWindow.logText().toStdString(),
+              "Exporting product With ID: 7\nConnected to: 127.0.0.1\nExport starting...");
+    EXPECT_EQ(exportWindow.gauge(), 100);
+    EXPECT_TRUE(exportWindow.findChild<QPlainTextEdit*>()->isReadOnly());
+    EXPECT_EQ(exportWindow.geometry(), QRect(10, 10, 800, 600));
+
+    ProgressWindow lists(QStringLiteral("lists"), QStringLiteral("Initialize Progress..."));
+    lists.setCaptionText(QStringLiteral("Lista letöltése: Gyártó"));
+    lists.addLogLine(QStringLiteral("ignored"));
+    EXPECT_EQ(lists.captionText().toStdString(), "Lista letöltése: Gyártó");
+    EXPECT_EQ(lists.geometry(), QRect(10, 10, 400, 80));
+    EXPECT_EQ(lists.windowTitle().toStdString(), "Initialize Progress...");
+
+    ProgressWindow dump(QStringLiteral("dump"), QStringLiteral("Progress Window -> Dump"));
+    EXPECT_EQ(dump.size(), QSize(600, 100));
+    EXPECT_FALSE(dump.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+#include "gui/dialogs/hoverhighlight.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+TEST(HoverHighlight, ButtonsAndFieldsTurnBoldWhileTheMouseIsOver)
+{
+    HoverHighlight::install();
+    QPushButton button(QStringLiteral("Save"));
+    QLineEdit field;
+    for (QWidget* w : {static_cast<QWidget*>(&button), static_cast<QWidget*>(&field)}) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w, &enter);
+        EXPECT_TRUE(w->font().bold());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w, &leave);
+        EXPECT_FALSE(w->font().bold());
+    }
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(button.palette().color(QPalette::ButtonText), QColor(Qt::blue));
+}
