@@ -23,6 +23,7 @@ ExportRun::ExportRun(AppContext& ctx, Connection& connection, ExportOptions opti
         m_priceData = std::move(cached);
     } else {
         m_products = std::make_unique<DirectProductSource>(connection);
+        m_content = std::make_unique<DirectProductContent>(connection);
         m_priceData = std::make_unique<SqlPriceData>(*m_priceQuery, ctx.prompter());
         m_customFields = std::make_unique<DirectCustomFields>(connection, ctx.prompter());
     }
@@ -35,6 +36,7 @@ void ExportRun::prepare(const QStringList& ids)
     if (!m_useCache)
         return;
     m_products = std::make_unique<BatchedProductSource>(m_connection, ids);
+    m_content = std::make_unique<BatchedProductContent>(m_connection, ids);
     m_cachedPrices->loadProducts(ids);
     m_categories = std::make_unique<CategoryCache>(m_connection, m_ctx.prompter(), ids);
     m_customFields = std::make_unique<BatchedCustomFields>(m_connection, m_ctx.prompter(), ids);

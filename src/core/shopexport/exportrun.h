@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalog/productsource.h"
+#include "core/content/productcontent.h"
 #include "core/shopexport/exportoptions.h"
 
 #include <QHash>
@@ -49,6 +50,8 @@ public:
 
     // Product rows of the run.
     ProductSource& products() { return *m_products; }
+    // Side rows of the run's products (extra properties, modules, blogs).
+    ProductContent& content() { return *m_content; }
     // GetTranslation for the run (a missing text is asked once and reused).
     QString translate(const QString& text, const QString& language);
     Dictionary& dictionary() { return *m_dictionary; }
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<Query> m_query;
     std::unique_ptr<Query> m_priceQuery;
     std::unique_ptr<ProductSource> m_products;
+    std::unique_ptr<ProductContent> m_content;
     std::unique_ptr<Dictionary> m_dictionary;
     std::unique_ptr<PriceData> m_priceData;
     CachedPriceData* m_cachedPrices = nullptr;

@@ -9,6 +9,7 @@
 #include "core/seams/context.h"
 #include "gui/mainwindow/commands.h"
 #include "gui/mainwindow/mainwindow.h"
+#include "gui/managers/categorymanager.h"
 #include "gui/managers/translationmanager.h"
 
 #include <QAction>
@@ -161,6 +162,7 @@ void installManagers(MainWindow& w)
         TranslationManager manager(ctx, &w);
         manager.exec();
     });
+    w.setCommandHandler(QString::fromLatin1(cmd::Categories), [&w, &ctx] { CategoryManager::openTreeMode(ctx, &w); });
 }
 
 } // namespace

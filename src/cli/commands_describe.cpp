@@ -1,0 +1,61 @@
+// The product description command: describe.
+#include "cli/cli.h"
+
+#include "core/catalog/productsource.h"
+#include "core/db/connection.h"
+#include "core/shopexport/exportrun.h"
+#include "core/text/description.h"
+#include "core/text/dictionary.h"
+#include "core/text/textcase.h"
+
+using namespace vornelda;
+using namespace vornelda::cli;
+
+namespace {
+
+int describeCommand(Invocation& inv)
+{
+    ExportOptions options;
+    QStringList positional;
+    for (const QString& a : inv.args) {
+        if (a == QLatin1String("--no-toggle-script"))
+            options.appendToggleScript = false;
+        else if (a == QLatin1String("--modules"))
+            options.addModules = true;
+        else if (a == QLatin1String("--blogs"))
+            options.addBlogs = true;
+        else if (a.startsWith(QLatin1String("--")))
+            inv.usageError(QStringLiteral("unknown option: %1").arg(a));
+        else
+            positional.append(a);
+    }
+    if (positional.size() != 2)
+        inv.usageError();
+    const QString id = positional[0];
+    const QString site = lowerAscii(positional[1]);
+    if (site != QLatin1String("hu") && site != QLatin1String("sk") && site != QLatin1String("cz"))
+        inv.usageError(QStringLiteral("SITE is hu, sk or cz"));
+
+    inv.requireConnection();
+    ExportRun run(inv.ctx, *inv.ctx.connection(), options, {id});
+    run.dictionary().setPolicy(inv.untranslated);
+    try {
+        if (!run.products().product(id))
+            throw CliExit(1, QStringLiteral("No product with id %1").arg(id));
+    } catch (const SqlError& e) {
+        throw CliExit(1, QStringLiteral("Error in Query: ") + e.sql() + QStringLiteral("\n") + e.message());
+    }
+    inv.out << GenerateLeiras(run, id, site) << "\n";
+    return 0;
+}
+
+const bool registered = [] {
+    registerCommand({QStringLiteral("describe"), QStringLiteral("ID SITE [--no-toggle-script] [--modules] [--blogs]"),
+                     QStringLiteral("prints the HTML description of product ID for SITE (hu, sk, cz); the options "
+                                    "are the export menu's \"Append Toggle Script\" (on unless --no-toggle-script), "
+                                    "\"Add Modules\" and \"Add Blogs\""),
+                     describeCommand});
+    return true;
+}();
+
+} // namespace
