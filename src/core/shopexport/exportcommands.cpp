@@ -7,6 +7,7 @@
 #include "core/seams/prompter.h"
 #include "core/shopexport/exportfile.h"
 #include "core/shopexport/exportrun.h"
+#include "core/shopexport/productfields.h"
 #include "core/text/textcase.h"
 
 #include <QHash>
@@ -221,105 +222,111 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
     const QString hu = QStringLiteral("hu"), sk = QStringLiteral("sk"), cz = QStringLiteral("cz");
     const QString allIdsSql = QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id DESC;");
 
-    switch (command) {
-    case ExportCommand::AllItems: {
-        QStringList all;
-        if (options.anyHuFeed() || options.heureka)
-            all = idList(prompter, query, allIdsSql, false);
-        bool marked = false;
-        QStringList a = idList(prompter, query, QStringLiteral("SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"), true, &marked);
-        if (!marked) {
-            prompter.message(NoMarkedProducts);
+    try {
+        switch (command) {
+        case ExportCommand::AllItems: {
+            QStringList all;
+            if (options.anyHuFeed() || options.heureka)
+                all = idList(prompter, query, allIdsSql, false);
+            bool marked = false;
+            QStringList a = idList(prompter, query, QStringLiteral("SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"), true, &marked);
+            if (!marked) {
+                prompter.message(NoMarkedProducts);
+                break;
+            }
+            a = withoutProductsForOneFeed(prompter, query, a);
+            if (options.shopHu) {
+                c.shopInChunks(all, hu);
+                c.finishShops();
+                c.customFields(all, hu);
+                c.filters(all, hu);
+                c.huFeeds(all, false);
+            }
+            if (options.shopSk) {
+                c.shopInChunks(all, sk);
+                c.finishShops();
+                c.filters(all, sk);
+                c.feed(options.heureka, QStringLiteral("Heureka"), QStringLiteral("Heureka"), all, sk);
+            }
+            if (options.shopCz) {
+                c.shop(all, cz);
+                c.finishShops();
+                c.filters(a, cz);
+            }
+            if (options.deleteAAfterExport)
+                Delete_A_Markers(prompter, query, a, QString());
             break;
         }
-        a = withoutProductsForOneFeed(prompter, query, a);
-        if (options.shopHu) {
-            c.shopInChunks(all, hu);
-            c.finishShops();
-            c.customFields(all, hu);
-            c.filters(all, hu);
-            c.huFeeds(all, false);
-        }
-        if (options.shopSk) {
-            c.shopInChunks(all, sk);
-            c.finishShops();
-            c.filters(all, sk);
-            c.feed(options.heureka, QStringLiteral("Heureka"), QStringLiteral("Heureka"), all, sk);
-        }
-        if (options.shopCz) {
-            c.shop(all, cz);
-            c.finishShops();
-            c.filters(a, cz);
-        }
-        if (options.deleteAAfterExport)
-            Delete_A_Markers(prompter, query, a, QString());
-        break;
-    }
-    case ExportCommand::ListedItems: {
-        const QStringList listed = withoutProductsForOneFeed(prompter, query, listedIds);
-        QStringList published;
-        if (options.anyHuFeed())
-            published = idList(prompter, query,
-                               QStringLiteral("SELECT id FROM laptop_adatbazis WHERE published='1' ORDER BY id DESC;"), false);
-        if (listed.isEmpty()) {
-            prompter.message(QStringLiteral("Nothing to export"));
+        case ExportCommand::ListedItems: {
+            const QStringList listed = withoutProductsForOneFeed(prompter, query, listedIds);
+            QStringList published;
+            if (options.anyHuFeed())
+                published = idList(prompter, query,
+                                   QStringLiteral("SELECT id FROM laptop_adatbazis WHERE published='1' ORDER BY id DESC;"), false);
+            if (listed.isEmpty()) {
+                prompter.message(QStringLiteral("Nothing to export"));
+                break;
+            }
+            if (options.shopHu) {
+                c.shop(listed, hu);
+                c.finishShops();
+                c.customFields(listed, hu);
+                c.filters(listed, hu);
+                c.huFeeds(published, true);
+            }
+            if (options.shopSk) {
+                c.shop(listed, sk);
+                c.finishShops();
+                c.customFields(listed, sk);
+                c.filters(listed, sk);
+                c.feed(options.heureka, QStringLiteral("Heureka"), QStringLiteral("Heureka"), listed, sk);
+            }
+            if (options.shopCz) {
+                c.shop(listed, cz);
+                c.finishShops();
+                c.customFields(listed, cz);
+                c.filters(listed, cz);
+            }
             break;
         }
-        if (options.shopHu) {
-            c.shop(listed, hu);
-            c.finishShops();
-            c.customFields(listed, hu);
-            c.filters(listed, hu);
-            c.huFeeds(published, true);
-        }
-        if (options.shopSk) {
-            c.shop(listed, sk);
-            c.finishShops();
-            c.customFields(listed, sk);
-            c.filters(listed, sk);
-            c.feed(options.heureka, QStringLiteral("Heureka"), QStringLiteral("Heureka"), listed, sk);
-        }
-        if (options.shopCz) {
-            c.shop(listed, cz);
-            c.finishShops();
-            c.customFields(listed, cz);
-            c.filters(listed, cz);
-        }
-        break;
-    }
-    case ExportCommand::MarkedA: {
-        QStringList all;
-        if (options.anyHuFeed() || options.heureka)
-            all = idList(prompter, query, allIdsSql, false);
-        bool marked = false;
-        QStringList b = idList(prompter, query, QStringLiteral("SELECT a_product_id FROM b_betu ORDER BY a_id ASC;"), true, &marked);
-        if (!marked) {
-            prompter.message(NoMarkedProducts);
+        case ExportCommand::MarkedA: {
+            QStringList all;
+            if (options.anyHuFeed() || options.heureka)
+                all = idList(prompter, query, allIdsSql, false);
+            bool marked = false;
+            QStringList b = idList(prompter, query, QStringLiteral("SELECT a_product_id FROM b_betu ORDER BY a_id ASC;"), true, &marked);
+            if (!marked) {
+                prompter.message(NoMarkedProducts);
+                break;
+            }
+            b = withoutProductsForOneFeed(prompter, query, b);
+            if (options.shopHu) {
+                c.shop(b, hu);
+                c.finishShops();
+                c.customFields(b, hu);
+                c.filters(b, hu);
+                c.huFeeds(all, false);
+            }
+            if (options.shopSk) {
+                c.shop(b, sk);
+                c.finishShops();
+                c.filters(b, sk);
+                c.feed(options.heureka, QStringLiteral("Heureka"), QStringLiteral("Heureka"), all, sk);
+            }
+            if (options.shopCz) {
+                c.shop(b, cz);
+                c.finishShops();
+                c.filters(b, cz);
+            }
+            if (options.deleteAAfterExport)
+                Delete_A_Markers(prompter, query, b, QString());
             break;
         }
-        b = withoutProductsForOneFeed(prompter, query, b);
-        if (options.shopHu) {
-            c.shop(b, hu);
-            c.finishShops();
-            c.customFields(b, hu);
-            c.filters(b, hu);
-            c.huFeeds(all, false);
         }
-        if (options.shopSk) {
-            c.shop(b, sk);
-            c.finishShops();
-            c.filters(b, sk);
-            c.feed(options.heureka, QStringLiteral("Heureka"), QStringLiteral("Heureka"), all, sk);
-        }
-        if (options.shopCz) {
-            c.shop(b, cz);
-            c.finishShops();
-            c.filters(b, cz);
-        }
-        if (options.deleteAAfterExport)
-            Delete_A_Markers(prompter, query, b, QString());
-        break;
-    }
+    } catch (const ExportWriteError& e) {
+        // A file that can't be written ends the command; the files not yet completed keep
+        // their previous contents.
+        prompter.message(QStringLiteral("Error: \r\r") + e.path() + QStringLiteral("\r\r") + e.message());
     }
 
     if (hooks.startTimers)

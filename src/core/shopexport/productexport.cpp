@@ -1,0 +1,366 @@
+#include "core/shopexport/productexport.h"
+
+#include "core/categories/categorycache.h"
+#include "core/categories/categoryloader.h"
+#include "core/categories/categorytree.h"
+#include "core/db/connection.h"
+#include "core/db/conventions.h"
+#include "core/pricing/price.h"
+#include "core/seams/context.h"
+#include "core/shopexport/exportfile.h"
+#include "core/shopexport/exportprogress.h"
+#include "core/shopexport/exportrun.h"
+#include "core/shopexport/pictures.h"
+#include "core/shopexport/productfields.h"
+#include "core/specs/renderings.h"
+#include "core/specs/specformat.h"
+#include "core/text/description.h"
+#include "core/text/dictionary.h"
+#include "core/text/productname.h"
+#include "core/text/textcase.h"
+
+#include <QDir>
+
+namespace vornelda {
+
+const QStringList& productHeaderNames()
+{
+    static const QStringList names = {
+        QStringLiteral("product_sku"),         QStringLiteral("category_path"),     QStringLiteral("name"),
+        QStringLiteral("product_s_desc"),      QStringLiteral("product_desc"),      QStringLiteral("price_with_tax"),
+        QStringLiteral("product_tax"),         QStringLiteral("product_full_image"), QStringLiteral("product_thumb_image"),
+        QStringLiteral("product_publish"),     QStringLiteral("product_special"),   QStringLiteral("slug"),
+        QStringLiteral("metadesc"),            QStringLiteral("customtitle"),       QStringLiteral("product_discount_id"),
+        QStringLiteral("shopper_group_name_price")};
+    return names;
+}
+
+QString Generate_products_header()
+{
+    QStringList fields;
+    for (const QString& name : productHeaderNames())
+        fields.append(AddTextDelimiter(name));
+    return fields.join(QLatin1Char(','));
+}
+
+namespace {
+
+bool otherShopTicked(const ExportRun& run)
+{
+    return run.options().shopSk || run.options().shopCz;
+}
+
+// The paths of the product's category tree (product mode): ancestors and node joined with
+// "/", "~" inside names also "/".
+QStringList productCategoryPaths(ExportRun& run, const QString& id)
+{
+    if (CategoryCache* cache = run.categories())
+        return cache->categoryPaths(id, QStringLiteral("/"));
+    CategoryTree tree;
+    LoadCategoryTree(run.connection(), run.prompter(), tree, 1, id);
+    return tree.paths(QStringLiteral("/"));
+}
+
+} // namespace
+
+QString Generate_category_path(ExportRun& run, const QString& id, const QString& site)
+{
+    QStringList paths;
+    for (QString path : productCategoryPaths(run, id)) {
+        path.replace(QLatin1Char('~'), QLatin1Char('/'));
+        if (otherShopTicked(run)) {
+            QStringList names = path.split(QLatin1Char('/'));
+            for (int i = 0; i < qMin<qsizetype>(2, names.size()); ++i)
+                names[i] = run.translate(names[i], site);
+            path = names.join(QLatin1Char('/'));
+        }
+        paths.append(path);
+    }
+    return paths.join(QLatin1Char('|'));
+}
+
+QString Generate_product_s_desc(ExportRun& run, const QString& id, const QString& site)
+{
+    const QString sql = productFieldSql(QStringLiteral("processzor, kijelzo, memoria, merevlemez, grafikus_kartya, "
+                                                       "optikai_meghajto, kiegeszitok, operacios_rendszer"),
+                                        id);
+    const auto row = readProductFields(run, id, sql);
+    if (!row)
+        return QString();
+    QString result;
+    try {
+        result = Build_Processzor(row->value(QStringLiteral("processzor")));
+        const std::function<QString()> parts[] = {
+            [&] { return Build_Kijelzo(row->value(QStringLiteral("kijelzo"))); },
+            [&] { return Build_Memory(row->value(QStringLiteral("memoria"))); },
+            [&] { return Build_Merevlemez(row->value(QStringLiteral("merevlemez"))); },
+            [&] { return build_GCard(row->value(QStringLiteral("grafikus_kartya"))); },
+            [&] { return Build(row->value(QStringLiteral("optikai_meghajto"))); },
+            [&] { return run.translate(row->value(QStringLiteral("kiegeszitok")), site); },
+            [&] { return Build_Numbered(row->value(QStringLiteral("operacios_rendszer"))); },
+        };
+        for (const auto& part : parts) {
+            const QString text = part();
+            if (text.isEmpty())
+                continue;
+            result.remove(QLatin1Char(';'));
+            if (!result.isEmpty())
+                result += QStringLiteral(", ");
+            result += text;
+        }
+    } catch (const SpecFormatError&) {
+        reportFieldError(run.prompter(), sql);
+    } catch (const SqlError&) {
+        reportFieldError(run.prompter(), sql);
+    }
+    return result;
+}
+
+QString ReplaceDescriptionStyles(const QString& description)
+{
+    static const std::pair<const char*, const char*> replacements[] = {
+        {"<p style=\"font-size: 12px; line-height: 15px; margin-left: 5px; font-family: 'Federo', Arial, sans-serif;\">",
+         "<p id=\"item_detail_text\">"},
+        {"<table align=\"left\" cellpadding=\"5\" cellspacing=\"0\" style=\"width: 100%; border-style: solid; "
+         "border-color: black; border-top-width: 2px; border-left-width: 2px; border-right-width: 1px; "
+         "border-bottom-width: 0px; display: none;\" ",
+         "<table align=\"left\" cellpadding=\"5\" cellspacing=\"0\" class=\"table_main_custom\" "},
+        {"<th align=\"left\" style=\"border-style: solid; border-color: black; border-top-width: 0px; "
+         "border-left-width: 0px; border-right-width: 0px; border-bottom-width: 1px;\">",
+         "<th align=\"left\" id=\"table_th_custom1\">"},
+        {"<th align=\"left\" style=\"border-style: solid; border-color: black; border-top-width: 0px; "
+         "border-left-width: 1px; border-right-width: 0px; border-bottom-width: 1px;\">",
+         "<th align=\"left\" id=\"table_th_custom2\">"},
+        {"<p style=\"font-size: 14px; text-align: justify; margin-left: 15px; font-family: 'Federo', Arial, "
+         "sans-serif; line-height: 16px;\">",
+         "<p id=\"item_item_text\">"},
+        {"<td align=\"left\" style=\"border-style: solid; border-color: black; border-top-width: 0px; "
+         "border-left-width: 0px; border-right-width: 0px; border-bottom-width: 0px;\">",
+         "<td align=\"left\" id=\"table_td_custom1\">"},
+        {"<td align=\"left\" style=\"border-style: solid; border-color: black; border-top-width: 0px; "
+         "border-left-width: 1px; border-right-width: 0px; border-bottom-width: 0px;\">",
+         "<td align=\"left\" id=\"table_td_custom2\">"},
+        {"<td align=\"left\" style=\"border-style: solid; border-color: black; border-top-width: 0px; "
+         "border-left-width: 0px; border-right-width: 0px; border-bottom-width: 1px;\">",
+         "<td align=\"left\" id=\"table_td_custom3\">"},
+        {"<td align=\"left\" style=\"border-style: solid; border-color: black; border-top-width: 0px; "
+         "border-left-width: 1px; border-right-width: 0px; border-bottom-width: 1px;\">",
+         "<td align=\"left\" id=\"table_td_custom4\">"},
+    };
+    QString text = description;
+    for (const auto& [before, after] : replacements)
+        text = replaceIgnoreCase(text, QString::fromUtf8(before), QString::fromUtf8(after));
+    return replaceIgnoreCase(text, toggleScript(), QString());
+}
+
+QString Generate_product_desc(ExportRun& run, const QString& id, const QString& site)
+{
+    const QString description = GenerateLeiras(run, id, site);
+    return run.options().appendToggleScript ? ReplaceDescriptionStyles(description) : description;
+}
+
+QString Generate_price_with_tax(ExportRun& run, const QString& id, const QString& site)
+{
+    return run.prices().Generate_price_with_tax(id, site, false, true);
+}
+
+QString Generate_product_tax(ExportRun& run, const QString& id, const QString& site)
+{
+    return run.prices().Generate_product_tax(id, site);
+}
+
+namespace {
+QString productImage(ExportRun& run, const QString& id, const QString& site, const QString& ending)
+{
+    const auto row = readProductFields(run, id, productFieldSql(QStringLiteral("gyarto, tipus"), id));
+    if (!row)
+        return QString();
+    return upperAscii(row->value(QStringLiteral("gyarto"))) + QLatin1Char('-') + upperAscii(row->value(QStringLiteral("tipus")))
+        + QStringLiteral("-01-") + GetSiteName(site) + ending;
+}
+
+QString flagField(ExportRun& run, const QString& id, const QString& column)
+{
+    const auto row = readProductFields(run, id, productFieldSql(column, id));
+    return row && row->value(column) == QLatin1String("1") ? QStringLiteral("Y") : QStringLiteral("N");
+}
+} // namespace
+
+QString Generate_product_full_image(ExportRun& run, const QString& id, const QString& site)
+{
+    return productImage(run, id, site, QStringLiteral(".jpg"));
+}
+
+QString Generate_product_thumb_image(ExportRun& run, const QString& id, const QString& site)
+{
+    return productImage(run, id, site, QStringLiteral("_thumb.jpg"));
+}
+
+QString Generate_product_publish(ExportRun& run, const QString& id, const QString&)
+{
+    return flagField(run, id, QStringLiteral("published"));
+}
+
+QString Generate_product_special(ExportRun& run, const QString& id, const QString&)
+{
+    return flagField(run, id, QStringLiteral("special"));
+}
+
+QString Generate_slug(ExportRun& run, const QString& id, const QString& site)
+{
+    const QString sql = productFieldSql(QStringLiteral("sorszam, gyarto, nev, tipusmegnevezes"), id);
+    const auto row = readProductFields(run, id, sql);
+    if (!row)
+        return QString();
+    const QString sorszam = row->value(QStringLiteral("sorszam"));
+    if (containsIgnoreCaseAscii(sorszam, QStringLiteral("akc")))
+        return GetSiteURL(site);
+    QString text;
+    try {
+        const QString middle = specInt(sorszam) < 11130 ? row->value(QStringLiteral("tipusmegnevezes"))
+                                                        : row->value(QStringLiteral("nev"));
+        text = row->value(QStringLiteral("gyarto")) + QLatin1Char(' ') + middle + QLatin1Char(' ') + sorszam;
+    } catch (const SpecFormatError&) {
+        reportFieldError(run.prompter(), sql);
+        return QString();
+    }
+    text = text.toLower();
+    text.replace(QLatin1String("  "), QLatin1String(" "));
+    // Hungarian accents (õ and û are how ő and ű were written in the shops' old code page).
+    static const std::pair<const char*, const char*> letters[] = {
+        {"õ", "o"}, {"ú", "u"}, {"é", "e"}, {"á", "a"}, {"û", "u"}, {"í", "i"},
+        {"ó", "o"}, {"ü", "u"}, {"ö", "o"}, {"ő", "o"}, {"ű", "u"}};
+    for (const auto& [from, to] : letters)
+        text.replace(QString::fromUtf8(from), QString::fromUtf8(to));
+    for (const QChar c : QStringLiteral("'\"+!§%/=()?,.:-_"))
+        text.replace(c, QLatin1Char(' '));
+    text.replace(QLatin1Char(' '), QLatin1Char('-'));
+    return text;
+}
+
+namespace {
+QString metaDescriptionText()
+{
+    return QStringLiteral("Laptop üzletünkben megvásárolható. Ingyenes kiszállítás az ország egész területén. "
+                          "További kedvezmények a ")
+        + GetSiteName(QStringLiteral("hu")) + QStringLiteral(" oldalon.");
+}
+
+QString fullName(ExportRun& run, const QString& id, const QString& site)
+{
+    return Generate_name(run.products(), run.dictionary(), run.prompter(), id, site);
+}
+} // namespace
+
+QString Generate_name(ExportRun& run, const QString& id, const QString& site)
+{
+    return fullName(run, id, site);
+}
+
+QString Generate_metadesc(ExportRun& run, const QString& id, const QString& site)
+{
+    return fullName(run, id, site) + QLatin1Char(' ') + run.translate(metaDescriptionText(), site);
+}
+
+QString Generate_customtitle(ExportRun& run, const QString& id, const QString& site)
+{
+    return fullName(run, id, site) + QStringLiteral(" | ") + run.translate(QStringLiteral("SOLVENTRA laptop bolt és webáruház"), site);
+}
+
+QString Generate_product_discount_id(ExportRun&, const QString&, const QString&)
+{
+    return QStringLiteral("43");
+}
+
+QString Generate_shopper_group_name_price(ExportRun&, const QString&, const QString&)
+{
+    return QStringLiteral("*");
+}
+
+QString Generate_line(ExportRun& run, const QString& id, const QString& site)
+{
+    using Field = QString (*)(ExportRun&, const QString&, const QString&);
+    static const Field fields[] = {
+        Generate_product_sku,       Generate_category_path,       Generate_name,
+        Generate_product_s_desc,    Generate_product_desc,        Generate_price_with_tax,
+        Generate_product_tax,       Generate_product_full_image,  Generate_product_thumb_image,
+        Generate_product_publish,   Generate_product_special,     Generate_slug,
+        Generate_metadesc,          Generate_customtitle,         Generate_product_discount_id,
+        Generate_shopper_group_name_price};
+    QStringList line;
+    for (Field field : fields) {
+        line.append(AddTextDelimiter(field(run, id, site)));
+        run.keepAlive();
+    }
+    return line.join(QLatin1Char(','));
+}
+
+ShopExportFiles::ShopExportFiles(QString folder) : m_folder(std::move(folder)) {}
+
+ShopExportFiles::~ShopExportFiles() = default;
+
+void ShopExportFiles::open()
+{
+    if (isOpen())
+        return;
+    m_products = std::make_unique<ExportFile>(QDir(m_folder).filePath(QStringLiteral("products.csv")));
+    if (!m_products->open())
+        throw ExportWriteError(m_products->path(), m_products->errorString());
+    m_products->writeLine(Generate_products_header());
+    m_pictures = std::make_unique<PictureFiles>(m_folder);
+    m_pictures->open();
+}
+
+bool ShopExportFiles::isOpen() const
+{
+    return m_products && m_products->isOpen();
+}
+
+void ShopExportFiles::writeProduct(ExportRun& run, const QString& id, const QString& site)
+{
+    m_products->writeLine(Generate_line(run, id, site));
+    m_pictures->writeProduct(run, id, site);
+}
+
+void ShopExportFiles::commit()
+{
+    if (!isOpen())
+        return;
+    if (!m_products->commit())
+        throw ExportWriteError(m_products->path(), m_products->errorString());
+    m_pictures->commit();
+    m_products.reset();
+    m_pictures.reset();
+}
+
+void Generate_EXPORT(ShopExportFiles& files, ExportRun& run, const QStringList& ids, const QString& site)
+{
+    if (ids.isEmpty())
+        return;
+    ExportProgress progress(run.context().progress(),
+                            QStringLiteral(":: EXPORT :: Progress windows (Site ") + upperAscii(site) + QLatin1Char(')'));
+    run.setKeepAlive([&progress] { progress.keepAlive(); });
+    files.open();
+    progress.log(QStringLiteral("Export starting..."));
+    progress.log(QStringLiteral("Connected to: ") + run.connection().settings().server);
+    const int count = int(ids.size());
+    for (int n = 1; n <= count; ++n) {
+        const QString& id = ids[n - 1];
+        progress.step(n, count);
+        progress.log(QStringLiteral("Exporting product With ID: ") + id);
+        files.writeProduct(run, id, site);
+        progress.keepAlive();
+    }
+    run.setKeepAlive({});
+}
+
+void Generate_EXPORT(ExportRun& run, const QStringList& ids, const QString& site)
+{
+    if (ids.isEmpty())
+        return;
+    ShopExportFiles files(ensureExportFolder(run.context().applicationpath, site));
+    Generate_EXPORT(files, run, ids, site);
+    files.commit();
+}
+
+} // namespace vornelda
