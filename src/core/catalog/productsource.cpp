@@ -89,8 +89,16 @@ void BatchedProductSource::loadBatchAt(qsizetype position)
     }
     if (quoted.isEmpty())
         return;
-    const auto rows = readProductRows(m_connection, QStringLiteral("SELECT * FROM laptop_adatbazis WHERE id IN (")
-                                                        + quoted.join(QLatin1Char(',')) + QStringLiteral(");"));
+    QVector<ProductRecord> rows;
+    try {
+        rows = readProductRows(m_connection, QStringLiteral("SELECT * FROM laptop_adatbazis WHERE id IN (")
+                                                 + quoted.join(QLatin1Char(',')) + QStringLiteral(");"));
+    } catch (const SqlError&) {
+        // Nothing of the batch is known: every later request tries again (and fails the
+        // same way), as reading the rows one by one would.
+        m_loadedIds.clear();
+        throw;
+    }
     for (const ProductRecord& r : rows)
         m_batch.insert(r.id(), r);
 }

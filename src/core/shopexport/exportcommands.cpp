@@ -218,6 +218,7 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
         hooks.stopTimers();
 
     ExportRun run(ctx, connection, options, {}, hooks.useCache);
+    run.dictionary().setPolicy(hooks.untranslated);
     CommandRun c(ctx, run, generators, options);
     const QString hu = QStringLiteral("hu"), sk = QStringLiteral("sk"), cz = QStringLiteral("cz");
     const QString allIdsSql = QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id DESC;");

@@ -2,6 +2,7 @@
 
 #include "core/db/offlinebackup.h"
 #include "core/shopexport/exportoptions.h"
+#include "core/text/dictionary.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,8 @@ struct ExportCommandHooks {
     OfflineTarget offlineTarget = configuredOfflineTarget();
     // Reads statements one per lookup instead of through the run's caches.
     bool useCache = true;
+    // What a missing translation does (the program asks).
+    UntranslatedPolicy untranslated = UntranslatedPolicy::Ask;
 };
 
 // The question each command asks first.

@@ -1,4 +1,5 @@
 #include "core/catalog/productsource.h"
+#include "core/db/connection.h"
 #include "support/testdb.h"
 
 using namespace vornelda;
@@ -48,4 +49,14 @@ TEST_F(ProductSourceTest, BatchesCostOneStatementEach)
     for (const QString& id : ids)
         ASSERT_TRUE(batched.product(id).has_value());
     EXPECT_EQ(ctx->counter()->count(), 3);
+}
+
+TEST_F(ProductSourceTest, AFailedBatchFailsEveryRequestLikeDirectReading)
+{
+    BatchedProductSource batched(*ctx->connection(), {"1", "2", "3"}, 10);
+    db->exec(QStringLiteral("RENAME TABLE laptop_adatbazis TO gone;"));
+    EXPECT_THROW(batched.product(QStringLiteral("1")), SqlError);
+    EXPECT_THROW(batched.product(QStringLiteral("2")), SqlError);
+    db->exec(QStringLiteral("RENAME TABLE gone TO laptop_adatbazis;"));
+    EXPECT_TRUE(batched.product(QStringLiteral("2")).has_value());
 }
