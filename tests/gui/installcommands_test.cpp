@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "gui/mainwindow/clickablelabel.h"
@@ -88,4 +90,38 @@ TEST_F(InstalledCommandsTest, PriceLabelInTheThreeShops)
         EXPECT_TRUE(forms[i].match(text).hasMatch()) << i << ": " << text.toStdString();
     }
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(InstalledExport, ExportOnlyListedItemsWritesTheHuAndSkFiles)
+{
+    TestDatabase db;
+    db.loadDemo();
+    ScriptedPrompter prompter;
+    RecordingProgressFactory progress;
+    AppContext ctx(prompter, progress);
+    QTemporaryDir appDir;
+    ctx.applicationpath = appDir.path() + QLatin1Char('/');
+    ASSERT_TRUE(ctx.connectWith(db.settings()));
+    MainWindow window(ctx);
+    installCommands(window);
+    window.startUp();
+    ASSERT_EQ(window.listedIds().size(), 58);
+    prompter.answerYes(); // "Export only listed items?"
+    EXPECT_TRUE(window.triggerCommand(QString::fromLatin1(cmd::ExportOnlyListedItems)));
+    EXPECT_EQ(prompter.questions.value(0).toStdString(), "Export only listed items?");
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(QLatin1Char('\n')).toStdString();
+    for (const char* site : {"hu", "sk"}) {
+        QFile products(appDir.filePath(QStringLiteral("export/%1/products.csv").arg(QString::fromLatin1(site))));
+        ASSERT_TRUE(products.open(QIODevice::ReadOnly)) << site;
+        EXPECT_EQ(products.readAll().count("\r\n"), 56) << "the 55 products that are not reserved for one feed";
+        for (const char* file : {"pictures01.csv", "pictures04.csv", "filter_parameters.csv"})
+            EXPECT_TRUE(QFile::exists(appDir.filePath(QStringLiteral("export/%1/%2").arg(QString::fromLatin1(site), QString::fromLatin1(file)))))
+                << site << " " << file;
+    }
+    EXPECT_FALSE(QFile::exists(appDir.filePath(QStringLiteral("export/cz/products.csv"))));
+    QStringList exportTitles;
+    for (const auto& w : progress.windows)
+        if (w->kind == QLatin1String("export"))
+            exportTitles << w->titles.front();
+    EXPECT_EQ(exportTitles.value(0).toStdString(), ":: EXPORT :: Progress windows (Site HU)");
 }

@@ -25,29 +25,26 @@ OfflineTarget configuredOfflineTarget()
     return t;
 }
 
-namespace {
-
-// Client options in a private file, so the password never shows on a command line.
-class ClientOptionsFile {
-public:
-    explicit ClientOptionsFile(const ConnectionSettings& s)
-    {
-        m_file.setFileTemplate(QDir::tempPath() + QStringLiteral("/vornelda-client-XXXXXX.cnf"));
-        if (m_file.open()) {
-            m_file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-            const QString text = QStringLiteral("[client]\nhost=%1\nport=%2\nuser=%3\npassword=\"%4\"\n")
-                                     .arg(s.server)
-                                     .arg(s.port)
-                                     .arg(s.user, QString(s.password).replace(QLatin1Char('"'), QLatin1String("\\\"")));
-            m_file.write(text.toUtf8());
-            m_file.flush();
-        }
+ClientOptionsFile::ClientOptionsFile(const ConnectionSettings& s)
+{
+    m_file.setFileTemplate(QDir::tempPath() + QStringLiteral("/vornelda-client-XXXXXX.cnf"));
+    if (m_file.open()) {
+        m_file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const QString text = QStringLiteral("[client]\nhost=%1\nport=%2\nuser=%3\npassword=\"%4\"\n")
+                                 .arg(s.server)
+                                 .arg(s.port)
+                                 .arg(s.user, QString(s.password).replace(QLatin1Char('"'), QLatin1String("\\\"")));
+        m_file.write(text.toUtf8());
+        m_file.flush();
     }
-    QString argument() const { return QStringLiteral("--defaults-file=") + m_file.fileName(); }
+}
 
-private:
-    QTemporaryFile m_file;
-};
+QString ClientOptionsFile::argument() const
+{
+    return QStringLiteral("--defaults-file=") + m_file.fileName();
+}
+
+namespace {
 
 QString clientProgram(const QStringList& names)
 {

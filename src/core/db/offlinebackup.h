@@ -1,10 +1,25 @@
 #pragma once
 
+#include "core/db/connectionsettings.h"
+
 #include <QString>
+#include <QTemporaryFile>
 
 namespace vornelda {
 
 class AppContext;
+
+// The server, port, user and password of a connection in a private option file for the
+// mariadb command line programs, so the password never shows on a command line.
+class ClientOptionsFile {
+public:
+    explicit ClientOptionsFile(const ConnectionSettings& settings);
+    // "--defaults-file=<path>", the first argument of the program.
+    QString argument() const;
+
+private:
+    QTemporaryFile m_file;
+};
 
 // The local copy of the database that exports can read instead of a remote server:
 // the MariaDB/MySQL server of this machine, a local account and the database "restored_db".

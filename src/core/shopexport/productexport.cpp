@@ -147,10 +147,14 @@ QString ReplaceDescriptionStyles(const QString& description)
          "border-left-width: 1px; border-right-width: 0px; border-bottom-width: 1px;\">",
          "<td align=\"left\" id=\"table_td_custom4\">"},
     };
-    QString text = description;
-    for (const auto& [before, after] : replacements)
-        text = replaceIgnoreCase(text, QString::fromUtf8(before), QString::fromUtf8(after));
-    return replaceIgnoreCase(text, toggleScript(), QString());
+    static const QList<std::pair<QString, QString>> patterns = [] {
+        QList<std::pair<QString, QString>> list;
+        for (const auto& [before, after] : replacements)
+            list.append({QString::fromUtf8(before), QString::fromUtf8(after)});
+        list.append({toggleScript(), QString()});
+        return list;
+    }();
+    return replaceEachIgnoreCase(description, patterns);
 }
 
 QString Generate_product_desc(ExportRun& run, const QString& id, const QString& site)

@@ -76,12 +76,93 @@ bool containsIgnoreCaseAscii(const QString& text, const QString& part)
     return !part.isEmpty() && indexOfIgnoreCaseAscii(text, part) >= 0;
 }
 
+namespace {
+// Whether two code units are equal ignoring case the way QString's case-insensitive search
+// compares them (case folding), with a quick path for ASCII.
+inline bool sameFolded(QChar a, QChar b)
+{
+    const ushort x = a.unicode();
+    const ushort y = b.unicode();
+    if (x == y)
+        return true;
+    if (x < 128 && y < 128)
+        return lowerAsciiChar(a) == lowerAsciiChar(b);
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+
+qsizetype indexOfFolded(QStringView text, QStringView part, qsizetype from)
+{
+    const qsizetype last = text.size() - part.size();
+    const QChar first = part[0];
+    for (qsizetype i = from; i <= last; ++i) {
+        if (!sameFolded(text[i], first))
+            continue;
+        qsizetype j = 1;
+        while (j < part.size() && sameFolded(text[i + j], part[j]))
+            ++j;
+        if (j == part.size())
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
 QString replaceIgnoreCase(const QString& text, const QString& before, const QString& after)
 {
-    if (before.isEmpty())
+    if (before.isEmpty() || text.size() < before.size())
         return text;
-    QString r = text;
-    return r.replace(before, after, Qt::CaseInsensitive);
+    qsizetype at = indexOfFolded(text, before, 0);
+    if (at < 0)
+        return text;
+    QString r;
+    r.reserve(text.size());
+    qsizetype from = 0;
+    while (at >= 0) {
+        r.append(QStringView(text).mid(from, at - from));
+        r.append(after);
+        from = at + before.size();
+        at = indexOfFolded(text, before, from);
+    }
+    r.append(QStringView(text).mid(from));
+    return r;
+}
+
+QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString, QString>>& replacements)
+{
+    // One pass is possible when every pattern starts with the same character that has no
+    // other letter case (such as "<" of HTML tags): the places to try are found quickly.
+    const QChar lead = replacements.isEmpty() || replacements.first().first.isEmpty()
+        ? QChar() : replacements.first().first[0];
+    bool onePass = !lead.isNull() && !lead.isLetter() && lead.toCaseFolded() == lead;
+    for (const auto& [before, after] : replacements)
+        onePass = onePass && !before.isEmpty() && before[0] == lead;
+    if (!onePass) {
+        QString r = text;
+        for (const auto& [before, after] : replacements)
+            r = replaceIgnoreCase(r, before, after);
+        return r;
+    }
+    QString r;
+    qsizetype from = 0;
+    qsizetype at = text.indexOf(lead);
+    while (at >= 0) {
+        qsizetype next = at + 1;
+        for (const auto& [before, after] : replacements) {
+            if (at + before.size() <= text.size() && indexOfFolded(QStringView(text).mid(at, before.size()), before, 0) == 0) {
+                if (r.isNull())
+                    r.reserve(text.size());
+                r.append(QStringView(text).mid(from, at - from));
+                r.append(after);
+                from = next = at + before.size();
+                break;
+            }
+        }
+        at = text.indexOf(lead, next);
+    }
+    if (r.isNull())
+        return text;
+    r.append(QStringView(text).mid(from));
+    return r;
 }
 
 QString replaceFirstIgnoreCase(const QString& text, const QString& before, const QString& after)

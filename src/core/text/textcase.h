@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 namespace vornelda {
 
@@ -20,6 +22,10 @@ qsizetype lastIndexOfIgnoreCaseAscii(const QString& text, const QString& part);
 // Replacements that ignore case fold all letters (accented ones too).
 QString replaceIgnoreCase(const QString& text, const QString& before, const QString& after);
 QString replaceFirstIgnoreCase(const QString& text, const QString& before, const QString& after);
+// Every pattern replaced ignoring case, in one pass over the text when the patterns all
+// start with the same caseless character. The result is that of replacing them one after
+// the other, as long as no replacement text contains a pattern and no two patterns overlap.
+QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString, QString>>& replacements);
 
 // Removes leading and trailing characters up to and including the blank
 // (control characters and spaces), as the system's trimming does everywhere.

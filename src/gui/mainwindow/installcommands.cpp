@@ -6,6 +6,8 @@
 #include "core/catalog/statuspanels.h"
 #include "core/db/connection.h"
 #include "core/pricing/pricelabel.h"
+#include "core/shopexport/exportcommands.h"
+#include "core/shopexport/shopgenerators.h"
 #include "core/seams/context.h"
 #include "gui/mainwindow/commands.h"
 #include "gui/mainwindow/mainwindow.h"
@@ -155,6 +157,50 @@ void installValueLists(MainWindow& w)
     w.setCommandHandler(QString::fromLatin1(cmd::FilterUpdate), update);
 }
 
+// The export menu's check marks as the options of a run, and back.
+ExportOptions exportOptionsOf(const MainWindow& w)
+{
+    namespace o = cmd::option;
+    auto on = [&w](const char* id) { return w.isOptionChecked(QString::fromLatin1(id)); };
+    ExportOptions x;
+    x.shopHu = on(o::ShopHu);
+    x.shopSk = on(o::ShopSk);
+    x.shopCz = on(o::ShopCz);
+    x.arukereso = on(o::Arukereso);
+    x.argep = on(o::Argep);
+    x.shopmania = on(o::ShopMania);
+    x.olcsobbat = on(o::Olcsobbat);
+    x.grando = on(o::Grando);
+    x.vatera = on(o::Vatera);
+    x.heureka = on(o::Heureka);
+    x.deleteAAfterExport = on(o::DeleteAAfterExport);
+    x.exportFilters = on(o::ExportFilters);
+    x.appendToggleScript = on(o::AppendToggleScript);
+    x.addModules = on(o::AddModules);
+    x.addCustomFields = on(o::AddCustomFields);
+    x.addBlogs = on(o::AddBlogs);
+    return x;
+}
+
+void installExportCommands(MainWindow& w)
+{
+    AppContext& ctx = w.context();
+    auto run = [&w, &ctx](ExportCommand command) {
+        return [&w, &ctx, command] {
+            ExportOptions options = exportOptionsOf(w);
+            ExportCommandHooks hooks;
+            hooks.stopTimers = [&w] { w.stopTimers(); };
+            hooks.startTimers = [&w] { w.startTimers(); };
+            ShopGenerators generators;
+            RunExportCommand(ctx, command, options, w.hasRows() ? w.listedIds() : QStringList(), generators, hooks);
+            w.setOptionChecked(QString::fromLatin1(cmd::option::AppendToggleScript), options.appendToggleScript);
+        };
+    };
+    w.setCommandHandler(QString::fromLatin1(cmd::ExportAllItems), run(ExportCommand::AllItems));
+    w.setCommandHandler(QString::fromLatin1(cmd::ExportOnlyListedItems), run(ExportCommand::ListedItems));
+    w.setCommandHandler(QString::fromLatin1(cmd::ExportMarkedA), run(ExportCommand::MarkedA));
+}
+
 void installManagers(MainWindow& w)
 {
     AppContext& ctx = w.context();
@@ -174,6 +220,7 @@ void installCommands(MainWindow& window)
     installStatusBarTimer(window);
     installPriceLabel(window);
     installValueLists(window);
+    installExportCommands(window);
     installManagers(window);
 }
 

@@ -160,3 +160,44 @@ TEST(ServerConf, ExactlyFiveLines)
     ASSERT_TRUE(overridden.has_value());
     EXPECT_EQ(s(overridden->database), "test");
 }
+
+#include "core/text/textcase.h"
+
+TEST(LetterCase, TestsFoldOnlyAsciiReplacementsFoldEverything)
+{
+    EXPECT_TRUE(containsIgnoreCaseAscii(QStringLiteral("Windows 8"), QStringLiteral("WINDOWS")));
+    EXPECT_FALSE(containsIgnoreCaseAscii(QStringLiteral("ÁRVÍZ"), QStringLiteral("árvíz")));
+    EXPECT_TRUE(equalsIgnoreCaseAscii(QStringLiteral("Core i5"), QStringLiteral("CORE I5")));
+    EXPECT_FALSE(equalsIgnoreCaseAscii(QStringLiteral("É"), QStringLiteral("é")));
+    const struct { const char* text; const char* before; const char* after; const char* result; } cases[] = {
+        {"Core i5 CORE i7 core", "core ", "", "i5 i7 core"},
+        {"ÁRVÍZ árvíz", "árvíz", "x", "x x"},
+        {"aaa", "aa", "b", "ba"},
+        {"<P STYLE=\"A\">t</p>", "<p style=\"a\">", "<p id=\"x\">", "<p id=\"x\">t</p>"},
+        {"nothing here", "zz", "y", "nothing here"},
+        {"short", "longer text", "y", "short"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString before = QString::fromUtf8(c.before);
+        const QString after = QString::fromUtf8(c.after);
+        EXPECT_EQ(replaceIgnoreCase(text, before, after).toStdString(), c.result) << c.text;
+        EXPECT_EQ(replaceIgnoreCase(text, before, after), QString(text).replace(before, after, Qt::CaseInsensitive));
+    }
+}
+
+TEST(LetterCase, ReplacingSeveralPatternsInOnePass)
+{
+    const QList<std::pair<QString, QString>> tags = {{QStringLiteral("<p style=\"a\">"), QStringLiteral("<p id=\"x\">")},
+                                                     {QStringLiteral("<TD>"), QStringLiteral("<td class=\"c\">")},
+                                                     {QStringLiteral("<script>s</script>"), QString()}};
+    const QString text = QStringLiteral("<P STYLE=\"A\">one<td>two<Script>S</SCRIPT><b><p style=\"a\"");
+    QString oneByOne = text;
+    for (const auto& [before, after] : tags)
+        oneByOne = replaceIgnoreCase(oneByOne, before, after);
+    EXPECT_EQ(replaceEachIgnoreCase(text, tags), oneByOne);
+    EXPECT_EQ(oneByOne.toStdString(), "<p id=\"x\">one<td class=\"c\">two<b><p style=\"a\"");
+    // Patterns without a common caseless first character are replaced one after the other.
+    EXPECT_EQ(replaceEachIgnoreCase(QStringLiteral("abcABC"), {{QStringLiteral("a"), QStringLiteral("x")}, {QStringLiteral("XB"), QStringLiteral("y")}}).toStdString(),
+              "ycyC");
+}

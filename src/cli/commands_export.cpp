@@ -1,0 +1,359 @@
+// Commands of the shop export: shop-export, export and the bench-export benchmark.
+#include "cli/cli.h"
+
+#include "core/db/connection.h"
+#include "core/db/offlinebackup.h"
+#include "core/db/sqlscript.h"
+#include "core/shopexport/customfields.h"
+#include "core/shopexport/exportcommands.h"
+#include "core/shopexport/exportfile.h"
+#include "core/shopexport/exportrun.h"
+#include "core/shopexport/filters.h"
+#include "core/shopexport/productexport.h"
+#include "core/shopexport/productfields.h"
+#include "core/shopexport/shopgenerators.h"
+#include "core/text/textcase.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <unistd.h>
+
+using namespace vornelda;
+using namespace vornelda::cli;
+
+namespace {
+
+QStringList idListArgument(const QString& text)
+{
+    QStringList ids;
+    for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids.append(id.trimmed());
+    return ids;
+}
+
+// The export menu's ticks from the command line. Returns false for an unknown option.
+bool applyExportOption(Invocation& inv, ExportOptions& o, const QStringList& args, int& i)
+{
+    const QString a = args[i];
+    auto value = [&]() -> QString {
+        if (i + 1 >= args.size())
+            inv.usageError(a + QStringLiteral(" needs a value"));
+        return args[++i];
+    };
+    if (a == QLatin1String("--custom-fields"))
+        o.addCustomFields = true;
+    else if (a == QLatin1String("--no-filters"))
+        o.exportFilters = false;
+    else if (a == QLatin1String("--no-toggle-script"))
+        o.appendToggleScript = false;
+    else if (a == QLatin1String("--modules"))
+        o.addModules = true;
+    else if (a == QLatin1String("--blogs"))
+        o.addBlogs = true;
+    else if (a == QLatin1String("--delete-a-markers"))
+        o.deleteAAfterExport = true;
+    else if (a == QLatin1String("--sites")) {
+        o.shopHu = o.shopSk = o.shopCz = false;
+        for (const QString& site : value().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString s = lowerAscii(site.trimmed());
+            if (s == QLatin1String("hu"))
+                o.shopHu = true;
+            else if (s == QLatin1String("sk"))
+                o.shopSk = true;
+            else if (s == QLatin1String("cz"))
+                o.shopCz = true;
+            else
+                inv.usageError(QStringLiteral("unknown site: ") + site);
+        }
+    } else if (a == QLatin1String("--feeds")) {
+        for (const QString& feed : value().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString f = lowerAscii(feed.trimmed());
+            bool* tick = f == QLatin1String("arukereso") ? &o.arukereso
+                : f == QLatin1String("argep")             ? &o.argep
+                : f == QLatin1String("shopmania")         ? &o.shopmania
+                : f == QLatin1String("olcsobbat")         ? &o.olcsobbat
+                : f == QLatin1String("grando")            ? &o.grando
+                : f == QLatin1String("vatera")            ? &o.vatera
+                : f == QLatin1String("heureka")           ? &o.heureka
+                                                          : nullptr;
+            if (!tick)
+                inv.usageError(QStringLiteral("unknown feed: ") + feed);
+            *tick = true;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int shopExportCommand(Invocation& inv)
+{
+    if (inv.args.size() < 2)
+        inv.usageError();
+    const QString site = lowerAscii(inv.args[0]);
+    if (!isShopSite(site))
+        inv.usageError(QStringLiteral("SITE is hu, sk or cz"));
+    const QStringList ids = idListArgument(inv.args[1]);
+    ExportOptions options;
+    for (int i = 2; i < inv.args.size(); ++i)
+        if (!applyExportOption(inv, options, inv.args, i) || inv.args[i] == QLatin1String("--feeds"))
+            inv.usageError(QStringLiteral("unknown option: ") + inv.args[i]);
+    inv.requireConnection();
+    ExportRun run(inv.ctx, *inv.ctx.connection(), options, ids);
+    run.dictionary().setPolicy(inv.untranslated);
+    try {
+        ensureExportFolder(inv.ctx.applicationpath, site);
+        Generate_EXPORT(run, ids, site);
+        if (options.addCustomFields) {
+            run.prepare(ids);
+            Generate_CUSTOM_FIELDS(run, ids, site);
+        }
+        if (options.exportFilters) {
+            run.prepare(ids);
+            Generate_FILTER(run, ids, site);
+        }
+    } catch (const ExportWriteError& e) {
+        throw CliExit(1, QStringLiteral("Writing ") + e.path() + QStringLiteral(" failed: ") + e.message());
+    }
+    inv.out << ids.size() << " products written under " << inv.ctx.applicationpath << "export/" << site << "/\n";
+    return 0;
+}
+
+int exportCommand(Invocation& inv)
+{
+    if (inv.args.isEmpty())
+        inv.usageError();
+    const QString which = inv.args[0];
+    ExportCommand command;
+    if (which == QLatin1String("all"))
+        command = ExportCommand::AllItems;
+    else if (which == QLatin1String("listed"))
+        command = ExportCommand::ListedItems;
+    else if (which == QLatin1String("a"))
+        command = ExportCommand::MarkedA;
+    else
+        inv.usageError(QStringLiteral("the command is all, listed or a"));
+    ExportOptions options;
+    QStringList listed;
+    bool offline = false;
+    for (int i = 1; i < inv.args.size(); ++i) {
+        if (inv.args[i] == QLatin1String("--ids") && i + 1 < inv.args.size())
+            listed = idListArgument(inv.args[++i]);
+        else if (inv.args[i] == QLatin1String("--offline"))
+            offline = true;
+        else if (!applyExportOption(inv, options, inv.args, i))
+            inv.usageError(QStringLiteral("unknown option: ") + inv.args[i]);
+    }
+    inv.requireConnection();
+    ExportCommandHooks hooks;
+    hooks.untranslated = inv.untranslated;
+    // --offline answers the offline question with Yes; without it a remote server is read directly.
+    struct OfflineAnswer : Prompter {
+        Prompter& inner;
+        bool offline;
+        OfflineAnswer(Prompter& p, bool o) : inner(p), offline(o) {}
+        void message(const QString& t) override { inner.message(t); }
+        bool askYesNo(const QString& t) override
+        {
+            return t == QLatin1String("Use offline database?") ? offline : inner.askYesNo(t);
+        }
+        std::optional<QString> askText(const QString& c, const QString& p, const QString& d) override
+        {
+            return inner.askText(c, p, d);
+        }
+        std::optional<QString> chooseFile(const QString& c, const QString& f, bool s) override
+        {
+            return inner.chooseFile(c, f, s);
+        }
+    } answers(inv.prompter, offline);
+    AppContext& ctx = inv.ctx;
+    AppContext runCtx(answers, ctx.progress());
+    runCtx.applicationpath = ctx.applicationpath;
+    runCtx.unique_id = ctx.unique_id;
+    runCtx.separator = ctx.separator;
+    runCtx.switches = ctx.switches;
+    runCtx.settings = ctx.settings;
+    ShopGenerators generators;
+    const bool ran = RunExportCommand(runCtx, command, options, listed, generators, hooks);
+    return ran ? 0 : 1;
+}
+
+// ---- bench-export ------------------------------------------------------------------------
+
+// The columns of a table, in order.
+QStringList tableColumns(Query& q, const QString& database, const QString& table)
+{
+    q.exec(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=") + sqlQuote(database)
+           + QStringLiteral(" AND TABLE_NAME=") + sqlQuote(table) + QStringLiteral(" ORDER BY ORDINAL_POSITION;"));
+    QStringList columns;
+    for (q.first(); !q.eof(); q.next())
+        columns.append(QLatin1Char('`') + q.value(0) + QLatin1Char('`'));
+    return columns;
+}
+
+// Fills the scratch database with `count` products: the source database's catalogue copied
+// as often as needed (ids moved on by the source's highest id per copy, companion rows with them).
+void fillBenchDatabase(Query& q, const QString& source, const QString& target, int count)
+{
+    static const char* const reference[] = {"categories", "category_implications", "laptop_adatbazis_forditasok",
+                                            "exchange_rates", "taxes", "profit_margins", "german_retailers",
+                                            "nagyraktar_kulcsszavak", "nagyraktarak", "custom_fields_hu",
+                                            "custom_fields_sk", "custom_fields_cz", "blogs", "exclusion_warehouse"};
+    for (const char* table : reference)
+        q.exec(QStringLiteral("INSERT INTO %1.%3 SELECT * FROM %2.%3;").arg(target, source, QString::fromLatin1(table)));
+    q.exec(QStringLiteral("SELECT COUNT(*), MAX(id) FROM %1.laptop_adatbazis;").arg(source));
+    const int sourceCount = q.value(0).toInt();
+    const qint64 step = q.value(1).toLongLong();
+    if (sourceCount == 0)
+        throw CliExit(1, QStringLiteral("The configured database holds no products to copy."));
+    static const std::pair<const char*, const char*> perProduct[] = {
+        {"product_categories", "prod_cat_product_id"}, {"product_valuta", "prod_val_product_id"},
+        {"fix_arak", "fix_product_id"},                {"product_raktaron", "prod_rak_product_id"},
+        {"product_custom_fields", "pcf_product_id"},   {"extra_jellemzo", "ex_product_id"},
+        {"modules_hu", "mod_product_id"},              {"modules_sk", "mod_product_id"},
+        {"modules_cz", "mod_product_id"},              {"product_blogs", "prod_blog_product_id"}};
+    QStringList productColumns = tableColumns(q, source, QStringLiteral("laptop_adatbazis"));
+    const int copies = (count + sourceCount - 1) / sourceCount;
+    for (int k = 0; k < copies; ++k) {
+        const qint64 offset = k * step;
+        QStringList select = productColumns;
+        select[0] = QStringLiteral("`id` + %1").arg(offset);
+        q.exec(QStringLiteral("INSERT INTO %1.laptop_adatbazis SELECT %2 FROM %3.laptop_adatbazis;")
+                   .arg(target, select.join(QLatin1Char(',')), source));
+        for (const auto& [table, column] : perProduct) {
+            QStringList columns = tableColumns(q, source, QString::fromLatin1(table));
+            const QStringList into = columns.mid(1);
+            QStringList from = into;
+            const int at = int(from.indexOf(QLatin1Char('`') + QString::fromLatin1(column) + QLatin1Char('`')));
+            from[at] = QStringLiteral("CAST(`%1` + %2 AS CHAR)").arg(QString::fromLatin1(column)).arg(offset);
+            q.exec(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %5.%2 WHERE `%6` REGEXP '^[0-9]+$';")
+                       .arg(target, QString::fromLatin1(table), into.join(QLatin1Char(',')), from.join(QLatin1Char(',')),
+                            source, QString::fromLatin1(column)));
+        }
+    }
+    q.exec(QStringLiteral("DELETE FROM %1.laptop_adatbazis ORDER BY id DESC LIMIT %2;").arg(target).arg(copies * sourceCount - count));
+}
+
+qint64 peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// How long mariadb-dump takes to dump the database (to nothing); -1 when it can't run.
+qint64 dumpMilliseconds(const ConnectionSettings& s)
+{
+    const QString dump = QStandardPaths::findExecutable(QStringLiteral("mariadb-dump"));
+    if (dump.isEmpty())
+        return -1;
+    ClientOptionsFile options(s);
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    p.start(dump, {options.argument(), QStringLiteral("--default-character-set=utf8mb4"),
+                   QStringLiteral("--single-transaction"), s.database});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        return -1;
+    return timer.elapsed();
+}
+
+int benchExportCommand(Invocation& inv)
+{
+    if (inv.args.size() != 1)
+        inv.usageError();
+    bool ok = false;
+    const int count = inv.args[0].toInt(&ok);
+    if (!ok || count < 1)
+        inv.usageError(QStringLiteral("N is a positive number of products"));
+    inv.requireConnection();
+    const QString source = inv.ctx.settings->database;
+    const QString scratch = QStringLiteral("vornelda_bench_%1").arg(getpid());
+    Query admin(*inv.ctx.connection());
+    ConnectionSettings settings = *inv.ctx.settings;
+    settings.database = scratch;
+    auto drop = [&] {
+        try {
+            admin.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + scratch + QLatin1Char(';'));
+        } catch (const SqlError&) {
+        }
+    };
+    try {
+        admin.exec(QStringLiteral("CREATE DATABASE ") + scratch + QStringLiteral(" CHARACTER SET utf8mb4;"));
+        AppContext bench(inv.prompter, inv.ctx.progress());
+        bench.applicationpath = inv.ctx.applicationpath;
+        if (!bench.connectWith(settings))
+            throw CliExit(1, QStringLiteral("Cannot open ") + scratch);
+        createMissingTables(*bench.connection());
+        Query q(*bench.connection());
+        fillBenchDatabase(q, source, scratch, count);
+        q.exec(QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id DESC;"));
+        QStringList ids;
+        for (q.first(); !q.eof(); q.next())
+            ids.append(q.value(0));
+
+        const qint64 dumpMs = dumpMilliseconds(settings);
+        ExportOptions options;
+        options.addCustomFields = true;
+        const QString site = QStringLiteral("hu");
+        ensureExportFolder(bench.applicationpath, site);
+        bench.counter()->reset();
+        const qint64 memoryBefore = peakMemoryKb();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            ExportRun run(bench, *bench.connection(), options, ids);
+            run.dictionary().setPolicy(UntranslatedPolicy::UseSource);
+            Generate_EXPORT(run, ids, site);
+            run.prepare(ids);
+            Generate_CUSTOM_FIELDS(run, ids, site);
+            run.prepare(ids);
+            Generate_FILTER(run, ids, site);
+        }
+        const qint64 exportMs = timer.elapsed();
+        const qint64 statements = bench.counter()->count();
+        inv.out << "products: " << ids.size() << " (hu shop: products, pictures, custom fields, filters)\n";
+        inv.out << "export: " << QString::number(exportMs / 1000.0, 'f', 2) << " s\n";
+        inv.out << "mariadb-dump of the same database: " << QString::number(dumpMs / 1000.0, 'f', 2) << " s ("
+                << (dumpMs > 0 ? QString::number(double(exportMs) / dumpMs, 'f', 1) : QStringLiteral("?"))
+                << " x)\n";
+        inv.out << "statements: " << statements << " (" << QString::number(double(statements) / ids.size(), 'f', 3)
+                << " per product)\n";
+        inv.out << "peak memory: " << peakMemoryKb() << " kB (" << memoryBefore << " kB before the export)\n";
+    } catch (const SqlError& e) {
+        drop();
+        throw CliExit(1, QStringLiteral("Statement failed: ") + e.sql().left(300) + QLatin1Char('\n') + e.message());
+    } catch (...) {
+        drop();
+        throw;
+    }
+    drop();
+    return 0;
+}
+
+const bool registered = [] {
+    registerCommand({QStringLiteral("shop-export"),
+                     QStringLiteral("SITE ID[,ID...] [--custom-fields] [--no-filters] [--no-toggle-script] "
+                                    "[--modules] [--blogs] [--sites hu,sk,cz]"),
+                     QStringLiteral("writes the shop files of a site for those products (--sites: the ticked shops)"),
+                     shopExportCommand});
+    registerCommand({QStringLiteral("export"),
+                     QStringLiteral("all|listed|a [--ids ID,...] [--sites hu,sk,cz] [--feeds NAME,...] "
+                                    "[--custom-fields] [--no-filters] [--no-toggle-script] [--modules] [--blogs] "
+                                    "[--delete-a-markers] [--offline]"),
+                     QStringLiteral("runs an export command of the Options menu with those ticks"), exportCommand});
+    registerCommand({QStringLiteral("bench-export"), QStringLiteral("N"),
+                     QStringLiteral("copies the configured catalogue into a scratch database of N products, runs "
+                                    "the hu shop export and prints its time, statements and memory"),
+                     benchExportCommand});
+    return true;
+}();
+
+} // namespace
