@@ -1,0 +1,62 @@
+#include "support/clirunner.h"
+#include "support/testdb.h"
+
+#include <QFile>
+
+using namespace vornelda;
+using namespace vornelda::test;
+
+class ExportCliTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db->loadDemo();
+        dir = std::make_unique<AppDir>(db->settings());
+    }
+    QByteArray file(const QString& relative) const
+    {
+        QFile f(dir->path() + QLatin1Char('/') + relative);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    std::unique_ptr<AppDir> dir;
+};
+
+TEST_F(ExportCliTest, ShopExportWritesTheFilesOfOneSite)
+{
+    const CliResult r = runCli(dir->args() + QStringList{"--untranslated", "fail", "shop-export", "sk", "7,36,40",
+                                                          "--custom-fields", "--sites", "hu,sk"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(file(QStringLiteral("export/sk/products.csv")).count("\r\n"), 4);
+    EXPECT_EQ(file(QStringLiteral("export/sk/pictures02.csv")).count("\r\n"), 4);
+    EXPECT_FALSE(file(QStringLiteral("export/sk/filter_parameters.csv")).isEmpty());
+    EXPECT_FALSE(file(QStringLiteral("export/sk/custom_fields.csv")).isEmpty());
+    EXPECT_EQ(runCli(dir->args() + QStringList{"shop-export", "de", "7"}).status, 2);
+}
+
+TEST_F(ExportCliTest, ExportCommandsAskFirstAndFollowTheTicks)
+{
+    // No terminal: the question needs --yes.
+    CliResult r = runCli(dir->args() + QStringList{"export", "listed", "--ids", "7,37"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Export only listed items?"))) << r.err.toStdString();
+
+    r = runCli(dir->args() + QStringList{"--yes", "--untranslated", "fail", "export", "listed", "--ids", "7,37",
+                                         "--sites", "hu", "--no-filters"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    const QByteArray hu = file(QStringLiteral("export/hu/products.csv"));
+    EXPECT_EQ(hu.count("\r\n"), 2) << "product 37 is reserved for one feed";
+    EXPECT_FALSE(QFile::exists(dir->path() + QStringLiteral("/export/sk/products.csv")));
+    EXPECT_FALSE(QFile::exists(dir->path() + QStringLiteral("/export/hu/filter_parameters.csv")));
+
+    // The B export with marker removal: the question is answered by --yes.
+    r = runCli(dir->args() + QStringList{"--yes", "copy-a-to-b"});
+    EXPECT_EQ(r.status, 0);
+    r = runCli(dir->args() + QStringList{"--yes", "--untranslated", "fail", "export", "a", "--sites", "sk",
+                                         "--feeds", "heureka"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("The Heureka feed is not available"))) << r.err.toStdString();
+    EXPECT_EQ(file(QStringLiteral("export/sk/products.csv")).count("\r\n"),
+              db->scalar(QStringLiteral("SELECT COUNT(*) + 1 FROM b_betu b JOIN laptop_adatbazis l ON l.id = b.a_product_id "
+                                        "WHERE l.sorszam NOT LIKE '%akc%';")).toInt());
+}
