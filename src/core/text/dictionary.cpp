@@ -14,13 +14,6 @@ namespace {
 
 const QString kTable = QStringLiteral("laptop_adatbazis_forditasok");
 
-// Lets pending window messages be processed, so a long run keeps its windows alive.
-void processPendingMessages()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
-
 // The report of the lookup routines: "Error in Query: " CR CR <sql> CR CR.
 void reportLookupError(Prompter& prompter, const QString& sql)
 {
@@ -176,7 +169,6 @@ QString AddNewTranslation(Query& query, Prompter& prompter, const QString& text,
 QString GetTranslation(Query& query, Prompter& prompter, const QString& text, const QString& language,
                        UntranslatedPolicy policy)
 {
-    processPendingMessages();
     QString result;
     if (lookUp(query, prompter, text, language, result) != Lookup::Missing)
         return result;
@@ -195,7 +187,6 @@ QString CheckTranslation(Query& query, Prompter& prompter, const QString& text)
     const QString none = QStringLiteral("Fordítás (NA)");
     if (text.isEmpty())
         return none;
-    processPendingMessages();
     const QString sql = QStringLiteral("SELECT id FROM ") + kTable + QStringLiteral(" WHERE forditas=")
         + sqlQuote(text) + QLatin1Char(';');
     try {
@@ -239,7 +230,6 @@ void Dictionary::clear()
 QString Dictionary::GetTranslation(const QString& text, const QString& language)
 {
     ++m_lookups;
-    processPendingMessages();
     const QString k = key(text, upperAscii(language));
     if (const auto it = m_found.constFind(k); it != m_found.constEnd())
         return *it;
