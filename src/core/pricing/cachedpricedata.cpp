@@ -240,32 +240,14 @@ std::optional<QString> CachedPriceData::profitMargin(const QString& from, const 
 
 std::optional<QString> CachedPriceData::supplier(const QString& id)
 {
-    const QString sql = pricesql::supplier(id);
-    noteStatement(sql);
-    if (m_productLoaded.contains(id)) {
-        ++m_cachedLookups;
-        const auto it = m_products.constFind(id);
-        if (it == m_products.constEnd())
-            return std::nullopt;
-        return it->nagyraktar;
-    }
-    ++m_directLookups;
-    return m_direct.supplier(id);
+    return fromProduct<QString>(id, pricesql::supplier(id), [](const auto& row) { return row.nagyraktar; },
+                                [&] { return m_direct.supplier(id); });
 }
 
 std::optional<ProductPriceRow> CachedPriceData::productPrices(const QString& id)
 {
-    const QString sql = pricesql::productPrices(id);
-    noteStatement(sql);
-    if (m_productLoaded.contains(id)) {
-        ++m_cachedLookups;
-        const auto it = m_products.constFind(id);
-        if (it == m_products.constEnd())
-            return std::nullopt;
-        return it->prices;
-    }
-    ++m_directLookups;
-    return m_direct.productPrices(id);
+    return fromProduct<ProductPriceRow>(id, pricesql::productPrices(id), [](const auto& row) { return row.prices; },
+                                        [&] { return m_direct.productPrices(id); });
 }
 
 const QStringList& CachedPriceData::germanRetailers()

@@ -61,6 +61,21 @@ private:
     static KeyTable loadKeyTable(Query& query, const QString& sql, const QStringList& keyColumns,
                                  const QString& valueColumn);
     static std::optional<QString> tableKey(const QStringList& parts);
+    // A column of a loaded product row, or the direct statement for a product not loaded.
+    template <typename T, typename Pick, typename Direct>
+    std::optional<T> fromProduct(const QString& id, const QString& sql, Pick pick, Direct direct)
+    {
+        noteStatement(sql);
+        if (!m_productLoaded.contains(id)) {
+            ++m_directLookups;
+            return direct();
+        }
+        ++m_cachedLookups;
+        const auto it = m_products.constFind(id);
+        if (it == m_products.constEnd())
+            return std::nullopt;
+        return pick(*it);
+    }
     std::optional<QString> fromTable(const KeyTable& table, const QStringList& keyParts, const QString& sql,
                                      const std::function<std::optional<QString>()>& direct);
     void noteStatement(const QString& sql) { m_currentStatement = sql; }
