@@ -209,37 +209,45 @@ Dictionary::Dictionary(Connection& connection, Prompter& prompter, UntranslatedP
 
 Dictionary::~Dictionary() = default;
 
-QString Dictionary::key(const QString& text, const QString& languageUpper)
+Dictionary::Answers& Dictionary::answersFor(const QString& language)
 {
-    // The language never holds a line break in practice; the length prefix keeps keys apart anyway.
-    return QString::number(languageUpper.size()) + QLatin1Char(':') + languageUpper + text;
+    // Runs ask in one language at a time, so the last one is kept at hand.
+    if (!m_last || language != m_lastLanguage) {
+        auto& answers = m_answers[upperAscii(language)];
+        if (!answers)
+            answers = std::make_shared<Answers>();
+        m_last = answers.get();
+        m_lastLanguage = language;
+    }
+    return *m_last;
 }
 
 void Dictionary::setPolicy(UntranslatedPolicy policy)
 {
     m_policy = policy;
-    m_missing.clear();
+    for (const auto& answers : std::as_const(m_answers))
+        answers->missing.clear();
 }
 
 void Dictionary::clear()
 {
-    m_found.clear();
-    m_missing.clear();
+    m_answers.clear();
+    m_last = nullptr;
 }
 
 QString Dictionary::GetTranslation(const QString& text, const QString& language)
 {
     ++m_lookups;
-    const QString k = key(text, upperAscii(language));
-    if (const auto it = m_found.constFind(k); it != m_found.constEnd())
+    Answers& answers = answersFor(language);
+    if (const auto it = answers.found.constFind(text); it != answers.found.constEnd())
         return *it;
-    if (m_missing.contains(k))
+    if (answers.missing.contains(text))
         return text;
 
     ++m_serverLookups;
     QString result;
     switch (lookUp(*m_query, m_prompter, text, language, result)) {
-    case Lookup::Found: m_found.insert(k, result); return result;
+    case Lookup::Found: answers.found.insert(text, result); return result;
     case Lookup::Failed: return result; // asked again next time, as the plain lookup would
     case Lookup::Missing: break;
     }
@@ -254,12 +262,13 @@ QString Dictionary::GetTranslation(const QString& text, const QString& language)
         // Only a stored answer is what the server gives from now on; after "exit" or a
         // failed insert the plain lookup would ask again, and so does this one.
         if (stored) {
-            m_found.insert(k, result);
-            m_missing.clear();
+            answers.found.insert(text, result);
+            for (const auto& known : std::as_const(m_answers))
+                known->missing.clear();
         }
         return result;
     }
-    case UntranslatedPolicy::UseSource: m_missing.insert(k); return text;
+    case UntranslatedPolicy::UseSource: answers.missing.insert(text); return text;
     case UntranslatedPolicy::Fail: throw UntranslatedTextError(text, language);
     }
     return result;

@@ -98,13 +98,19 @@ public:
     qint64 questions() const { return m_questions; }
 
 private:
-    static QString key(const QString& text, const QString& languageUpper);
+    // What the run knows of one language (the language in capitals).
+    struct Answers {
+        QHash<QString, QString> found;
+        QSet<QString> missing; // texts given as their source (UseSource), never while asking
+    };
+    Answers& answersFor(const QString& language);
 
     std::unique_ptr<Query> m_query;
     Prompter& m_prompter;
     UntranslatedPolicy m_policy;
-    QHash<QString, QString> m_found;
-    QSet<QString> m_missing; // texts given as their source (UseSource), never while asking
+    QHash<QString, std::shared_ptr<Answers>> m_answers;
+    QString m_lastLanguage;
+    Answers* m_last = nullptr;
     qint64 m_lookups = 0;
     qint64 m_serverLookups = 0;
     qint64 m_questions = 0;

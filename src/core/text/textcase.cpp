@@ -148,7 +148,11 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
     while (at >= 0) {
         qsizetype next = at + 1;
         for (const auto& [before, after] : replacements) {
-            if (at + before.size() <= text.size() && indexOfFolded(QStringView(text).mid(at, before.size()), before, 0) == 0) {
+            if (at + before.size() > text.size())
+                continue;
+            if (before.size() > 1 && !sameFolded(text[at + 1], before[1]))
+                continue; // most places differ right after the lead character
+            if (indexOfFolded(QStringView(text).mid(at, before.size()), before, 0) == 0) {
                 if (r.isNull())
                     r.reserve(text.size());
                 r.append(QStringView(text).mid(from, at - from));
