@@ -54,3 +54,23 @@ TEST(HoverHighlight, ButtonsAndFieldsTurnBoldWhileTheMouseIsOver)
     QApplication::sendEvent(&button, &enter);
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), QColor(Qt::blue));
 }
+
+#include <QDir>
+#include <QTest>
+
+// Saves a picture of an export progress window when VORNELDA_SCREENSHOT_DIR names a folder.
+TEST(ProgressWindows, Screenshot)
+{
+    const QString dir = qEnvironmentVariable("VORNELDA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "VORNELDA_SCREENSHOT_DIR not set";
+    ProgressWindow w(QStringLiteral("export"), QStringLiteral(":: EXPORT :: Progress windows (Site HU) :: 2 of 3 | Time elapsed: 00:00:01.25 - ETA: 00:00:00.62"));
+    w.addLogLine(QStringLiteral("Export starting..."));
+    w.addLogLine(QStringLiteral("Connected to: 127.0.0.1"));
+    w.addLogLine(QStringLiteral("Exporting product With ID: 58"));
+    w.addLogLine(QStringLiteral("Exporting product With ID: 57"));
+    w.setGauge(67);
+    w.show();
+    QTest::qWait(100);
+    w.grab().save(QDir(dir).filePath(QStringLiteral("export_progress.png")));
+}
