@@ -48,17 +48,6 @@ bool readMainCategoryNames(Query& query, Prompter& prompter, const QString& prod
     return true;
 }
 
-QString mainKindOf(const QStringList& namesNewestFirst)
-{
-    QString result;
-    for (const QString& name : namesNewestFirst) {
-        const QString kind = MainCategoryKind(name);
-        if (!kind.isEmpty())
-            result = kind; // the last match, the lowest cat_id, wins
-    }
-    return result;
-}
-
 QString countRows(const AppContext& ctx, const QString& sql)
 {
     auto connection = ctx.openConnection();
@@ -145,7 +134,7 @@ QString GetMainCategory(Query& query, Prompter& prompter, const QString& product
 {
     QStringList names;
     readMainCategoryNames(query, prompter, productId, names);
-    return mainKindOf(names);
+    return MainKindOfNames(names);
 }
 
 QString GetSecondMainCategory(Query& query, Prompter& prompter, const QString& productId)
@@ -153,9 +142,27 @@ QString GetSecondMainCategory(Query& query, Prompter& prompter, const QString& p
     QStringList names;
     if (!readMainCategoryNames(query, prompter, productId, names) || names.size() < 2)
         return QString();
-    const QString main = mainKindOf(names);
+    return SecondKindOfNames(names);
+}
+
+QString MainKindOfNames(const QStringList& namesNewestFirst)
+{
     QString result;
-    for (const QString& name : names) {
+    for (const QString& name : namesNewestFirst) {
+        const QString kind = MainCategoryKind(name);
+        if (!kind.isEmpty())
+            result = kind; // the last match, the lowest cat_id, wins
+    }
+    return result;
+}
+
+QString SecondKindOfNames(const QStringList& namesNewestFirst)
+{
+    if (namesNewestFirst.size() < 2)
+        return QString();
+    const QString main = MainKindOfNames(namesNewestFirst);
+    QString result;
+    for (const QString& name : namesNewestFirst) {
         const QString kind = MainCategoryKind(name);
         if (!kind.isEmpty() && kind != main)
             result = kind;

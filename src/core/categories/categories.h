@@ -35,6 +35,12 @@ void DeleteAssociation(Query& query, Prompter& prompter, const QString& category
 // The product kind a main category's name stands for: "Asztali PC", "Laptop", "Tablet",
 // "Minden egyben PC - AIO PC", or "" for any other name.
 QString MainCategoryKind(const QString& categoryName);
+// The kind decided by a product's main category names, newest first: the last name that
+// stands for a kind (the lowest cat_id) wins; "" when none does.
+QString MainKindOfNames(const QStringList& namesNewestFirst);
+// The second kind: the last name (newest first) standing for a kind other than the main
+// one; "" for fewer than two names.
+QString SecondKindOfNames(const QStringList& namesNewestFirst);
 
 // The product's kind from its main categories; of several, the one with the lowest cat_id
 // decides. "" when none of them names a kind.

@@ -199,13 +199,7 @@ QString CategoryCache::mainCategory(const QString& productId)
         Query query(m_connection);
         return GetMainCategory(query, m_prompter, productId);
     }
-    QString result;
-    for (const QString& name : mainCategoryNamesNewestFirst(*p)) {
-        const QString kind = MainCategoryKind(name);
-        if (!kind.isEmpty())
-            result = kind;
-    }
-    return result;
+    return MainKindOfNames(mainCategoryNamesNewestFirst(*p));
 }
 
 QString CategoryCache::secondMainCategory(const QString& productId)
@@ -215,17 +209,7 @@ QString CategoryCache::secondMainCategory(const QString& productId)
         Query query(m_connection);
         return GetSecondMainCategory(query, m_prompter, productId);
     }
-    const QStringList names = mainCategoryNamesNewestFirst(*p);
-    if (names.size() < 2)
-        return QString();
-    const QString main = mainCategory(productId);
-    QString result;
-    for (const QString& name : names) {
-        const QString kind = MainCategoryKind(name);
-        if (!kind.isEmpty() && kind != main)
-            result = kind;
-    }
-    return result;
+    return SecondKindOfNames(mainCategoryNamesNewestFirst(*p));
 }
 
 QString CategoryCache::thirdCategory(const QString& productId)
