@@ -12,7 +12,7 @@
 namespace vornelda {
 
 ExportWriteError::ExportWriteError(QString path, QString message)
-    : std::runtime_error((QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + message).toStdString()),
+    : std::runtime_error(QString(QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + message).toStdString()),
       m_path(std::move(path)), m_message(std::move(message))
 {
 }

@@ -69,8 +69,8 @@ QString HTML_AddTrueOrFalseImage(bool flag, DescriptionInputs& in, const QString
                           flag ? QStringLiteral("A készülék rendelkezik ezzel az elemmel")
                                : QStringLiteral("A készülék nem rendelkezik ezzel az elemmel"),
                           site);
-    return replaceIgnoreCase(QStringLiteral("<img style=\"vertical-align: middle;\" alt=\"<item>\" src=\""),
-                             QStringLiteral("<item>"), alt)
+    // The image template with its "<item>" placeholder filled in.
+    return QStringLiteral("<img style=\"vertical-align: middle;\" alt=\"") + alt + QStringLiteral("\" src=\"")
         + (flag ? QStringLiteral("images/leiras/true.png") : QStringLiteral("images/leiras/false.png"))
         + QStringLiteral("\" />");
 }

@@ -1,5 +1,7 @@
 #include "core/text/textcase.h"
 
+#include <cstring>
+
 namespace vornelda {
 
 namespace {
@@ -105,6 +107,33 @@ qsizetype indexOfFolded(QStringView text, QStringView part, qsizetype from)
     }
     return -1;
 }
+// Whether `part` occurs at `at` of `text` ignoring case. Runs of identical code units are
+// skipped with plain comparisons; only where the two differ is case folding consulted.
+bool matchesFoldedAt(QStringView text, qsizetype at, QStringView part)
+{
+    const qsizetype n = part.size();
+    if (at + n > text.size())
+        return false;
+    const QChar* t = text.data() + at;
+    const QChar* p = part.data();
+    for (qsizetype i = 0;; ++i) {
+        // Four code units at a time while they are identical.
+        while (i + 4 <= n) {
+            quint64 a, b;
+            std::memcpy(&a, t + i, sizeof a);
+            std::memcpy(&b, p + i, sizeof b);
+            if (a != b)
+                break;
+            i += 4;
+        }
+        while (i < n && t[i] == p[i])
+            ++i;
+        if (i == n)
+            return true;
+        if (!sameFolded(t[i], p[i]))
+            return false;
+    }
+}
 } // namespace
 
 QString replaceIgnoreCase(const QString& text, const QString& before, const QString& after)
@@ -152,7 +181,7 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
                 continue;
             if (before.size() > 1 && !sameFolded(text[at + 1], before[1]))
                 continue; // most places differ right after the lead character
-            if (indexOfFolded(QStringView(text).mid(at, before.size()), before, 0) == 0) {
+            if (matchesFoldedAt(text, at, before)) {
                 if (r.isNull())
                     r.reserve(text.size());
                 r.append(QStringView(text).mid(from, at - from));
