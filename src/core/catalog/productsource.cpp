@@ -69,11 +69,14 @@ std::optional<ProductRecord> DirectProductSource::product(const QString& id)
 }
 
 BatchedProductSource::BatchedProductSource(Connection& connection, QStringList ids, int batchSize)
-    : m_connection(connection), m_ids(std::move(ids)), m_batchSize(qMax(1, batchSize))
+    : BatchedProductSource(connection, RunOrder::of(std::move(ids)), batchSize)
 {
-    for (qsizetype i = 0; i < m_ids.size(); ++i)
-        if (!m_positions.contains(m_ids[i]))
-            m_positions.insert(m_ids[i], i);
+}
+
+BatchedProductSource::BatchedProductSource(Connection& connection, std::shared_ptr<const RunOrder> order,
+                                           int batchSize)
+    : m_connection(connection), m_order(std::move(order)), m_batchSize(qMax(1, batchSize))
+{
 }
 
 void BatchedProductSource::loadBatchAt(qsizetype position)
@@ -81,11 +84,12 @@ void BatchedProductSource::loadBatchAt(qsizetype position)
     m_batch.clear();
     m_loadedIds.clear();
     QStringList quoted;
-    for (qsizetype i = position; i < m_ids.size() && quoted.size() < m_batchSize; ++i) {
-        if (m_loadedIds.contains(m_ids[i]))
+    for (qsizetype i = position; i < m_order->size() && quoted.size() < m_batchSize; ++i) {
+        const QString& id = m_order->at(i);
+        if (m_loadedIds.contains(id))
             continue;
-        m_loadedIds.insert(m_ids[i], true);
-        quoted.append(sqlQuote(m_ids[i]));
+        m_loadedIds.insert(id, true);
+        quoted.append(sqlQuote(id));
     }
     if (quoted.isEmpty())
         return;
@@ -106,12 +110,12 @@ void BatchedProductSource::loadBatchAt(qsizetype position)
 std::optional<ProductRecord> BatchedProductSource::product(const QString& id)
 {
     if (!m_loadedIds.contains(id)) {
-        const auto at = m_positions.constFind(id);
-        if (at == m_positions.constEnd()) {
+        const qsizetype at = m_order->position(id);
+        if (at < 0) {
             // Not one of the run's ids: read it on its own, leaving the batch as it is.
             return DirectProductSource(m_connection).product(id);
         }
-        loadBatchAt(*at);
+        loadBatchAt(at);
     }
     const auto found = m_batch.constFind(id);
     if (found != m_batch.constEnd())

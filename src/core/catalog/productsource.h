@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/catalog/runorder.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -56,6 +58,7 @@ class BatchedProductSource : public ProductSource {
 public:
     // `ids` is the order in which the run will ask for products.
     BatchedProductSource(Connection& connection, QStringList ids, int batchSize = 500);
+    BatchedProductSource(Connection& connection, std::shared_ptr<const RunOrder> order, int batchSize = 500);
     std::optional<ProductRecord> product(const QString& id) override;
     int batchSize() const { return m_batchSize; }
 
@@ -63,8 +66,7 @@ private:
     void loadBatchAt(qsizetype position);
 
     Connection& m_connection;
-    QStringList m_ids;
-    QHash<QString, qsizetype> m_positions;
+    std::shared_ptr<const RunOrder> m_order;
     int m_batchSize;
     QHash<QString, ProductRecord> m_batch;
     QHash<QString, bool> m_loadedIds; // ids of the current batch (found or not)

@@ -87,11 +87,14 @@ std::optional<qint64> sqlIntegerValue(const QString& text)
 }
 
 CategoryCache::CategoryCache(Connection& connection, Prompter& prompter, QStringList ids, int batchSize)
-    : m_connection(connection), m_prompter(prompter), m_ids(std::move(ids)), m_batchSize(qMax(1, batchSize))
+    : CategoryCache(connection, prompter, RunOrder::of(std::move(ids)), batchSize)
 {
-    for (qsizetype i = 0; i < m_ids.size(); ++i)
-        if (!m_positions.contains(productKey(m_ids[i])))
-            m_positions.insert(productKey(m_ids[i]), i);
+}
+
+CategoryCache::CategoryCache(Connection& connection, Prompter& prompter, std::shared_ptr<const RunOrder> order,
+                             int batchSize)
+    : m_connection(connection), m_prompter(prompter), m_order(std::move(order)), m_batchSize(qMax(1, batchSize))
+{
 }
 
 CategoryCache::~CategoryCache() = default;
@@ -124,8 +127,9 @@ void CategoryCache::loadBatchFor(const QString& productId)
     m_manufacturersFailed = false;
     m_batchFailed = false;
 
-    const qsizetype position = m_positions.value(productKey(productId), -1);
-    m_batchIds = position >= 0 ? m_ids.mid(position, m_batchSize) : QStringList{productId};
+    // An id asked for in another spelling than the run's list ("07" for "7") is read on its own.
+    const qsizetype position = m_order->position(productId);
+    m_batchIds = position >= 0 ? m_order->ids().mid(position, m_batchSize) : QStringList{productId};
     for (const QString& id : std::as_const(m_batchIds))
         m_products.insert(productKey(id), Product());
 

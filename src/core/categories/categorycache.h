@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalog/runorder.h"
 #include "core/categories/categorytree.h"
 
 #include <QHash>
@@ -26,6 +27,8 @@ class Prompter;
 class CategoryCache {
 public:
     CategoryCache(Connection& connection, Prompter& prompter, QStringList ids, int batchSize = 500);
+    CategoryCache(Connection& connection, Prompter& prompter, std::shared_ptr<const RunOrder> order,
+                  int batchSize = 500);
     ~CategoryCache();
     CategoryCache(const CategoryCache&) = delete;
     CategoryCache& operator=(const CategoryCache&) = delete;
@@ -62,8 +65,7 @@ private:
 
     Connection& m_connection;
     Prompter& m_prompter;
-    QStringList m_ids;
-    QHash<QString, qsizetype> m_positions;
+    std::shared_ptr<const RunOrder> m_order;
     int m_batchSize;
 
     bool m_namesLoaded = false;

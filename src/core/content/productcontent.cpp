@@ -156,11 +156,14 @@ std::optional<BlogEntry> DirectProductContent::blog(const QString& blogId, const
 // ---- Batched reading ---------------------------------------------------------------------
 
 BatchedProductContent::BatchedProductContent(Connection& connection, QStringList ids, int batchSize)
-    : m_connection(connection), m_ids(std::move(ids)), m_batchSize(qMax(1, batchSize)), m_direct(connection)
+    : BatchedProductContent(connection, RunOrder::of(std::move(ids)), batchSize)
 {
-    for (qsizetype i = 0; i < m_ids.size(); ++i)
-        if (!m_positions.contains(m_ids[i]))
-            m_positions.insert(m_ids[i], i);
+}
+
+BatchedProductContent::BatchedProductContent(Connection& connection, std::shared_ptr<const RunOrder> order,
+                                             int batchSize)
+    : m_connection(connection), m_order(std::move(order)), m_batchSize(qMax(1, batchSize)), m_direct(connection)
+{
 }
 
 BatchedProductContent::~BatchedProductContent() = default;
@@ -171,15 +174,15 @@ const QVector<QStringList>* BatchedProductContent::batchRows(const QString& kind
 {
     if (!isPlainNumber(id))
         return nullptr;
-    const auto at = m_positions.constFind(id);
-    if (at == m_positions.constEnd())
+    const qsizetype at = m_order->position(id);
+    if (at < 0)
         return nullptr;
     Batch& batch = m_batches[kind];
     if (!batch.ids.contains(id)) {
         Batch fresh;
         QStringList quoted;
-        for (qsizetype i = *at; i < m_ids.size() && quoted.size() < m_batchSize; ++i) {
-            const QString& x = m_ids[i];
+        for (qsizetype i = at; i < m_order->size() && quoted.size() < m_batchSize; ++i) {
+            const QString& x = m_order->at(i);
             if (fresh.ids.contains(x) || !isPlainNumber(x))
                 continue;
             fresh.ids.insert(x);

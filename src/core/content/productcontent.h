@@ -4,6 +4,8 @@
 // properties (extra_jellemzo), the content modules (modules_<site>) and the assigned blogs
 // (product_blogs with blogs).
 
+#include "core/catalog/runorder.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -76,6 +78,7 @@ class BatchedProductContent : public ProductContent {
 public:
     // `ids` is the order in which the run will ask for products.
     BatchedProductContent(Connection& connection, QStringList ids, int batchSize = 500);
+    BatchedProductContent(Connection& connection, std::shared_ptr<const RunOrder> order, int batchSize = 500);
     ~BatchedProductContent() override;
 
     QStringList extraProperties(const QString& id, const QString& site) override;
@@ -98,8 +101,7 @@ private:
                                           const QString& position, int valueColumns);
 
     Connection& m_connection;
-    QStringList m_ids;
-    QHash<QString, qsizetype> m_positions;
+    std::shared_ptr<const RunOrder> m_order;
     int m_batchSize;
     DirectProductContent m_direct;
     QHash<QString, Batch> m_batches;                                   // per kind

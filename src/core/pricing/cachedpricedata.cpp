@@ -110,58 +110,100 @@ void CachedPriceData::loadProducts(const QStringList& ids)
             wanted.append(id);
         }
     }
+    for (qsizetype start = 0; start < wanted.size(); start += kBatchSize)
+        loadRows(wanted.mid(start, kBatchSize));
+}
+
+void CachedPriceData::followRun(std::shared_ptr<const RunOrder> order, int batchSize)
+{
+    m_run = std::move(order);
+    m_runBatchSize = qMax(1, batchSize);
+    clearRows();
+}
+
+void CachedPriceData::clearRows()
+{
+    m_fixedLoaded.clear();
+    m_currencyLoaded.clear();
+    m_productLoaded.clear();
+    m_fixed.clear();
+    m_currency.clear();
+    m_products.clear();
+    m_batchIds.clear();
+}
+
+void CachedPriceData::loadBatchOf(const QString& id)
+{
+    if (!m_run || m_batchIds.contains(id))
+        return;
+    const qsizetype position = m_run->position(id);
+    if (position < 0 || !isCanonicalId(id))
+        return;
+    clearRows();
+    QStringList batch;
+    for (qsizetype i = position; i < m_run->size() && batch.size() < m_runBatchSize; ++i) {
+        const QString& x = m_run->at(i);
+        if (isCanonicalId(x) && !m_batchIds.contains(x)) {
+            m_batchIds.insert(x);
+            batch.append(x);
+        }
+    }
+    loadRows(batch);
+}
+
+void CachedPriceData::loadRows(const QStringList& batch)
+{
+    if (batch.isEmpty())
+        return;
+    const QSet<QString> wanted(batch.cbegin(), batch.cend());
+    const QString list = idList(batch);
     Query own(m_query.connection());
-    for (qsizetype start = 0; start < wanted.size(); start += kBatchSize) {
-        const QStringList batch = wanted.mid(start, kBatchSize);
-        const QString list = idList(batch);
-
-        try {
-            own.exec(QStringLiteral("SELECT fix_product_id, fix_ar_hu, fix_ar_sk, fix_ar_cz FROM fix_arak "
-                                    "WHERE fix_product_type_id='0' AND fix_product_id IN (")
-                     + list + QStringLiteral(") ORDER BY fix_id;"));
-            for (own.first(); !own.eof(); own.next()) {
-                const auto id = keyPart(own.value(QStringLiteral("fix_product_id")));
-                if (id && seen.contains(*id))
-                    m_fixed.insert(*id, FixedRow{own.value(QStringLiteral("fix_ar_hu")),
-                                                 own.value(QStringLiteral("fix_ar_sk")),
-                                                 own.value(QStringLiteral("fix_ar_cz"))});
-            }
-            for (const QString& id : batch)
-                m_fixedLoaded.insert(id);
-        } catch (const SqlError&) {
+    try {
+        own.exec(QStringLiteral("SELECT fix_product_id, fix_ar_hu, fix_ar_sk, fix_ar_cz FROM fix_arak "
+                                "WHERE fix_product_type_id='0' AND fix_product_id IN (")
+                 + list + QStringLiteral(") ORDER BY fix_id;"));
+        for (own.first(); !own.eof(); own.next()) {
+            const auto id = keyPart(own.value(QStringLiteral("fix_product_id")));
+            if (id && wanted.contains(*id))
+                m_fixed.insert(*id, FixedRow{own.value(QStringLiteral("fix_ar_hu")),
+                                             own.value(QStringLiteral("fix_ar_sk")),
+                                             own.value(QStringLiteral("fix_ar_cz"))});
         }
+        for (const QString& id : batch)
+            m_fixedLoaded.insert(id);
+    } catch (const SqlError&) {
+    }
 
-        try {
-            own.exec(QStringLiteral("SELECT prod_val_product_id, prod_val_valuta FROM product_valuta "
-                                    "WHERE prod_val_product_type_id='0' AND prod_val_product_id IN (")
-                     + list + QStringLiteral(") ORDER BY prod_val_id;"));
-            for (own.first(); !own.eof(); own.next()) {
-                const auto id = keyPart(own.value(QStringLiteral("prod_val_product_id")));
-                if (id && seen.contains(*id))
-                    m_currency.insert(*id, own.value(QStringLiteral("prod_val_valuta")));
-            }
-            for (const QString& id : batch)
-                m_currencyLoaded.insert(id);
-        } catch (const SqlError&) {
+    try {
+        own.exec(QStringLiteral("SELECT prod_val_product_id, prod_val_valuta FROM product_valuta "
+                                "WHERE prod_val_product_type_id='0' AND prod_val_product_id IN (")
+                 + list + QStringLiteral(") ORDER BY prod_val_id;"));
+        for (own.first(); !own.eof(); own.next()) {
+            const auto id = keyPart(own.value(QStringLiteral("prod_val_product_id")));
+            if (id && wanted.contains(*id))
+                m_currency.insert(*id, own.value(QStringLiteral("prod_val_valuta")));
         }
+        for (const QString& id : batch)
+            m_currencyLoaded.insert(id);
+    } catch (const SqlError&) {
+    }
 
-        try {
-            own.exec(QStringLiteral("SELECT id, nagyraktar, netto_darabar, uj_netto_darabar, kedvezmenyek, "
-                                    "tobbletnyeresegek FROM laptop_adatbazis WHERE id IN (")
-                     + list + QStringLiteral(");"));
-            for (own.first(); !own.eof(); own.next()) {
-                ProductRow row;
-                row.nagyraktar = own.value(QStringLiteral("nagyraktar"));
-                row.prices = ProductPriceRow{own.value(QStringLiteral("netto_darabar")),
-                                             own.value(QStringLiteral("uj_netto_darabar")),
-                                             own.value(QStringLiteral("kedvezmenyek")),
-                                             own.value(QStringLiteral("tobbletnyeresegek"))};
-                m_products.insert(own.value(QStringLiteral("id")), row);
-            }
-            for (const QString& id : batch)
-                m_productLoaded.insert(id);
-        } catch (const SqlError&) {
+    try {
+        own.exec(QStringLiteral("SELECT id, nagyraktar, netto_darabar, uj_netto_darabar, kedvezmenyek, "
+                                "tobbletnyeresegek FROM laptop_adatbazis WHERE id IN (")
+                 + list + QStringLiteral(");"));
+        for (own.first(); !own.eof(); own.next()) {
+            ProductRow row;
+            row.nagyraktar = own.value(QStringLiteral("nagyraktar"));
+            row.prices = ProductPriceRow{own.value(QStringLiteral("netto_darabar")),
+                                         own.value(QStringLiteral("uj_netto_darabar")),
+                                         own.value(QStringLiteral("kedvezmenyek")),
+                                         own.value(QStringLiteral("tobbletnyeresegek"))};
+            m_products.insert(own.value(QStringLiteral("id")), row);
         }
+        for (const QString& id : batch)
+            m_productLoaded.insert(id);
+    } catch (const SqlError&) {
     }
 }
 
@@ -191,6 +233,7 @@ std::optional<QString> CachedPriceData::fixedPrice(const QString& id, const QStr
         return std::nullopt;
     const QString sql = pricesql::fixedPrice(id, site);
     noteStatement(sql);
+    loadBatchOf(id);
     if (m_fixedLoaded.contains(id)) {
         ++m_cachedLookups;
         const auto it = m_fixed.constFind(id);
@@ -215,6 +258,7 @@ std::optional<QString> CachedPriceData::productCurrency(const QString& id)
 {
     const QString sql = pricesql::productCurrency(id);
     noteStatement(sql);
+    loadBatchOf(id);
     if (m_currencyLoaded.contains(id)) {
         ++m_cachedLookups;
         const auto it = m_currency.constFind(id);

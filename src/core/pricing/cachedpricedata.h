@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalog/runorder.h"
 #include "core/pricing/pricedata.h"
 
 #include <QHash>
@@ -13,7 +14,8 @@ namespace vornelda {
 //
 // On construction it reads exchange_rates, taxes, profit_margins and the German retailer
 // names (four statements); loadProducts() reads the fixed prices, currencies and price
-// columns of a batch of products (three statements per 1000 products). Lookups it cannot
+// columns of products (three statements per 1000 products). followRun() reads them instead
+// batch by batch along a run's id list, keeping only the current batch. Lookups it cannot
 // answer from memory (a product not loaded, an unusual key, a table whose load failed) run
 // the direct statement on the caller's query, so the answers, and the failures reported,
 // are the same as with SqlPriceData. The tables are not re-read: changes made during the
@@ -29,6 +31,9 @@ public:
     // Loads the rows of these products (ids as in laptop_adatbazis.id). Ids that are not
     // plain integers are left to the direct statements.
     void loadProducts(const QStringList& ids);
+    // Forgets the loaded rows and from now on loads them in batches along the run's ids,
+    // each batch when one of its products is first asked for.
+    void followRun(std::shared_ptr<const RunOrder> order, int batchSize = kBatchSize);
 
     std::optional<QString> fixedPrice(const QString& id, const QString& site) override;
     std::optional<QString> tax(const QString& site) override;
@@ -58,6 +63,12 @@ private:
     using KeyTable = std::optional<QHash<QString, QString>>;
 
     void loadReferenceTables();
+    // Reads the rows of these distinct canonical ids into the tables (three statements).
+    void loadRows(const QStringList& ids);
+    // With a run to follow: loads the batch starting at the id when it is the run's and
+    // not loaded, dropping the previous batch.
+    void loadBatchOf(const QString& id);
+    void clearRows();
     static KeyTable loadKeyTable(Query& query, const QString& sql, const QStringList& keyColumns,
                                  const QString& valueColumn);
     static std::optional<QString> tableKey(const QStringList& parts);
@@ -66,6 +77,7 @@ private:
     std::optional<T> fromProduct(const QString& id, const QString& sql, Pick pick, Direct direct)
     {
         noteStatement(sql);
+        loadBatchOf(id);
         if (!m_productLoaded.contains(id)) {
             ++m_directLookups;
             return direct();
@@ -92,6 +104,9 @@ private:
     // Products whose rows were loaded (canonical id texts), per table; a product in the set
     // without an entry in the hash has no row.
     QSet<QString> m_fixedLoaded, m_currencyLoaded, m_productLoaded;
+    std::shared_ptr<const RunOrder> m_run;
+    int m_runBatchSize = kBatchSize;
+    QSet<QString> m_batchIds; // the run's batch now loaded
     QHash<QString, FixedRow> m_fixed;
     QHash<QString, QString> m_currency;
     QHash<QString, ProductRow> m_products;

@@ -35,11 +35,13 @@ void ExportRun::prepare(const QStringList& ids)
 {
     if (!m_useCache)
         return;
-    m_products = std::make_unique<BatchedProductSource>(m_connection, ids);
-    m_content = std::make_unique<BatchedProductContent>(m_connection, ids);
-    m_cachedPrices->loadProducts(ids);
-    m_categories = std::make_unique<CategoryCache>(m_connection, m_ctx.prompter(), ids);
-    m_customFields = std::make_unique<BatchedCustomFields>(m_connection, m_ctx.prompter(), ids);
+    // One id order for every reader of the run; each keeps only its current batch.
+    const auto order = RunOrder::of(ids);
+    m_products = std::make_unique<BatchedProductSource>(m_connection, order);
+    m_content = std::make_unique<BatchedProductContent>(m_connection, order);
+    m_cachedPrices->followRun(order);
+    m_categories = std::make_unique<CategoryCache>(m_connection, m_ctx.prompter(), order);
+    m_customFields = std::make_unique<BatchedCustomFields>(m_connection, m_ctx.prompter(), order);
 }
 
 ExportRun::~ExportRun() = default;

@@ -45,7 +45,7 @@ public:
 
     // Makes the run ready for a generator that goes through `ids` in this order: product
     // rows, categories and custom field assignments are then read in batches along this
-    // list and its price rows are loaded.
+    // list, and so are its price rows.
     void prepare(const QStringList& ids);
 
     // Product rows of the run.

@@ -31,25 +31,24 @@ QStringList plainIds(const QStringList& ids)
 
 // ---- BatchPlan -------------------------------------------------------------------------
 
-BatchPlan::BatchPlan(QStringList ids, int batchSize) : m_ids(std::move(ids)), m_batchSize(qMax(1, batchSize))
+BatchPlan::BatchPlan(std::shared_ptr<const RunOrder> order, int batchSize)
+    : m_order(std::move(order)), m_batchSize(qMax(1, batchSize))
 {
-    for (qsizetype i = 0; i < m_ids.size(); ++i)
-        if (!m_positions.contains(m_ids[i]))
-            m_positions.insert(m_ids[i], i);
 }
 
 QStringList BatchPlan::batchFrom(const QString& id) const
 {
-    const auto at = m_positions.constFind(id);
-    if (at == m_positions.constEnd())
+    const qsizetype at = m_order->position(id);
+    if (at < 0)
         return {};
     QStringList batch;
     QHash<QString, bool> seen;
-    for (qsizetype i = *at; i < m_ids.size() && batch.size() < m_batchSize; ++i) {
-        if (seen.contains(m_ids[i]))
+    for (qsizetype i = at; i < m_order->size() && batch.size() < m_batchSize; ++i) {
+        const QString& x = m_order->at(i);
+        if (seen.contains(x))
             continue;
-        seen.insert(m_ids[i], true);
-        batch.append(m_ids[i]);
+        seen.insert(x, true);
+        batch.append(x);
     }
     return batch;
 }
@@ -129,7 +128,13 @@ std::optional<CustomFieldDefinition> DirectCustomFields::definition(const QStrin
 
 BatchedCustomFields::BatchedCustomFields(Connection& connection, Prompter& prompter, QStringList ids,
                                          int batchSize)
-    : m_connection(connection), m_prompter(prompter), m_plan(std::move(ids), batchSize),
+    : BatchedCustomFields(connection, prompter, RunOrder::of(std::move(ids)), batchSize)
+{
+}
+
+BatchedCustomFields::BatchedCustomFields(Connection& connection, Prompter& prompter,
+                                         std::shared_ptr<const RunOrder> order, int batchSize)
+    : m_connection(connection), m_prompter(prompter), m_plan(std::move(order), batchSize),
       m_direct(connection, prompter)
 {
 }

@@ -6,6 +6,8 @@
 // cache, which reads the assignments of a batch of products along the run's id list in one
 // statement and a shop's definitions once per run, and keeps only the current batch.
 
+#include "core/catalog/runorder.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -22,15 +24,14 @@ class Query;
 // Ids in the order a run asks for them, and the batch an id belongs to.
 class BatchPlan {
 public:
-    BatchPlan(QStringList ids, int batchSize);
+    BatchPlan(std::shared_ptr<const RunOrder> order, int batchSize);
     // The batch starting at the id (up to batchSize distinct ids of the run from its first
     // place on); empty for an id the run does not know.
     QStringList batchFrom(const QString& id) const;
     int batchSize() const { return m_batchSize; }
 
 private:
-    QStringList m_ids;
-    QHash<QString, qsizetype> m_positions;
+    std::shared_ptr<const RunOrder> m_order;
     int m_batchSize;
 };
 
@@ -84,6 +85,8 @@ private:
 class BatchedCustomFields : public CustomFieldSource {
 public:
     BatchedCustomFields(Connection& connection, Prompter& prompter, QStringList ids, int batchSize = 500);
+    BatchedCustomFields(Connection& connection, Prompter& prompter, std::shared_ptr<const RunOrder> order,
+                        int batchSize = 500);
     ~BatchedCustomFields() override;
     std::optional<QString> assignedField(const QString& productId, const QString& site) override;
     std::optional<CustomFieldDefinition> definition(const QString& site, const QString& cfId,

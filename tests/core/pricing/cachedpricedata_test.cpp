@@ -183,3 +183,43 @@ TEST_F(CachedPriceTest, ARunCostsAFewStatements)
     EXPECT_EQ(counter->count(), 4 + 3);
     EXPECT_EQ(cache.directLookups(), 0);
 }
+
+TEST_F(CachedPriceTest, FollowingARunKeepsOneBatchAndGivesTheSamePrices)
+{
+    const QStringList ids = buildCatalogue(); // nine products
+    const QStringList others = {"999", "0" + ids[0]};
+
+    ScriptedPrompter direct;
+    SqlPriceData sqlData(*query, direct);
+    PriceCalculator sqlCalc(sqlData, direct);
+    const auto sqlPrice = [&](const QString& id, const QString& site, bool p, bool f) {
+        return sqlCalc.Generate_price_with_tax(id, site, p, f);
+    };
+    const Run expected = priceAll(ids + others, direct, sqlPrice);
+
+    const auto counter = ctx->connection()->counter();
+    counter->reset();
+    ScriptedPrompter cached;
+    CachedPriceData cache(*query, cached);
+    cache.followRun(RunOrder::of(ids), 4);
+    EXPECT_EQ(counter->count(), 4); // the reference tables; product rows wait for the first request
+    PriceCalculator cachedCalc(cache, cached);
+    const auto cachedPrice = [&](const QString& id, const QString& site, bool p, bool f) {
+        return cachedCalc.Generate_price_with_tax(id, site, p, f);
+    };
+    const Run ofRun = priceAll(ids, cached, cachedPrice);
+    // Three batches (4 + 4 + 1 products), three statements each.
+    EXPECT_EQ(counter->count(), 4 + 9);
+    EXPECT_EQ(cache.directLookups(), 0);
+    // Ids the run does not have are answered by statements.
+    const Run ofOthers = priceAll(others, cached, cachedPrice);
+    EXPECT_GT(cache.directLookups(), 0);
+    EXPECT_EQ(ofRun.prices + ofOthers.prices, expected.prices);
+    EXPECT_EQ(ofOthers.messages, expected.messages);
+
+    counter->reset();
+    cachedCalc.Generate_price_with_tax(ids[8], "hu", false, true);
+    EXPECT_EQ(counter->count(), 0); // the last batch is still loaded
+    cachedCalc.Generate_price_with_tax(ids[1], "hu", false, true);
+    EXPECT_EQ(counter->count(), 3); // an earlier product: only the current batch was kept
+}

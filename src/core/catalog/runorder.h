@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace vornelda {
+
+// The products of a run in the order its generators visit them, with the first place of
+// every id. The run's batched readers share one, so a run keeps a single position table
+// however many side tables it reads.
+class RunOrder {
+public:
+    explicit RunOrder(QStringList ids);
+
+    static std::shared_ptr<const RunOrder> of(QStringList ids)
+    {
+        return std::make_shared<const RunOrder>(std::move(ids));
+    }
+
+    const QStringList& ids() const { return m_ids; }
+    qsizetype size() const { return m_ids.size(); }
+    const QString& at(qsizetype i) const { return m_ids[i]; }
+    // First place of the id (compared as written); -1 when the run does not have it.
+    qsizetype position(const QString& id) const { return m_first.value(id, -1); }
+
+private:
+    QStringList m_ids;
+    QHash<QString, qsizetype> m_first;
+};
+
+} // namespace vornelda
