@@ -14,10 +14,13 @@
 #include "core/shopexport/shopgenerators.h"
 #include "core/text/textcase.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <unistd.h>
 
 using namespace vornelda;
@@ -247,22 +250,52 @@ qint64 peakMemoryKb()
     return 0;
 }
 
-// How long mariadb-dump takes to dump the database (to nothing); -1 when it can't run.
-qint64 dumpMilliseconds(const ConnectionSettings& s)
+struct DumpFigures {
+    qint64 milliseconds = -1; // -1 when mariadb-dump can't run
+    qint64 bytes = 0;
+};
+
+// How long mariadb-dump takes to dump the database to nothing, and how much it writes
+// (measured by a second dump into a temporary file, so the timed one does no disk work).
+DumpFigures dumpFigures(const ConnectionSettings& s)
 {
+    DumpFigures figures;
     const QString dump = QStandardPaths::findExecutable(QStringLiteral("mariadb-dump"));
     if (dump.isEmpty())
-        return -1;
+        return figures;
     ClientOptionsFile options(s);
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
+    const QStringList arguments = {options.argument(), QStringLiteral("--default-character-set=utf8mb4"),
+                                   QStringLiteral("--single-transaction"), s.database};
+    const auto run = [&](const QString& output) {
+        QProcess p;
+        p.setStandardOutputFile(output);
+        p.start(dump, arguments);
+        return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
     QElapsedTimer timer;
     timer.start();
-    p.start(dump, {options.argument(), QStringLiteral("--default-character-set=utf8mb4"),
-                   QStringLiteral("--single-transaction"), s.database});
-    if (!p.waitForFinished(-1) || p.exitCode() != 0)
-        return -1;
-    return timer.elapsed();
+    if (!run(QProcess::nullDevice()))
+        return figures;
+    figures.milliseconds = timer.elapsed();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("dump.sql"));
+    if (dir.isValid() && run(file))
+        figures.bytes = QFileInfo(file).size();
+    return figures;
+}
+
+// The bytes of the files in a folder.
+qint64 folderBytes(const QString& folder)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
+        bytes += f.size();
+    return bytes;
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes / 1e6, 'f', 1) + QStringLiteral(" MB");
 }
 
 int benchExportCommand(Invocation& inv)
@@ -299,11 +332,12 @@ int benchExportCommand(Invocation& inv)
         for (q.first(); !q.eof(); q.next())
             ids.append(q.value(0));
 
-        const qint64 dumpMs = dumpMilliseconds(settings);
+        const DumpFigures dump = dumpFigures(settings);
+        const qint64 dumpMs = dump.milliseconds;
         ExportOptions options;
         options.addCustomFields = true;
         const QString site = QStringLiteral("hu");
-        ensureExportFolder(bench.applicationpath, site);
+        const QString folder = ensureExportFolder(bench.applicationpath, site);
         bench.counter()->reset();
         const qint64 memoryBefore = peakMemoryKb();
         QElapsedTimer timer;
@@ -320,10 +354,11 @@ int benchExportCommand(Invocation& inv)
         const qint64 exportMs = timer.elapsed();
         const qint64 statements = bench.counter()->count();
         inv.out << "products: " << ids.size() << " (hu shop: products, pictures, custom fields, filters)\n";
-        inv.out << "export: " << QString::number(exportMs / 1000.0, 'f', 2) << " s\n";
+        inv.out << "export: " << QString::number(exportMs / 1000.0, 'f', 2) << " s, "
+                << megabytes(folderBytes(folder)) << " written\n";
         inv.out << "mariadb-dump of the same database: " << QString::number(dumpMs / 1000.0, 'f', 2) << " s ("
                 << (dumpMs > 0 ? QString::number(double(exportMs) / dumpMs, 'f', 1) : QStringLiteral("?"))
-                << " x)\n";
+                << " x), " << megabytes(dump.bytes) << " written\n";
         inv.out << "statements: " << statements << " (" << QString::number(double(statements) / ids.size(), 'f', 3)
                 << " per product)\n";
         inv.out << "peak memory: " << peakMemoryKb() << " kB (" << memoryBefore << " kB before the export)\n";

@@ -60,3 +60,23 @@ TEST_F(ExportCliTest, ExportCommandsAskFirstAndFollowTheTicks)
               db->scalar(QStringLiteral("SELECT COUNT(*) + 1 FROM b_betu b JOIN laptop_adatbazis l ON l.id = b.a_product_id "
                                         "WHERE l.sorszam NOT LIKE '%akc%';")).toInt());
 }
+
+TEST_F(ExportCliTest, BenchmarkPrintsItsFiguresAndDropsItsDatabase)
+{
+    const CliResult r = runCli(dir->args() + QStringList{"bench-export", "120"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << r.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("products: 120 "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("export: "))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("mariadb-dump of the same database: "))) << lines[2].toStdString();
+    EXPECT_FALSE(lines[2].contains(QStringLiteral("-0.00 s"))) << "the dump ran";
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("statements: "))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("peak memory: "))) << lines[4].toStdString();
+    // The run wrote the hu shop's files for every product: the header and 120 lines.
+    EXPECT_EQ(file(QStringLiteral("export/hu/products.csv")).count("\r\n"), 121);
+    EXPECT_EQ(file(QStringLiteral("export/hu/pictures01.csv")).count("\r\n"), 121);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata "
+                                        "WHERE schema_name LIKE 'vornelda_bench_%';")),
+              QStringLiteral("0"));
+}

@@ -1,5 +1,6 @@
 #include "core/text/textcase.h"
 
+#include <bitset>
 #include <cstring>
 
 namespace vornelda {
@@ -171,11 +172,28 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
             r = replaceIgnoreCase(r, before, after);
         return r;
     }
+    // The ASCII characters (lower case) that follow the lead in some pattern: most places
+    // of an HTML text ("</", "<b") are passed over on that one look.
+    std::bitset<128> second;
+    bool filter = true;
+    for (const auto& [before, after] : replacements) {
+        if (before.size() < 2 || before[1].unicode() >= 128)
+            filter = false;
+        else
+            second.set(lowerAsciiChar(before[1]).unicode());
+    }
     QString r;
     qsizetype from = 0;
     qsizetype at = text.indexOf(lead);
     while (at >= 0) {
         qsizetype next = at + 1;
+        if (filter && at + 1 < text.size()) {
+            const QChar c = text[at + 1];
+            if (c.unicode() < 128 && !second.test(lowerAsciiChar(c).unicode())) {
+                at = text.indexOf(lead, next);
+                continue;
+            }
+        }
         for (const auto& [before, after] : replacements) {
             if (at + before.size() > text.size())
                 continue;
