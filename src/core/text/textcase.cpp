@@ -108,6 +108,7 @@ qsizetype indexOfFolded(QStringView text, QStringView part, qsizetype from)
     }
     return -1;
 }
+
 // Whether `part` occurs at `at` of `text` ignoring case. Runs of identical code units are
 // skipped with plain comparisons; only where the two differ is case folding consulted.
 bool matchesFoldedAt(QStringView text, qsizetype at, QStringView part)

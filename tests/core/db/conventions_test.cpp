@@ -197,6 +197,24 @@ TEST(LetterCase, ReplacingSeveralPatternsInOnePass)
         oneByOne = replaceIgnoreCase(oneByOne, before, after);
     EXPECT_EQ(replaceEachIgnoreCase(text, tags), oneByOne);
     EXPECT_EQ(oneByOne.toStdString(), "<p id=\"x\">one<td class=\"c\">two<b><p style=\"a\"");
+    // Long patterns that share a beginning and differ late, met in other letter cases and
+    // with a character that folds to an ASCII letter (U+017F folds to "s").
+    const QList<std::pair<QString, QString>> cells = {
+        {QStringLiteral("<td style=\"border-left-width: 0px; border-bottom-width: 1px;\">"), QStringLiteral("<td id=\"a\">")},
+        {QStringLiteral("<td style=\"border-left-width: 1px; border-bottom-width: 1px;\">"), QStringLiteral("<td id=\"b\">")},
+        {QStringLiteral("<script>x</script>"), QString()}};
+    const QString cellsText = QStringLiteral(
+        "<td style=\"border-left-width: 1px; border-bottom-width: 1px;\">1</td>"
+        "<TD STYLE=\"BORDER-LEFT-WIDTH: 0PX; BORDER-BOTTOM-WIDTH: 1PX;\">2</td>"
+        "<td style=\"border-left-width: 1px; border-bottom-width: 2px;\">3</td>"
+        "<td \u017Ftyle=\"border-left-width: 0px; border-bottom-width: 1px;\">4</td>"
+        "<\u017Fcript>x</script><td style=\"border-left-width: 0px;");
+    QString cellsOneByOne = cellsText;
+    for (const auto& [before, after] : cells)
+        cellsOneByOne = replaceIgnoreCase(cellsOneByOne, before, after);
+    EXPECT_EQ(replaceEachIgnoreCase(cellsText, cells), cellsOneByOne);
+    EXPECT_EQ(cellsOneByOne.count(QStringLiteral("<td id=")), 3) << cellsOneByOne.toStdString();
+    EXPECT_FALSE(cellsOneByOne.contains(QStringLiteral("cript"))) << cellsOneByOne.toStdString();
     // Patterns without a common caseless first character are replaced one after the other.
     EXPECT_EQ(replaceEachIgnoreCase(QStringLiteral("abcABC"), {{QStringLiteral("a"), QStringLiteral("x")}, {QStringLiteral("XB"), QStringLiteral("y")}}).toStdString(),
               "ycyC");
