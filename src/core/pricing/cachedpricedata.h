@@ -18,8 +18,8 @@ namespace vornelda {
 // batch by batch along a run's id list, keeping only the current batch. Lookups it cannot
 // answer from memory (a product not loaded, an unusual key, a table whose load failed) run
 // the direct statement on the caller's query, so the answers, and the failures reported,
-// are the same as with SqlPriceData. The tables are not re-read: changes made during the
-// run are not seen.
+// are the same as with SqlPriceData. The reference tables are read once, so changes made
+// during the run are not seen; product rows are as they were when their batch was read.
 //
 // Keys are matched the way the schema's collation compares them: letters a-z without regard
 // to case and trailing blanks ignored. A key with other than printable ASCII characters is
