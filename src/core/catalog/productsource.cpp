@@ -84,10 +84,7 @@ void BatchedProductSource::loadBatchAt(qsizetype position)
     m_batch.clear();
     m_loadedIds.clear();
     QStringList quoted;
-    for (qsizetype i = position; i < m_order->size() && quoted.size() < m_batchSize; ++i) {
-        const QString& id = m_order->at(i);
-        if (m_loadedIds.contains(id))
-            continue;
+    for (const QString& id : m_order->batchFrom(position, m_batchSize)) {
         m_loadedIds.insert(id, true);
         quoted.append(sqlQuote(id));
     }

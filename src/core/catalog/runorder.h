@@ -20,10 +20,11 @@ public:
     }
 
     const QStringList& ids() const { return m_ids; }
-    qsizetype size() const { return m_ids.size(); }
-    const QString& at(qsizetype i) const { return m_ids[i]; }
     // First place of the id (compared as written); -1 when the run does not have it.
     qsizetype position(const QString& id) const { return m_first.value(id, -1); }
+    // A batch: up to `count` distinct ids from `position` on, in the run's order, leaving out
+    // ids that `keep` (when given) turns down.
+    QStringList batchFrom(qsizetype position, int count, bool (*keep)(const QString&) = nullptr) const;
 
 private:
     QStringList m_ids;

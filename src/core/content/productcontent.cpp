@@ -181,10 +181,7 @@ const QVector<QStringList>* BatchedProductContent::batchRows(const QString& kind
     if (!batch.ids.contains(id)) {
         Batch fresh;
         QStringList quoted;
-        for (qsizetype i = at; i < m_order->size() && quoted.size() < m_batchSize; ++i) {
-            const QString& x = m_order->at(i);
-            if (fresh.ids.contains(x) || !isPlainNumber(x))
-                continue;
+        for (const QString& x : m_order->batchFrom(at, m_batchSize, isPlainNumber)) {
             fresh.ids.insert(x);
             quoted.append(sqlQuote(x));
         }

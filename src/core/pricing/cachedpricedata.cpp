@@ -140,14 +140,8 @@ void CachedPriceData::loadBatchOf(const QString& id)
     if (position < 0 || !isCanonicalId(id))
         return;
     clearRows();
-    QStringList batch;
-    for (qsizetype i = position; i < m_run->size() && batch.size() < m_runBatchSize; ++i) {
-        const QString& x = m_run->at(i);
-        if (isCanonicalId(x) && !m_batchIds.contains(x)) {
-            m_batchIds.insert(x);
-            batch.append(x);
-        }
-    }
+    const QStringList batch = m_run->batchFrom(position, m_runBatchSize, isCanonicalId);
+    m_batchIds = QSet<QString>(batch.cbegin(), batch.cend());
     loadRows(batch);
 }
 

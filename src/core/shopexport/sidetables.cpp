@@ -39,18 +39,7 @@ BatchPlan::BatchPlan(std::shared_ptr<const RunOrder> order, int batchSize)
 QStringList BatchPlan::batchFrom(const QString& id) const
 {
     const qsizetype at = m_order->position(id);
-    if (at < 0)
-        return {};
-    QStringList batch;
-    QHash<QString, bool> seen;
-    for (qsizetype i = at; i < m_order->size() && batch.size() < m_batchSize; ++i) {
-        const QString& x = m_order->at(i);
-        if (seen.contains(x))
-            continue;
-        seen.insert(x, true);
-        batch.append(x);
-    }
-    return batch;
+    return at < 0 ? QStringList() : m_order->batchFrom(at, m_batchSize);
 }
 
 QString storedIdKey(const QString& stored)
