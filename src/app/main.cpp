@@ -8,10 +8,12 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vornelda"));
+    QApplication::setApplicationName(u"Vornelda"_s);
     vornelda::gui::HoverHighlight::install();
 
     vornelda::gui::WidgetPrompter prompter;

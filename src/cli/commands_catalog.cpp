@@ -3,7 +3,9 @@
 
 #include "core/catalog/markers.h"
 #include "core/db/connection.h"
-#include "core/db/offlinebackup.h"
+#include "core/export/offlinebackup.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::cli;
@@ -11,16 +13,16 @@ using namespace vornelda::cli;
 namespace {
 
 const bool registered = [] {
-    registerCommand({QStringLiteral("copy-a-to-b"), QString(),
-                     QStringLiteral("moves the A marker list into the B list"), [](Invocation& inv) {
+    registerCommand({u"copy-a-to-b"_s, QString(),
+                     u"moves the A marker list into the B list"_s, [](Invocation& inv) {
                          if (!inv.args.isEmpty())
                              inv.usageError();
                          inv.requireConnection();
                          Query q(*inv.ctx.connection());
                          return Copy_to_B(inv.prompter, q) ? 0 : 1;
                      }});
-    registerCommand({QStringLiteral("mark"), QStringLiteral("ID | --all-listed ID,ID,..."),
-                     QStringLiteral("marks one product, or every listed product, with the A marker"),
+    registerCommand({u"mark"_s, u"ID | --all-listed ID,ID,..."_s,
+                     u"marks one product, or every listed product, with the A marker"_s,
                      [](Invocation& inv) {
                          inv.requireConnection();
                          Query q(*inv.ctx.connection());
@@ -35,14 +37,14 @@ const bool registered = [] {
                          }
                          inv.usageError();
                      }});
-    registerCommand({QStringLiteral("set-flag"), QStringLiteral("ID published|special|stock 0|1"),
-                     QStringLiteral("sets a product's flag and marks it A"), [](Invocation& inv) {
+    registerCommand({u"set-flag"_s, u"ID published|special|stock 0|1"_s,
+                     u"sets a product's flag and marks it A"_s, [](Invocation& inv) {
                          if (inv.args.size() != 3)
                              inv.usageError();
                          const QString flag = inv.args[1];
                          const QString value = inv.args[2];
                          if (value != QLatin1String("0") && value != QLatin1String("1"))
-                             inv.usageError(QStringLiteral("the value is 0 or 1"));
+                             inv.usageError(u"the value is 0 or 1"_s);
                          inv.requireConnection();
                          Query q(*inv.ctx.connection());
                          if (flag == QLatin1String("stock")) {
@@ -50,11 +52,11 @@ const bool registered = [] {
                              return 0;
                          }
                          if (flag != QLatin1String("published") && flag != QLatin1String("special"))
-                             inv.usageError(QStringLiteral("the flag is published, special or stock"));
+                             inv.usageError(u"the flag is published, special or stock"_s);
                          return ChangePublish(inv.prompter, q, flag, inv.args[0], value) ? 0 : 1;
                      }});
-    registerCommand({QStringLiteral("backup"), QString(),
-                     QStringLiteral("copies the database into restored_db on the local server"),
+    registerCommand({u"backup"_s, QString(),
+                     u"copies the database into restored_db on the local server"_s,
                      [](Invocation& inv) {
                          if (!inv.args.isEmpty())
                              inv.usageError();

@@ -10,6 +10,8 @@
 
 #include <QElapsedTimer>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::cli;
 
@@ -51,8 +53,8 @@ struct Answers {
 };
 
 const bool registered = [] {
-    registerCommand({QStringLiteral("main-category"), QStringLiteral("ID"),
-                     QStringLiteral("prints the product's kind from its main categories (GetMainCategory)"),
+    registerCommand({u"main-category"_s, u"ID"_s,
+                     u"prints the product's kind from its main categories (GetMainCategory)"_s,
                      [](Invocation& inv) {
                          if (inv.args.size() != 1)
                              inv.usageError();
@@ -61,20 +63,20 @@ const bool registered = [] {
                          Query query(*inv.ctx.connection());
                          const QString kind = GetMainCategory(query, prompter, inv.args[0]);
                          if (prompter.shown)
-                             throw CliExit(1, QStringLiteral("The main category could not be read."));
+                             throw CliExit(1, u"The main category could not be read."_s);
                          inv.out << kind << "\n";
                          return 0;
                      }});
-    registerCommand({QStringLiteral("category-url"), QStringLiteral("NAME KIND"),
-                     QStringLiteral("prints the URL slug of a category name and a main kind (GetCategoryURL)"),
+    registerCommand({u"category-url"_s, u"NAME KIND"_s,
+                     u"prints the URL slug of a category name and a main kind (GetCategoryURL)"_s,
                      [](Invocation& inv) {
                          if (inv.args.size() != 2)
                              inv.usageError();
                          inv.out << GetCategoryURL(inv.args[0], inv.args[1]) << "\n";
                          return 0;
                      }});
-    registerCommand({QStringLiteral("category-tree"), QStringLiteral("[PRODUCT_ID]"),
-                     QStringLiteral("prints the category tree, or the categories assigned to a product"),
+    registerCommand({u"category-tree"_s, u"[PRODUCT_ID]"_s,
+                     u"prints the category tree, or the categories assigned to a product"_s,
                      [](Invocation& inv) {
                          if (inv.args.size() > 1)
                              inv.usageError();
@@ -86,20 +88,20 @@ const bool registered = [] {
                          else
                              LoadCategoryTree(*inv.ctx.connection(), prompter, tree, CategoryModeProduct, inv.args[0]);
                          if (prompter.shown)
-                             throw CliExit(1, QStringLiteral("The categories could not be read."));
+                             throw CliExit(1, u"The categories could not be read."_s);
                          inv.out << tree.dump();
                          return 0;
                      }});
     registerCommand(
-        {QStringLiteral("category-cache-bench"), QStringLiteral("[BATCH_SIZE]"),
-         QStringLiteral("reads kinds, product lines and category paths of every product statement by statement "
-                        "and through the run cache; prints statements, time and differences"),
+        {u"category-cache-bench"_s, u"[BATCH_SIZE]"_s,
+         u"reads kinds, product lines and category paths of every product statement by statement "
+                        "and through the run cache; prints statements, time and differences"_s,
          [](Invocation& inv) {
              if (inv.args.size() > 1)
                  inv.usageError();
              const int batchSize = inv.args.isEmpty() ? 500 : inv.args[0].toInt();
              if (batchSize < 1)
-                 inv.usageError(QStringLiteral("BATCH_SIZE must be a positive number"));
+                 inv.usageError(u"BATCH_SIZE must be a positive number"_s);
              inv.requireConnection();
              Connection& connection = *inv.ctx.connection();
              Prompter& prompter = inv.ctx.prompter();
@@ -107,12 +109,12 @@ const bool registered = [] {
              {
                  Query query(connection);
                  try {
-                     query.exec(QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id DESC;"));
+                     query.exec(u"SELECT id FROM laptop_adatbazis ORDER BY id DESC;"_s);
                  } catch (const SqlError& e) {
                      throw CliExit(1, e.message());
                  }
                  for (int r = 1; r <= query.recordCount(); ++r)
-                     ids.append(query.value(r, QStringLiteral("id")));
+                     ids.append(query.value(r, u"id"_s));
              }
              StatementCounter& counter = *connection.counter();
              QVector<Answers> direct;

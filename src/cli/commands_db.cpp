@@ -1,10 +1,12 @@
 // Commands of the database layer: version, normalize, init-db, check-connection.
 #include "cli/cli.h"
 
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/db/sqlscript.h"
 
 #include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::cli;
@@ -12,23 +14,23 @@ using namespace vornelda::cli;
 namespace {
 
 const bool registered = [] {
-    registerCommand({QStringLiteral("version"), QString(), QStringLiteral("prints the program version"),
+    registerCommand({u"version"_s, QString(), u"prints the program version"_s,
                      [](Invocation& inv) {
                          if (!inv.args.isEmpty())
                              inv.usageError();
                          inv.out << FileVersion(QCoreApplication::applicationFilePath()) << "\n";
                          return 0;
                      }});
-    registerCommand({QStringLiteral("normalize"), QStringLiteral("TEXT"),
-                     QStringLiteral("prints a typed number as it is written to the database"),
+    registerCommand({u"normalize"_s, u"TEXT"_s,
+                     u"prints a typed number as it is written to the database"_s,
                      [](Invocation& inv) {
                          if (inv.args.size() != 1)
                              inv.usageError();
                          inv.out << MakeValidNumericValue_save(inv.args[0]) << "\n";
                          return 0;
                      }});
-    registerCommand({QStringLiteral("init-db"), QString(),
-                     QStringLiteral("creates the missing tables in the configured database"),
+    registerCommand({u"init-db"_s, QString(),
+                     u"creates the missing tables in the configured database"_s,
                      [](Invocation& inv) {
                          if (!inv.args.isEmpty())
                              inv.usageError();
@@ -36,13 +38,13 @@ const bool registered = [] {
                          try {
                              createMissingTables(*inv.ctx.connection());
                          } catch (const SqlError& e) {
-                             throw CliExit(1, QStringLiteral("Creating the tables failed: ") + e.message());
+                             throw CliExit(1, u"Creating the tables failed: "_s + e.message());
                          }
                          inv.out << "The tables of database " << inv.ctx.settings->database << " are in place.\n";
                          return 0;
                      }});
-    registerCommand({QStringLiteral("check-connection"), QString(),
-                     QStringLiteral("connects with server.conf and prints the window caption"),
+    registerCommand({u"check-connection"_s, QString(),
+                     u"connects with server.conf and prints the window caption"_s,
                      [](Invocation& inv) {
                          if (!inv.args.isEmpty())
                              inv.usageError();

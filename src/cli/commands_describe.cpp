@@ -1,12 +1,14 @@
 // The product description command: describe.
 #include "cli/cli.h"
 
-#include "core/catalog/productsource.h"
+#include "core/db/productsource.h"
 #include "core/db/connection.h"
-#include "core/shopexport/exportrun.h"
+#include "core/export/exportrun.h"
 #include "core/text/description.h"
 #include "core/text/dictionary.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::cli;
@@ -25,7 +27,7 @@ int describeCommand(Invocation& inv)
         else if (a == QLatin1String("--blogs"))
             options.addBlogs = true;
         else if (a.startsWith(QLatin1String("--")))
-            inv.usageError(QStringLiteral("unknown option: %1").arg(a));
+            inv.usageError(u"unknown option: %1"_s.arg(a));
         else
             positional.append(a);
     }
@@ -34,26 +36,26 @@ int describeCommand(Invocation& inv)
     const QString id = positional[0];
     const QString site = lowerAscii(positional[1]);
     if (site != QLatin1String("hu") && site != QLatin1String("sk") && site != QLatin1String("cz"))
-        inv.usageError(QStringLiteral("SITE is hu, sk or cz"));
+        inv.usageError(u"SITE is hu, sk or cz"_s);
 
     inv.requireConnection();
     ExportRun run(inv.ctx, *inv.ctx.connection(), options, {id});
     run.dictionary().setPolicy(inv.untranslated);
     try {
         if (!run.products().product(id))
-            throw CliExit(1, QStringLiteral("No product with id %1").arg(id));
+            throw CliExit(1, u"No product with id %1"_s.arg(id));
     } catch (const SqlError& e) {
-        throw CliExit(1, QStringLiteral("Error in Query: ") + e.sql() + QStringLiteral("\n") + e.message());
+        throw CliExit(1, u"Error in Query: "_s + e.sql() + u"\n"_s + e.message());
     }
     inv.out << GenerateLeiras(run, id, site) << "\n";
     return 0;
 }
 
 const bool registered = [] {
-    registerCommand({QStringLiteral("describe"), QStringLiteral("ID SITE [--no-toggle-script] [--modules] [--blogs]"),
-                     QStringLiteral("prints the HTML description of product ID for SITE (hu, sk, cz); the options "
+    registerCommand({u"describe"_s, u"ID SITE [--no-toggle-script] [--modules] [--blogs]"_s,
+                     u"prints the HTML description of product ID for SITE (hu, sk, cz); the options "
                                     "are the export menu's \"Append Toggle Script\" (on unless --no-toggle-script), "
-                                    "\"Add Modules\" and \"Add Blogs\""),
+                                    "\"Add Modules\" and \"Add Blogs\""_s,
                      describeCommand});
     return true;
 }();

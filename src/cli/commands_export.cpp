@@ -2,17 +2,17 @@
 #include "cli/cli.h"
 
 #include "core/db/connection.h"
-#include "core/db/offlinebackup.h"
+#include "core/export/offlinebackup.h"
 #include "core/db/sqlscript.h"
 #include "core/shopexport/customfields.h"
-#include "core/shopexport/exportcommands.h"
-#include "core/shopexport/exportfile.h"
-#include "core/shopexport/exportrun.h"
+#include "core/export/exportcommands.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportrun.h"
 #include "core/shopexport/filters.h"
 #include "core/shopexport/productexport.h"
-#include "core/shopexport/productfields.h"
+#include "core/export/productfields.h"
 #include "core/shopexport/shopgenerators.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::cli;
@@ -42,7 +44,7 @@ bool applyExportOption(Invocation& inv, ExportOptions& o, const QStringList& arg
     const QString a = args[i];
     auto value = [&]() -> QString {
         if (i + 1 >= args.size())
-            inv.usageError(a + QStringLiteral(" needs a value"));
+            inv.usageError(a + u" needs a value"_s);
         return args[++i];
     };
     if (a == QLatin1String("--custom-fields"))
@@ -68,7 +70,7 @@ bool applyExportOption(Invocation& inv, ExportOptions& o, const QStringList& arg
             else if (s == QLatin1String("cz"))
                 o.shopCz = true;
             else
-                inv.usageError(QStringLiteral("unknown site: ") + site);
+                inv.usageError(u"unknown site: "_s + site);
         }
     } else if (a == QLatin1String("--feeds")) {
         for (const QString& feed : value().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -82,7 +84,7 @@ bool applyExportOption(Invocation& inv, ExportOptions& o, const QStringList& arg
                 : f == QLatin1String("heureka")           ? &o.heureka
                                                           : nullptr;
             if (!tick)
-                inv.usageError(QStringLiteral("unknown feed: ") + feed);
+                inv.usageError(u"unknown feed: "_s + feed);
             *tick = true;
         }
     } else {
@@ -97,12 +99,12 @@ int shopExportCommand(Invocation& inv)
         inv.usageError();
     const QString site = lowerAscii(inv.args[0]);
     if (!isShopSite(site))
-        inv.usageError(QStringLiteral("SITE is hu, sk or cz"));
+        inv.usageError(u"SITE is hu, sk or cz"_s);
     const QStringList ids = idListArgument(inv.args[1]);
     ExportOptions options;
     for (int i = 2; i < inv.args.size(); ++i)
         if (!applyExportOption(inv, options, inv.args, i) || inv.args[i] == QLatin1String("--feeds"))
-            inv.usageError(QStringLiteral("unknown option: ") + inv.args[i]);
+            inv.usageError(u"unknown option: "_s + inv.args[i]);
     inv.requireConnection();
     ExportRun run(inv.ctx, *inv.ctx.connection(), options, ids);
     run.dictionary().setPolicy(inv.untranslated);
@@ -118,7 +120,7 @@ int shopExportCommand(Invocation& inv)
             Generate_FILTER(run, ids, site);
         }
     } catch (const ExportWriteError& e) {
-        throw CliExit(1, QStringLiteral("Writing ") + e.path() + QStringLiteral(" failed: ") + e.message());
+        throw CliExit(1, u"Writing "_s + e.path() + u" failed: "_s + e.message());
     }
     inv.out << ids.size() << " products written under " << inv.ctx.applicationpath << "export/" << site << "/\n";
     return 0;
@@ -137,7 +139,7 @@ int exportCommand(Invocation& inv)
     else if (which == QLatin1String("a"))
         command = ExportCommand::MarkedA;
     else
-        inv.usageError(QStringLiteral("the command is all, listed or a"));
+        inv.usageError(u"the command is all, listed or a"_s);
     ExportOptions options;
     QStringList listed;
     bool offline = false;
@@ -147,7 +149,7 @@ int exportCommand(Invocation& inv)
         else if (inv.args[i] == QLatin1String("--offline"))
             offline = true;
         else if (!applyExportOption(inv, options, inv.args, i))
-            inv.usageError(QStringLiteral("unknown option: ") + inv.args[i]);
+            inv.usageError(u"unknown option: "_s + inv.args[i]);
     }
     inv.requireConnection();
     ExportCommandHooks hooks;
@@ -188,8 +190,8 @@ int exportCommand(Invocation& inv)
 // The columns of a table, in order.
 QStringList tableColumns(Query& q, const QString& database, const QString& table)
 {
-    q.exec(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=") + sqlQuote(database)
-           + QStringLiteral(" AND TABLE_NAME=") + sqlQuote(table) + QStringLiteral(" ORDER BY ORDINAL_POSITION;"));
+    q.exec(u"SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA="_s + sqlQuote(database)
+           + u" AND TABLE_NAME="_s + sqlQuote(table) + u" ORDER BY ORDINAL_POSITION;"_s);
     QStringList columns;
     for (q.first(); !q.eof(); q.next())
         columns.append(QLatin1Char('`') + q.value(0) + QLatin1Char('`'));
@@ -205,43 +207,43 @@ void fillBenchDatabase(Query& q, const QString& source, const QString& target, i
                                             "nagyraktar_kulcsszavak", "nagyraktarak", "custom_fields_hu",
                                             "custom_fields_sk", "custom_fields_cz", "blogs", "exclusion_warehouse"};
     for (const char* table : reference)
-        q.exec(QStringLiteral("INSERT INTO %1.%3 SELECT * FROM %2.%3;").arg(target, source, QString::fromLatin1(table)));
-    q.exec(QStringLiteral("SELECT COUNT(*), MAX(id) FROM %1.laptop_adatbazis;").arg(source));
+        q.exec(u"INSERT INTO %1.%3 SELECT * FROM %2.%3;"_s.arg(target, source, QString::fromLatin1(table)));
+    q.exec(u"SELECT COUNT(*), MAX(id) FROM %1.laptop_adatbazis;"_s.arg(source));
     const int sourceCount = q.value(0).toInt();
     const qint64 step = q.value(1).toLongLong();
     if (sourceCount == 0)
-        throw CliExit(1, QStringLiteral("The configured database holds no products to copy."));
+        throw CliExit(1, u"The configured database holds no products to copy."_s);
     static const std::pair<const char*, const char*> perProduct[] = {
         {"product_categories", "prod_cat_product_id"}, {"product_valuta", "prod_val_product_id"},
         {"fix_arak", "fix_product_id"},                {"product_raktaron", "prod_rak_product_id"},
         {"product_custom_fields", "pcf_product_id"},   {"extra_jellemzo", "ex_product_id"},
         {"modules_hu", "mod_product_id"},              {"modules_sk", "mod_product_id"},
         {"modules_cz", "mod_product_id"},              {"product_blogs", "prod_blog_product_id"}};
-    QStringList productColumns = tableColumns(q, source, QStringLiteral("laptop_adatbazis"));
+    QStringList productColumns = tableColumns(q, source, u"laptop_adatbazis"_s);
     const int copies = (count + sourceCount - 1) / sourceCount;
     for (int k = 0; k < copies; ++k) {
         const qint64 offset = k * step;
         QStringList select = productColumns;
-        select[0] = QStringLiteral("`id` + %1").arg(offset);
-        q.exec(QStringLiteral("INSERT INTO %1.laptop_adatbazis SELECT %2 FROM %3.laptop_adatbazis;")
+        select[0] = u"`id` + %1"_s.arg(offset);
+        q.exec(u"INSERT INTO %1.laptop_adatbazis SELECT %2 FROM %3.laptop_adatbazis;"_s
                    .arg(target, select.join(QLatin1Char(',')), source));
         for (const auto& [table, column] : perProduct) {
             QStringList columns = tableColumns(q, source, QString::fromLatin1(table));
             const QStringList into = columns.mid(1);
             QStringList from = into;
             const int at = int(from.indexOf(QLatin1Char('`') + QString::fromLatin1(column) + QLatin1Char('`')));
-            from[at] = QStringLiteral("CAST(`%1` + %2 AS CHAR)").arg(QString::fromLatin1(column)).arg(offset);
-            q.exec(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %5.%2 WHERE `%6` REGEXP '^[0-9]+$';")
+            from[at] = u"CAST(`%1` + %2 AS CHAR)"_s.arg(QString::fromLatin1(column)).arg(offset);
+            q.exec(u"INSERT INTO %1.%2 (%3) SELECT %4 FROM %5.%2 WHERE `%6` REGEXP '^[0-9]+$';"_s
                        .arg(target, QString::fromLatin1(table), into.join(QLatin1Char(',')), from.join(QLatin1Char(',')),
                             source, QString::fromLatin1(column)));
         }
     }
-    q.exec(QStringLiteral("DELETE FROM %1.laptop_adatbazis ORDER BY id DESC LIMIT %2;").arg(target).arg(copies * sourceCount - count));
+    q.exec(u"DELETE FROM %1.laptop_adatbazis ORDER BY id DESC LIMIT %2;"_s.arg(target).arg(copies * sourceCount - count));
 }
 
 qint64 peakMemoryKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
@@ -260,12 +262,12 @@ struct DumpFigures {
 DumpFigures dumpFigures(const ConnectionSettings& s)
 {
     DumpFigures figures;
-    const QString dump = QStandardPaths::findExecutable(QStringLiteral("mariadb-dump"));
+    const QString dump = QStandardPaths::findExecutable(u"mariadb-dump"_s);
     if (dump.isEmpty())
         return figures;
     ClientOptionsFile options(s);
-    const QStringList arguments = {options.argument(), QStringLiteral("--default-character-set=utf8mb4"),
-                                   QStringLiteral("--single-transaction"), s.database};
+    const QStringList arguments = {options.argument(), u"--default-character-set=utf8mb4"_s,
+                                   u"--single-transaction"_s, s.database};
     const auto run = [&](const QString& output) {
         QProcess p;
         p.setStandardOutputFile(output);
@@ -278,7 +280,7 @@ DumpFigures dumpFigures(const ConnectionSettings& s)
         return figures;
     figures.milliseconds = timer.elapsed();
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("dump.sql"));
+    const QString file = dir.filePath(u"dump.sql"_s);
     if (dir.isValid() && run(file))
         figures.bytes = QFileInfo(file).size();
     return figures;
@@ -295,7 +297,7 @@ qint64 folderBytes(const QString& folder)
 
 QString megabytes(qint64 bytes)
 {
-    return QString::number(bytes / 1e6, 'f', 1) + QStringLiteral(" MB");
+    return QString::number(bytes / 1e6, 'f', 1) + u" MB"_s;
 }
 
 int benchExportCommand(Invocation& inv)
@@ -305,29 +307,29 @@ int benchExportCommand(Invocation& inv)
     bool ok = false;
     const int count = inv.args[0].toInt(&ok);
     if (!ok || count < 1)
-        inv.usageError(QStringLiteral("N is a positive number of products"));
+        inv.usageError(u"N is a positive number of products"_s);
     inv.requireConnection();
     const QString source = inv.ctx.settings->database;
-    const QString scratch = QStringLiteral("vornelda_bench_%1").arg(getpid());
+    const QString scratch = u"vornelda_bench_%1"_s.arg(getpid());
     Query admin(*inv.ctx.connection());
     ConnectionSettings settings = *inv.ctx.settings;
     settings.database = scratch;
     auto drop = [&] {
         try {
-            admin.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + scratch + QLatin1Char(';'));
+            admin.exec(u"DROP DATABASE IF EXISTS "_s + scratch + QLatin1Char(';'));
         } catch (const SqlError&) {
         }
     };
     try {
-        admin.exec(QStringLiteral("CREATE DATABASE ") + scratch + QStringLiteral(" CHARACTER SET utf8mb4;"));
+        admin.exec(u"CREATE DATABASE "_s + scratch + u" CHARACTER SET utf8mb4;"_s);
         AppContext bench(inv.prompter, inv.ctx.progress());
         bench.applicationpath = inv.ctx.applicationpath;
         if (!bench.connectWith(settings))
-            throw CliExit(1, QStringLiteral("Cannot open ") + scratch);
+            throw CliExit(1, u"Cannot open "_s + scratch);
         createMissingTables(*bench.connection());
         Query q(*bench.connection());
         fillBenchDatabase(q, source, scratch, count);
-        q.exec(QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id DESC;"));
+        q.exec(u"SELECT id FROM laptop_adatbazis ORDER BY id DESC;"_s);
         QStringList ids;
         for (q.first(); !q.eof(); q.next())
             ids.append(q.value(0));
@@ -336,7 +338,7 @@ int benchExportCommand(Invocation& inv)
         const qint64 dumpMs = dump.milliseconds;
         ExportOptions options;
         options.addCustomFields = true;
-        const QString site = QStringLiteral("hu");
+        const QString site = u"hu"_s;
         const QString folder = ensureExportFolder(bench.applicationpath, site);
         bench.counter()->reset();
         const qint64 memoryBefore = peakMemoryKb();
@@ -357,14 +359,14 @@ int benchExportCommand(Invocation& inv)
         inv.out << "export: " << QString::number(exportMs / 1000.0, 'f', 2) << " s, "
                 << megabytes(folderBytes(folder)) << " written\n";
         inv.out << "mariadb-dump of the same database: " << QString::number(dumpMs / 1000.0, 'f', 2) << " s ("
-                << (dumpMs > 0 ? QString::number(double(exportMs) / dumpMs, 'f', 1) : QStringLiteral("?"))
+                << (dumpMs > 0 ? QString::number(double(exportMs) / dumpMs, 'f', 1) : u"?"_s)
                 << " x), " << megabytes(dump.bytes) << " written\n";
         inv.out << "statements: " << statements << " (" << QString::number(double(statements) / ids.size(), 'f', 3)
                 << " per product)\n";
         inv.out << "peak memory: " << peakMemoryKb() << " kB (" << memoryBefore << " kB before the export)\n";
     } catch (const SqlError& e) {
         drop();
-        throw CliExit(1, QStringLiteral("Statement failed: ") + e.sql().left(300) + QLatin1Char('\n') + e.message());
+        throw CliExit(1, u"Statement failed: "_s + e.sql().left(300) + QLatin1Char('\n') + e.message());
     } catch (...) {
         drop();
         throw;
@@ -374,19 +376,19 @@ int benchExportCommand(Invocation& inv)
 }
 
 const bool registered = [] {
-    registerCommand({QStringLiteral("shop-export"),
-                     QStringLiteral("SITE ID[,ID...] [--custom-fields] [--no-filters] [--no-toggle-script] "
-                                    "[--modules] [--blogs] [--sites hu,sk,cz]"),
-                     QStringLiteral("writes the shop files of a site for those products (--sites: the ticked shops)"),
+    registerCommand({u"shop-export"_s,
+                     u"SITE ID[,ID...] [--custom-fields] [--no-filters] [--no-toggle-script] "
+                                    "[--modules] [--blogs] [--sites hu,sk,cz]"_s,
+                     u"writes the shop files of a site for those products (--sites: the ticked shops)"_s,
                      shopExportCommand});
-    registerCommand({QStringLiteral("export"),
-                     QStringLiteral("all|listed|a [--ids ID,...] [--sites hu,sk,cz] [--feeds NAME,...] "
+    registerCommand({u"export"_s,
+                     u"all|listed|a [--ids ID,...] [--sites hu,sk,cz] [--feeds NAME,...] "
                                     "[--custom-fields] [--no-filters] [--no-toggle-script] [--modules] [--blogs] "
-                                    "[--delete-a-markers] [--offline]"),
-                     QStringLiteral("runs an export command of the Options menu with those ticks"), exportCommand});
-    registerCommand({QStringLiteral("bench-export"), QStringLiteral("N"),
-                     QStringLiteral("copies the configured catalogue into a scratch database of N products, runs "
-                                    "the hu shop export and prints its time, statements and memory"),
+                                    "[--delete-a-markers] [--offline]"_s,
+                     u"runs an export command of the Options menu with those ticks"_s, exportCommand});
+    registerCommand({u"bench-export"_s, u"N"_s,
+                     u"copies the configured catalogue into a scratch database of N products, runs "
+                                    "the hu shop export and prints its time, statements and memory"_s,
                      benchExportCommand});
     return true;
 }();

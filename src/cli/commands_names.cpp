@@ -1,10 +1,12 @@
 // Commands of the product names: summary, name.
 #include "cli/cli.h"
 
-#include "core/catalog/productsource.h"
+#include "core/db/productsource.h"
 #include "core/text/dictionary.h"
 #include "core/text/productname.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::cli;
@@ -15,13 +17,13 @@ QString siteArgument(Invocation& inv, const QString& text)
 {
     const QString site = lowerAscii(text);
     if (site != QLatin1String("hu") && site != QLatin1String("sk") && site != QLatin1String("cz"))
-        inv.usageError(QStringLiteral("SITE is hu, sk or cz"));
+        inv.usageError(u"SITE is hu, sk or cz"_s);
     return site;
 }
 
 const bool registered = [] {
-    registerCommand({QStringLiteral("summary"), QStringLiteral("ID SITE"),
-                     QStringLiteral("prints the component summary of a product"), [](Invocation& inv) {
+    registerCommand({u"summary"_s, u"ID SITE"_s,
+                     u"prints the component summary of a product"_s, [](Invocation& inv) {
                          if (inv.args.size() != 2)
                              inv.usageError();
                          const QString site = siteArgument(inv, inv.args[1]);
@@ -30,8 +32,8 @@ const bool registered = [] {
                          inv.out << Termeknev_generator(source, inv.prompter, inv.args[0], site) << "\n";
                          return 0;
                      }});
-    registerCommand({QStringLiteral("name"), QStringLiteral("ID SITE"),
-                     QStringLiteral("prints the full product name for a shop"), [](Invocation& inv) {
+    registerCommand({u"name"_s, u"ID SITE"_s,
+                     u"prints the full product name for a shop"_s, [](Invocation& inv) {
                          if (inv.args.size() != 2)
                              inv.usageError();
                          const QString site = siteArgument(inv, inv.args[1]);

@@ -5,9 +5,11 @@
 #include "core/pricing/cachedpricedata.h"
 #include "core/pricing/price.h"
 #include "core/pricing/pricedata.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QElapsedTimer>
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::cli;
@@ -15,8 +17,8 @@ using namespace vornelda::cli;
 namespace {
 
 const bool registered = [] {
-    registerCommand({QStringLiteral("price"), QStringLiteral("ID SITE [--previous-net] [--no-fixed]"),
-                     QStringLiteral("prints the gross price of a product in a shop (hu, sk or cz)"),
+    registerCommand({u"price"_s, u"ID SITE [--previous-net] [--no-fixed]"_s,
+                     u"prints the gross price of a product in a shop (hu, sk or cz)"_s,
                      [](Invocation& inv) {
                          QStringList positional;
                          bool previousNet = false;
@@ -27,7 +29,7 @@ const bool registered = [] {
                              else if (a == QLatin1String("--no-fixed"))
                                  fixedAllowed = false;
                              else if (a.startsWith(QLatin1String("--")))
-                                 inv.usageError(QStringLiteral("unknown option: ") + a);
+                                 inv.usageError(u"unknown option: "_s + a);
                              else
                                  positional.append(a);
                          }
@@ -36,7 +38,7 @@ const bool registered = [] {
                          const QString site = lowerAscii(positional[1]);
                          if (site != QLatin1String("hu") && site != QLatin1String("sk")
                              && site != QLatin1String("cz"))
-                             inv.usageError(QStringLiteral("SITE is hu, sk or cz"));
+                             inv.usageError(u"SITE is hu, sk or cz"_s);
                          inv.requireConnection();
                          Query query(*inv.ctx.connection());
                          inv.out << Generate_price_with_tax(query, inv.ctx, positional[0], site, previousNet,
@@ -44,8 +46,8 @@ const bool registered = [] {
                                  << "\n";
                          return 0;
                      }});
-    registerCommand({QStringLiteral("calc-price"), QStringLiteral("CURRENCY NET WAREHOUSE EXTRA DISCOUNT"),
-                     QStringLiteral("prints the Hungarian gross price of a net price typed in"),
+    registerCommand({u"calc-price"_s, u"CURRENCY NET WAREHOUSE EXTRA DISCOUNT"_s,
+                     u"prints the Hungarian gross price of a net price typed in"_s,
                      [](Invocation& inv) {
                          if (inv.args.size() != 5)
                              inv.usageError();
@@ -60,21 +62,21 @@ const bool registered = [] {
                          }
                          return 0;
                      }});
-    registerCommand({QStringLiteral("price-bench"), QStringLiteral("[SITE]"),
-                     QStringLiteral("prices every product with statements and with the run cache; prints figures"),
+    registerCommand({u"price-bench"_s, u"[SITE]"_s,
+                     u"prices every product with statements and with the run cache; prints figures"_s,
                      [](Invocation& inv) {
                          if (inv.args.size() > 1)
                              inv.usageError();
-                         const QString site = inv.args.isEmpty() ? QStringLiteral("hu") : lowerAscii(inv.args[0]);
+                         const QString site = inv.args.isEmpty() ? u"hu"_s : lowerAscii(inv.args[0]);
                          inv.requireConnection();
                          Connection& connection = *inv.ctx.connection();
                          Query query(connection);
                          QStringList ids;
-                         query.exec(QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id;"));
+                         query.exec(u"SELECT id FROM laptop_adatbazis ORDER BY id;"_s);
                          for (query.first(); !query.eof(); query.next())
-                             ids.append(query.value(QStringLiteral("id")));
+                             ids.append(query.value(u"id"_s));
                          if (ids.isEmpty())
-                             throw CliExit(1, QStringLiteral("There are no products to price."));
+                             throw CliExit(1, u"There are no products to price."_s);
 
                          const auto counter = connection.counter();
                          QElapsedTimer timer;

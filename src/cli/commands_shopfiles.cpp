@@ -4,14 +4,16 @@
 
 #include "core/db/connection.h"
 #include "core/shopexport/customfields.h"
-#include "core/shopexport/exportfile.h"
-#include "core/shopexport/exportrun.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportrun.h"
 #include "core/shopexport/filters.h"
 #include "core/shopexport/pictures.h"
-#include "core/shopexport/productfields.h"
-#include "core/text/textcase.h"
+#include "core/export/productfields.h"
+#include "core/base/textcase.h"
 
 #include <functional>
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::cli;
@@ -22,17 +24,17 @@ QString siteArgument(Invocation& inv, const QString& text)
 {
     const QString site = lowerAscii(text);
     if (!isShopSite(site))
-        inv.usageError(QStringLiteral("SITE is hu, sk or cz"));
+        inv.usageError(u"SITE is hu, sk or cz"_s);
     return site;
 }
 
 QStringList allProductIds(Connection& connection)
 {
     Query query(connection);
-    query.exec(QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id;"));
+    query.exec(u"SELECT id FROM laptop_adatbazis ORDER BY id;"_s);
     QStringList ids;
     for (query.first(); !query.eof(); query.next())
-        ids.append(query.value(QStringLiteral("id")));
+        ids.append(query.value(u"id"_s));
     return ids;
 }
 
@@ -70,16 +72,16 @@ int runGenerator(Invocation& inv, const Generator& generate)
 }
 
 const bool registered = [] {
-    registerCommand({QStringLiteral("pictures-export"), QStringLiteral("SITE [ID,ID,...]"),
-                     QStringLiteral("writes pictures01.csv ... pictures04.csv of a shop (hu, sk or cz) for the "
-                                    "products given, or for every product"),
+    registerCommand({u"pictures-export"_s, u"SITE [ID,ID,...]"_s,
+                     u"writes pictures01.csv ... pictures04.csv of a shop (hu, sk or cz) for the "
+                                    "products given, or for every product"_s,
                      [](Invocation& inv) { return runGenerator(inv, writePictureFiles); }});
-    registerCommand({QStringLiteral("custom-fields-export"), QStringLiteral("SITE [ID,ID,...]"),
-                     QStringLiteral("writes custom_fields.csv of a shop for the products given, or for every product"),
+    registerCommand({u"custom-fields-export"_s, u"SITE [ID,ID,...]"_s,
+                     u"writes custom_fields.csv of a shop for the products given, or for every product"_s,
                      [](Invocation& inv) { return runGenerator(inv, Generate_CUSTOM_FIELDS); }});
-    registerCommand({QStringLiteral("filter-export"), QStringLiteral("SITE [ID,ID,...]"),
-                     QStringLiteral("writes the filter files and filter_parameters.csv of a shop for the products "
-                                    "given, or for every product"),
+    registerCommand({u"filter-export"_s, u"SITE [ID,ID,...]"_s,
+                     u"writes the filter files and filter_parameters.csv of a shop for the products "
+                                    "given, or for every product"_s,
                      [](Invocation& inv) { return runGenerator(inv, Generate_FILTER); }});
     return true;
 }();

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::cli;
 
@@ -27,7 +29,7 @@ int renderCommand(Invocation& inv)
         inv.usageError();
     const QString& column = inv.args[0];
     if (!readableKindOfColumn(column))
-        inv.usageError(QStringLiteral("the values of column \"%1\" have no readable form").arg(column));
+        inv.usageError(u"the values of column \"%1\" have no readable form"_s.arg(column));
     try {
         inv.out << *RenderColumn(column, inv.args[1]) << "\n";
     } catch (const SpecFormatError& e) {
@@ -55,7 +57,7 @@ int templateCommand(Invocation& inv)
     }
     const auto rule = saveRuleOfColumn(column);
     if (!rule)
-        inv.usageError(QStringLiteral("\"%1\" is not a column of laptop_adatbazis").arg(column));
+        inv.usageError(u"\"%1\" is not a column of laptop_adatbazis"_s.arg(column));
     try {
         inv.out << ApplySaveRule(*rule, text) << "\n";
     } catch (const SpecFormatError& e) {
@@ -74,7 +76,7 @@ int nextSerialCommand(Invocation& inv)
     } catch (const SpecFormatError& e) {
         throw CliExit(1, e.message());
     } catch (const SqlError& e) {
-        throw CliExit(1, QStringLiteral("Error in Query: ") + e.sql() + QStringLiteral("\n") + e.message());
+        throw CliExit(1, u"Error in Query: "_s + e.sql() + u"\n"_s + e.message());
     }
     return 0;
 }
@@ -89,61 +91,61 @@ public:
     // The 41 values after the id of one product.
     QStringList product(int n)
     {
-        static const QStringList makers = {QStringLiteral("Asus"),   QStringLiteral("ASUS"),  QStringLiteral("Acer"),
-                                           QStringLiteral("Lenovo"), QStringLiteral("HP"),    QStringLiteral("Dell"),
-                                           QStringLiteral("Toshiba"), QStringLiteral("Fujitsu"), QStringLiteral("Apple"),
-                                           QStringLiteral("MSI"),    QStringLiteral("Samsung"), QStringLiteral("Sony")};
-        static const QStringList cpus = {QStringLiteral("Core i3-%1M"), QStringLiteral("Core i5-%1M"),
-                                         QStringLiteral("Core i7-%1QM"), QStringLiteral("Pentium B%1")};
-        static const QStringList disks = {QStringLiteral("SATA"), QStringLiteral("SSD"), QStringLiteral("mSATA SSD0")};
+        static const QStringList makers = {u"Asus"_s,   u"ASUS"_s,  u"Acer"_s,
+                                           u"Lenovo"_s, u"HP"_s,    u"Dell"_s,
+                                           u"Toshiba"_s, u"Fujitsu"_s, u"Apple"_s,
+                                           u"MSI"_s,    u"Samsung"_s, u"Sony"_s};
+        static const QStringList cpus = {u"Core i3-%1M"_s, u"Core i5-%1M"_s,
+                                         u"Core i7-%1QM"_s, u"Pentium B%1"_s};
+        static const QStringList disks = {u"SATA"_s, u"SSD"_s, u"mSATA SSD0"_s};
         const QString maker = pick(makers);
         const int model = 100 + int(m_random.bounded(400));
         QStringList v;
         v << QString::number(1000 + n);                                             // sorszam
-        v << (m_random.bounded(4) == 0 ? QStringLiteral("ED System|2") : QStringLiteral("Ramiris|7"));
-        v << QStringLiteral("https://supplier.example/item/%1").arg(n);             // beszerzesi_link
+        v << (m_random.bounded(4) == 0 ? u"ED System|2"_s : u"Ramiris|7"_s);
+        v << u"https://supplier.example/item/%1"_s.arg(n);             // beszerzesi_link
         v << maker;
-        v << QStringLiteral("PN-%1-%2").arg(maker.toUpper()).arg(n);                // product_number
-        v << QStringLiteral("%1 %2").arg(maker).arg(model);                         // tipusmegnevezes
-        v << QStringLiteral("%1 Notebook %2 #%3").arg(maker).arg(model).arg(n);      // nev
-        v << pick({QStringLiteral("Laptop"), QStringLiteral("Tablet"), QStringLiteral("AiO")});
-        v << QStringLiteral("Intel|%1|%2GHz|%3GHz|%4|%5MB")
+        v << u"PN-%1-%2"_s.arg(maker.toUpper()).arg(n);                // product_number
+        v << u"%1 %2"_s.arg(maker).arg(model);                         // tipusmegnevezes
+        v << u"%1 Notebook %2 #%3"_s.arg(maker).arg(model).arg(n);      // nev
+        v << pick({u"Laptop"_s, u"Tablet"_s, u"AiO"_s});
+        v << u"Intel|%1|%2GHz|%3GHz|%4|%5MB"_s
                  .arg(pick(cpus).arg(2000 + model), QString::number(1.5 + m_random.bounded(20) / 10.0, 'f', 2),
                       QString::number(2.5 + m_random.bounded(15) / 10.0, 'f', 2))
                  .arg(1 << m_random.bounded(3))
                  .arg(2 + m_random.bounded(6));
-        v << QStringLiteral("%1\"|%2|%3|1|%4|0|").arg(pick({QStringLiteral("13.3"), QStringLiteral("14"),
-                                                             QStringLiteral("15.6"), QStringLiteral("17.3")}),
-                                                        pick({QStringLiteral("HD"), QStringLiteral("FULL HD")}),
-                                                        pick({QStringLiteral("1366x768"), QStringLiteral("1920x1080")}))
+        v << u"%1\"|%2|%3|1|%4|0|"_s.arg(pick({u"13.3"_s, u"14"_s,
+                                                             u"15.6"_s, u"17.3"_s}),
+                                                        pick({u"HD"_s, u"FULL HD"_s}),
+                                                        pick({u"1366x768"_s, u"1920x1080"_s}))
                  .arg(m_random.bounded(2));
-        v << QStringLiteral("%1GB|DDR3|%2MHz").arg(2 << m_random.bounded(4)).arg(pick({QStringLiteral("1333"),
-                                                                                        QStringLiteral("1600")}));
-        v << QStringLiteral("1|%1 GB|%2|%3|1").arg(128 * (1 + m_random.bounded(8))).arg(pick(disks),
-                 pick({QString(), QStringLiteral("5400rpm"), QStringLiteral("7200rpm")}));
-        v << QStringLiteral("1|nVidia|Geforce GT %1M|%2GB|GDDR3|Cuda|1").arg(500 + m_random.bounded(300))
+        v << u"%1GB|DDR3|%2MHz"_s.arg(2 << m_random.bounded(4)).arg(pick({u"1333"_s,
+                                                                                        u"1600"_s}));
+        v << u"1|%1 GB|%2|%3|1"_s.arg(128 * (1 + m_random.bounded(8))).arg(pick(disks),
+                 pick({QString(), u"5400rpm"_s, u"7200rpm"_s}));
+        v << u"1|nVidia|Geforce GT %1M|%2GB|GDDR3|Cuda|1"_s.arg(500 + m_random.bounded(300))
                  .arg(1 + m_random.bounded(4));
         for (const char* f : {"DVD-RW", "802.11 b/g/n"})
-            v << QStringLiteral("1|%1|1").arg(QLatin1String(f));                      // optikai_meghajto, wifi
-        v << QStringLiteral("1|1|USB 2.0|%1^2|1|USB 3.0|1").arg(1 + m_random.bounded(3)); // usb
+            v << u"1|%1|1"_s.arg(QLatin1String(f));                      // optikai_meghajto, wifi
+        v << u"1|1|USB 2.0|%1^2|1|USB 3.0|1"_s.arg(1 + m_random.bounded(3)); // usb
         for (int i = 0; i < 3; ++i)
-            v << (m_random.bounded(2) ? QStringLiteral("1||1") : QStringLiteral("0||0")); // kartyaolvaso, hdmi, vga
-        v << QStringLiteral("1|1|%1 MP|1").arg(pick({QStringLiteral("0.3"), QStringLiteral("1.3"), QStringLiteral("2")}));
+            v << (m_random.bounded(2) ? u"1||1"_s : u"0||0"_s); // kartyaolvaso, hdmi, vga
+        v << u"1|1|%1 MP|1"_s.arg(pick({u"0.3"_s, u"1.3"_s, u"2"_s}));
         for (int i = 0; i < 7; ++i) // esata ... ujjlenyomat_olvaso
-            v << (m_random.bounded(3) ? QStringLiteral("0||0") : QStringLiteral("1||1"));
-        v << QStringLiteral("Extra %1").arg(m_random.bounded(50));                  // kulonlegessegek
-        v << QStringLiteral("Táska %1").arg(m_random.bounded(20));                  // kiegeszitok
-        v << QStringLiteral("%1 cell|%2 óra").arg(3 + m_random.bounded(6)).arg(2 + m_random.bounded(8));
-        v << QStringLiteral("1|1|Windows %1|1").arg(pick({QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("10")}));
-        v << QStringLiteral("%1 hónap").arg(pick({QStringLiteral("12"), QStringLiteral("24"), QStringLiteral("36")}));
-        v << pick({QStringLiteral("Új"), QStringLiteral("Használt"), QStringLiteral("Bontott")});
+            v << (m_random.bounded(3) ? u"0||0"_s : u"1||1"_s);
+        v << u"Extra %1"_s.arg(m_random.bounded(50));                  // kulonlegessegek
+        v << u"Táska %1"_s.arg(m_random.bounded(20));                  // kiegeszitok
+        v << u"%1 cell|%2 óra"_s.arg(3 + m_random.bounded(6)).arg(2 + m_random.bounded(8));
+        v << u"1|1|Windows %1|1"_s.arg(pick({u"7"_s, u"8"_s, u"10"_s}));
+        v << u"%1 hónap"_s.arg(pick({u"12"_s, u"24"_s, u"36"_s}));
+        v << pick({u"Új"_s, u"Használt"_s, u"Bontott"_s});
         const int net = 50000 + int(m_random.bounded(400000));
         v << QString::number(net) << QString::number(net + int(m_random.bounded(1000)));
-        v << QStringLiteral("%1|%2|%3").arg(m_random.bounded(10)).arg(m_random.bounded(10)).arg(m_random.bounded(10));
-        v << QStringLiteral("%1|0|0").arg(m_random.bounded(5));
+        v << u"%1|%2|%3"_s.arg(m_random.bounded(10)).arg(m_random.bounded(10)).arg(m_random.bounded(10));
+        v << u"%1|0|0"_s.arg(m_random.bounded(5));
         v << QString::number(m_random.bounded(2)) << QString::number(m_random.bounded(2));
-        v << QStringLiteral("1|%1|1").arg(pick({QStringLiteral("magyar"), QStringLiteral("angol"), QStringLiteral("szlovák")}));
-        v << (m_random.bounded(10) == 0 ? QStringLiteral("Akció %1").arg(n) : QString());
+        v << u"1|%1|1"_s.arg(pick({u"magyar"_s, u"angol"_s, u"szlovák"_s}));
+        v << (m_random.bounded(10) == 0 ? u"Akció %1"_s.arg(n) : QString());
         return v;
     }
 
@@ -162,20 +164,20 @@ void fillCatalogue(Connection& connection, CatalogueGenerator& generator, int fr
     for (int start = from; start < total; start += batch) {
         QStringList rows, marks, stock;
         for (int n = start; n < std::min(total, start + batch); ++n) {
-            QStringList values{QStringLiteral("''")};
+            QStringList values{u"''"_s};
             for (const QString& v : generator.product(n))
                 values << sqlQuote(v);
-            rows << QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+            rows << QLatin1Char('(') + values.join(u", "_s) + QLatin1Char(')');
             if (generator.chance(2))
-                marks << QStringLiteral("('', '%1')").arg(n + 1);
+                marks << u"('', '%1')"_s.arg(n + 1);
             if (generator.chance(3))
-                stock << QStringLiteral("('', '0', '%1')").arg(n + 1);
+                stock << u"('', '0', '%1')"_s.arg(n + 1);
         }
-        query.exec(QStringLiteral("INSERT INTO laptop_adatbazis VALUES ") + rows.join(QStringLiteral(", ")) + QLatin1Char(';'));
+        query.exec(u"INSERT INTO laptop_adatbazis VALUES "_s + rows.join(u", "_s) + QLatin1Char(';'));
         if (!marks.isEmpty())
-            query.exec(QStringLiteral("INSERT INTO a_betu VALUES ") + marks.join(QStringLiteral(", ")) + QLatin1Char(';'));
+            query.exec(u"INSERT INTO a_betu VALUES "_s + marks.join(u", "_s) + QLatin1Char(';'));
         if (!stock.isEmpty())
-            query.exec(QStringLiteral("INSERT INTO product_raktaron VALUES ") + stock.join(QStringLiteral(", "))
+            query.exec(u"INSERT INTO product_raktaron VALUES "_s + stock.join(u", "_s)
                        + QLatin1Char(';'));
     }
 }
@@ -202,13 +204,13 @@ int benchFieldListsCommand(Invocation& inv)
 
     const bool fresh = database.isEmpty();
     if (fresh)
-        database = QStringLiteral("vornelda_bench_%1").arg(getpid());
+        database = u"vornelda_bench_%1"_s.arg(getpid());
     ConnectionSettings settings = *inv.ctx.settings;
     try {
         Query admin(*inv.ctx.connection());
-        admin.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + database + QStringLiteral(" CHARACTER SET utf8mb4;"));
+        admin.exec(u"CREATE DATABASE IF NOT EXISTS "_s + database + u" CHARACTER SET utf8mb4;"_s);
     } catch (const SqlError& e) {
-        throw CliExit(1, QStringLiteral("Cannot create database %1: %2").arg(database, e.message()));
+        throw CliExit(1, u"Cannot create database %1: %2"_s.arg(database, e.message()));
     }
     settings.database = database;
 
@@ -216,7 +218,7 @@ int benchFieldListsCommand(Invocation& inv)
         if (!fresh)
             return;
         try {
-            Query(*inv.ctx.connection()).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + database + QLatin1Char(';'));
+            Query(*inv.ctx.connection()).exec(u"DROP DATABASE IF EXISTS "_s + database + QLatin1Char(';'));
         } catch (const SqlError& e) {
             inv.err << "Could not drop " << database << ": " << e.message() << "\n";
         }
@@ -226,12 +228,12 @@ int benchFieldListsCommand(Invocation& inv)
     AppContext bench(inv.prompter, noWindows);
     try {
         if (!bench.connectWith(settings))
-            throw CliExit(1, QStringLiteral("Cannot open database %1").arg(database));
+            throw CliExit(1, u"Cannot open database %1"_s.arg(database));
         createMissingTables(*bench.connection());
         Query query(*bench.connection());
-        query.exec(QStringLiteral("SELECT COUNT(id) AS n FROM laptop_adatbazis;"));
-        if (query.value(QStringLiteral("n")) != QLatin1String("0"))
-            throw CliExit(1, QStringLiteral("Database %1 already holds products; name an empty one.").arg(database));
+        query.exec(u"SELECT COUNT(id) AS n FROM laptop_adatbazis;"_s);
+        if (query.value(u"n"_s) != QLatin1String("0"))
+            throw CliExit(1, u"Database %1 already holds products; name an empty one."_s.arg(database));
 
         CatalogueGenerator generator(20240601);
         int have = 0;
@@ -245,7 +247,7 @@ int benchFieldListsCommand(Invocation& inv)
             QElapsedTimer timer;
             timer.start();
             if (!GetFieldLists(bench, lists))
-                throw CliExit(1, QStringLiteral("Loading the lists failed."));
+                throw CliExit(1, u"Loading the lists failed."_s);
             const qint64 ns = timer.nsecsElapsed();
             const qint64 statements = bench.counter()->count();
             qsizetype values = 0;
@@ -256,16 +258,16 @@ int benchFieldListsCommand(Invocation& inv)
             timer.restart();
             for (const auto& info : FieldLists::infos()) {
                 if (info.name == QLatin1String("nagyraktar"))
-                    query.exec(QStringLiteral("SELECT id, megnevezes FROM nagyraktarak ORDER BY id DESC;"));
+                    query.exec(u"SELECT id, megnevezes FROM nagyraktarak ORDER BY id DESC;"_s);
                 else if (info.name == QLatin1String("a_betu"))
-                    query.exec(QStringLiteral("SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"));
+                    query.exec(u"SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"_s);
                 else if (info.name == QLatin1String("raktaron"))
-                    query.exec(QStringLiteral("SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id ASC;"));
+                    query.exec(u"SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id ASC;"_s);
                 else
-                    query.exec(QStringLiteral("SELECT ") + info.column + QStringLiteral(" FROM laptop_adatbazis ORDER BY id ASC;"));
+                    query.exec(u"SELECT "_s + info.column + u" FROM laptop_adatbazis ORDER BY id ASC;"_s);
             }
             const qint64 statementNs = timer.nsecsElapsed();
-            inv.out << QStringLiteral("%1  %2  %3  %4  %5  %6   (%7 values)\n")
+            inv.out << u"%1  %2  %3  %4  %5  %6   (%7 values)\n"_s
                            .arg(n, 8)
                            .arg(FieldLists::infos().size(), 5)
                            .arg(ns / 1e6, 7, 'f', 1)
@@ -278,7 +280,7 @@ int benchFieldListsCommand(Invocation& inv)
     } catch (const SqlError& e) {
         bench.connection()->disconnect();
         dropScratch();
-        throw CliExit(1, QStringLiteral("Statement failed: ") + e.sql().left(200) + QLatin1Char('\n') + e.message());
+        throw CliExit(1, u"Statement failed: "_s + e.sql().left(200) + QLatin1Char('\n') + e.message());
     } catch (const CliExit&) {
         dropScratch();
         throw;
@@ -290,17 +292,17 @@ int benchFieldListsCommand(Invocation& inv)
 }
 
 const bool registered = [] {
-    registerCommand({QStringLiteral("render"), QStringLiteral("COLUMN SPECTEXT"),
-                     QStringLiteral("prints the readable form of a stored value of a column"), renderCommand});
-    registerCommand({QStringLiteral("template"), QStringLiteral("COLUMN TEXT"),
-                     QStringLiteral("prints the value the record save stores for a column's text "
-                                    "(nagyraktar: the warehouse recognised in a supplier text)"),
+    registerCommand({u"render"_s, u"COLUMN SPECTEXT"_s,
+                     u"prints the readable form of a stored value of a column"_s, renderCommand});
+    registerCommand({u"template"_s, u"COLUMN TEXT"_s,
+                     u"prints the value the record save stores for a column's text "
+                                    "(nagyraktar: the warehouse recognised in a supplier text)"_s,
                      templateCommand});
-    registerCommand({QStringLiteral("next-serial"), QString(),
-                     QStringLiteral("prints the next free serial number (sorszam)"), nextSerialCommand});
-    registerCommand({QStringLiteral("bench-field-lists"), QStringLiteral("N [N ...] [--database NAME]"),
-                     QStringLiteral("loads the 44 value lists from a generated catalogue of N products and "
-                                    "prints the time and the statements run"),
+    registerCommand({u"next-serial"_s, QString(),
+                     u"prints the next free serial number (sorszam)"_s, nextSerialCommand});
+    registerCommand({u"bench-field-lists"_s, u"N [N ...] [--database NAME]"_s,
+                     u"loads the 44 value lists from a generated catalogue of N products and "
+                                    "prints the time and the statements run"_s,
                      benchFieldListsCommand});
     return true;
 }();

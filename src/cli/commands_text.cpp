@@ -3,15 +3,17 @@
 
 #include "core/text/dictionary.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::cli;
 
 namespace {
 
 const bool registered = [] {
-    registerCommand({QStringLiteral("translate"), QStringLiteral("TEXT LANGUAGE"),
-                     QStringLiteral("prints the dictionary's translation of TEXT into LANGUAGE (hu, sk, cz); "
-                                    "a missing one is handled as --untranslated says"),
+    registerCommand({u"translate"_s, u"TEXT LANGUAGE"_s,
+                     u"prints the dictionary's translation of TEXT into LANGUAGE (hu, sk, cz); "
+                                    "a missing one is handled as --untranslated says"_s,
                      [](Invocation& inv) {
                          if (inv.args.size() != 2)
                              inv.usageError();

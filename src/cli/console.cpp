@@ -1,12 +1,14 @@
 #include "cli/cli.h"
 
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 
 #include <QFile>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda::cli {
 
@@ -42,8 +44,8 @@ bool ConsolePrompter::askYesNo(const QString& text)
         return true;
     }
     if (!interactive)
-        throw CliExit(3, QStringLiteral("A question needs an answer and there is no terminal: ") + displayText(text)
-                             + QStringLiteral("\n(--yes answers Yes)"));
+        throw CliExit(3, u"A question needs an answer and there is no terminal: "_s + displayText(text)
+                             + u"\n(--yes answers Yes)"_s);
     for (;;) {
         std::cerr << displayText(text).toStdString() << " [y/n] " << std::flush;
         const auto line = readLine();
@@ -61,12 +63,12 @@ std::optional<QString> ConsolePrompter::askText(const QString& caption, const QS
                                                 const QString& defaultValue)
 {
     if (!interactive)
-        throw CliExit(3, QStringLiteral("An input is needed and there is no terminal: ") + displayText(caption)
-                             + QStringLiteral(" - ") + displayText(prompt));
+        throw CliExit(3, u"An input is needed and there is no terminal: "_s + displayText(caption)
+                             + u" - "_s + displayText(prompt));
     // After the end of input a repeated question (one that comes again on Cancel) would never end.
     if (std::cin.eof())
-        throw CliExit(3, QStringLiteral("An input is needed and the input has ended: ") + displayText(caption)
-                             + QStringLiteral(" - ") + displayText(prompt));
+        throw CliExit(3, u"An input is needed and the input has ended: "_s + displayText(caption)
+                             + u" - "_s + displayText(prompt));
     std::cerr << displayText(caption).toStdString() << "\n" << displayText(prompt).toStdString();
     if (!defaultValue.isEmpty())
         std::cerr << " [" << defaultValue.toStdString() << "]";
@@ -80,7 +82,7 @@ std::optional<QString> ConsolePrompter::askText(const QString& caption, const QS
 std::optional<QString> ConsolePrompter::chooseFile(const QString& caption, const QString& filter, bool)
 {
     if (!interactive)
-        throw CliExit(3, QStringLiteral("A file must be chosen and there is no terminal: ") + caption);
+        throw CliExit(3, u"A file must be chosen and there is no terminal: "_s + caption);
     std::cerr << caption.toStdString() << " (" << filter.toStdString() << "): " << std::flush;
     const auto line = readLine();
     if (!line || line->isEmpty())
@@ -112,11 +114,11 @@ private:
     {
         if (m_quiet)
             return;
-        QString line = QStringLiteral("%1 %2%").arg(m_title).arg(m_percent, 3);
+        QString line = u"%1 %2%"_s.arg(m_title).arg(m_percent, 3);
         if (!m_last.isEmpty())
-            line += QStringLiteral("  ") + m_last;
+            line += u"  "_s + m_last;
         if (line.size() > 160)
-            line = line.left(157) + QStringLiteral("...");
+            line = line.left(157) + u"..."_s;
         std::cerr << "\r\033[K" << line.toStdString() << std::flush;
         m_drawn = true;
     }
@@ -138,9 +140,9 @@ void Invocation::requireConnection()
         return;
     if (!ctx.ConnectToDatabase()) {
         if (!ctx.settings)
-            throw CliExit(2, QStringLiteral("No connection: there is no valid server.conf (five lines) in ")
+            throw CliExit(2, u"No connection: there is no valid server.conf (five lines) in "_s
                                  + ctx.applicationpath);
-        throw CliExit(2, QStringLiteral("No connection to %1:%2 (database %3): %4")
+        throw CliExit(2, u"No connection to %1:%2 (database %3): %4"_s
                              .arg(ctx.settings->server)
                              .arg(ctx.settings->port)
                              .arg(ctx.settings->database, ctx.connection() ? ctx.connection()->lastError() : QString()));
@@ -152,7 +154,7 @@ void Invocation::usageError(const QString& why) const
     QString text;
     if (!why.isEmpty())
         text = why + QLatin1Char('\n');
-    text += QStringLiteral("usage: vornelda-cli [options] ") + usage;
+    text += u"usage: vornelda-cli [options] "_s + usage;
     throw CliExit(2, text);
 }
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::cli;
 
@@ -17,8 +19,7 @@ namespace {
 
 QString usageText()
 {
-    QString text = QStringLiteral(
-        "usage: vornelda-cli [--app-dir DIR] [-override_db=NAME] [-disable=filterupdate] [--yes]\n"
+    QString text = u"usage: vornelda-cli [--app-dir DIR] [-override_db=NAME] [-disable=filterupdate] [--yes]\n"
         "                   [--untranslated ask|source|fail] COMMAND ...\n"
         "\n"
         "  --app-dir DIR   program directory: server.conf is read there, export/ is written there\n"
@@ -29,11 +30,11 @@ QString usageText()
         "                  and store it (default with a terminal), use the source text and store\n"
         "                  nothing, or fail with exit status 3 (default without a terminal)\n"
         "\n"
-        "commands:\n");
+        "commands:\n"_s;
     std::vector<Command> sorted = commands();
     std::sort(sorted.begin(), sorted.end(), [](const Command& a, const Command& b) { return a.name < b.name; });
     for (const Command& c : sorted)
-        text += QStringLiteral("  %1 %2\n      %3\n").arg(c.name, c.usage, c.summary);
+        text += u"  %1 %2\n      %3\n"_s.arg(c.name, c.usage, c.summary);
     return text;
 }
 
@@ -42,7 +43,7 @@ QString usageText()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Vornelda"));
+    QCoreApplication::setApplicationName(u"Vornelda"_s);
     QTextStream out(stdout);
     QTextStream err(stderr);
 

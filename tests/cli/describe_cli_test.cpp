@@ -5,6 +5,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using vornelda::test::AppDir;
 using vornelda::test::DbTest;
@@ -14,9 +16,9 @@ namespace {
 
 QString golden(const char* file)
 {
-    QFile f(QStringLiteral(VORNELDA_TEST_DATA_DIR "/descriptions/") + QString::fromLatin1(file));
+    QFile f(QString::fromUtf8(VORNELDA_TEST_DATA_DIR "/descriptions/") + QString::fromLatin1(file));
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("missing file ") + QString::fromLatin1(file);
+        return u"missing file "_s + QString::fromLatin1(file);
     return QString::fromUtf8(f.readAll());
 }
 
@@ -30,7 +32,7 @@ protected:
     }
     vornelda::test::CliResult describe(const QStringList& args, const QStringList& global = {})
     {
-        return runCli(appDir->args() + global + QStringList{QStringLiteral("describe")} + args);
+        return runCli(appDir->args() + global + QStringList{u"describe"_s} + args);
     }
     std::unique_ptr<AppDir> appDir;
 };
@@ -40,25 +42,24 @@ protected:
 TEST_F(DescribeCommandTest, PrintsTheDescription)
 {
     // The same bottom modules as the reviewed file of product 1.
-    db->exec(QStringLiteral(
-        "INSERT INTO modules_hu VALUES ('', 'bottom', 'Ajándék egér', '1', '<p>Vezeték nélküli egér ajándékba.</p>', '0', '1'), "
+    db->exec(u"INSERT INTO modules_hu VALUES ('', 'bottom', 'Ajándék egér', '1', '<p>Vezeték nélküli egér ajándékba.</p>', '0', '1'), "
         "('', 'bottom', 'Szerviz', '0', '<p>Háztól házig szerviz.</p>', '0', '1');"
-        "INSERT INTO modules_sk VALUES ('', 'bottom', 'Myš zadarmo', '1', '<p>Bezdrôtová myš ako darček.</p>', '0', '1');"));
+        "INSERT INTO modules_sk VALUES ('', 'bottom', 'Myš zadarmo', '1', '<p>Bezdrôtová myš ako darček.</p>', '0', '1');"_s);
     struct Case {
         QStringList args;
         const char* file;
     };
     const Case cases[] = {
-        {{QStringLiteral("7"), QStringLiteral("hu")}, "product7_hu.html"},
-        {{QStringLiteral("7"), QStringLiteral("SK")}, "product7_sk.html"},
-        {{QStringLiteral("--no-toggle-script"), QStringLiteral("7"), QStringLiteral("hu")}, "product7_hu_notoggle.html"},
-        {{QStringLiteral("1"), QStringLiteral("sk"), QStringLiteral("--modules"), QStringLiteral("--blogs")},
+        {{u"7"_s, u"hu"_s}, "product7_hu.html"},
+        {{u"7"_s, u"SK"_s}, "product7_sk.html"},
+        {{u"--no-toggle-script"_s, u"7"_s, u"hu"_s}, "product7_hu_notoggle.html"},
+        {{u"1"_s, u"sk"_s, u"--modules"_s, u"--blogs"_s},
          "product1_sk_modules_blogs.html"},
     };
     for (const Case& c : cases) {
         const auto r = describe(c.args);
         EXPECT_EQ(r.status, 0) << c.file << "\n" << r.err.toStdString();
-        EXPECT_EQ(r.out, golden(c.file) + QStringLiteral("\n")) << c.file;
+        EXPECT_EQ(r.out, golden(c.file) + u"\n"_s) << c.file;
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     }
 }
@@ -71,10 +72,10 @@ TEST_F(DescribeCommandTest, ArgumentsAndFailures)
         const char* err;
     };
     const Case cases[] = {
-        {{QStringLiteral("7")}, 2, "describe ID SITE"},
-        {{QStringLiteral("7"), QStringLiteral("de")}, 2, "SITE is hu, sk or cz"},
-        {{QStringLiteral("7"), QStringLiteral("hu"), QStringLiteral("--all")}, 2, "unknown option: --all"},
-        {{QStringLiteral("999"), QStringLiteral("hu")}, 1, "No product with id 999"},
+        {{u"7"_s}, 2, "describe ID SITE"},
+        {{u"7"_s, u"de"_s}, 2, "SITE is hu, sk or cz"},
+        {{u"7"_s, u"hu"_s, u"--all"_s}, 2, "unknown option: --all"},
+        {{u"999"_s, u"hu"_s}, 1, "No product with id 999"},
     };
     for (const Case& c : cases) {
         const auto r = describe(c.args);
@@ -86,26 +87,26 @@ TEST_F(DescribeCommandTest, ArgumentsAndFailures)
 
 TEST_F(DescribeCommandTest, MissingTranslationFollowsTheOption)
 {
-    db->exec(QStringLiteral("UPDATE laptop_adatbazis SET garancia='48 hónap' WHERE id=7;"));
-    const auto failed = describe({QStringLiteral("7"), QStringLiteral("sk")});
+    db->exec(u"UPDATE laptop_adatbazis SET garancia='48 hónap' WHERE id=7;"_s);
+    const auto failed = describe({u"7"_s, u"sk"_s});
     EXPECT_EQ(failed.status, 3);
-    EXPECT_TRUE(failed.err.contains(QStringLiteral("48 hónap"))) << failed.err.toStdString();
+    EXPECT_TRUE(failed.err.contains(u"48 hónap"_s)) << failed.err.toStdString();
 
-    const auto source = describe({QStringLiteral("7"), QStringLiteral("sk")}, {QStringLiteral("--untranslated"), QStringLiteral("source")});
+    const auto source = describe({u"7"_s, u"sk"_s}, {u"--untranslated"_s, u"source"_s});
     EXPECT_EQ(source.status, 0) << source.err.toStdString();
-    EXPECT_TRUE(source.out.endsWith(QStringLiteral("<strong>Záruka</strong></p></div><div id=\"popis\"><p id=\"popis_text\" "
-                                                   "itemprop=\"ingredients\">48 hónap</p></div></div>\n")))
+    EXPECT_TRUE(source.out.endsWith(u"<strong>Záruka</strong></p></div><div id=\"popis\"><p id=\"popis_text\" "
+                                                   "itemprop=\"ingredients\">48 hónap</p></div></div>\n"_s))
         << source.out.right(300).toStdString();
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM laptop_adatbazis_forditasok WHERE szocikk='48 hónap';")),
-              QStringLiteral("0"));
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM laptop_adatbazis_forditasok WHERE szocikk='48 hónap';"_s),
+              u"0"_s);
 }
 
 TEST_F(DescribeCommandTest, FailedSectionsAreReportedOnStandardError)
 {
-    db->exec(QStringLiteral("UPDATE laptop_adatbazis SET merevlemez='' WHERE id=7;"));
-    const auto r = describe({QStringLiteral("7"), QStringLiteral("hu"), QStringLiteral("--no-toggle-script")});
+    db->exec(u"UPDATE laptop_adatbazis SET merevlemez='' WHERE id=7;"_s);
+    const auto r = describe({u"7"_s, u"hu"_s, u"--no-toggle-script"_s});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Error in Query: "))) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("SELECT merevlemez FROM laptop_adatbazis WHERE id='7';"))) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("<a name=\"hdd\"></a><div id=\"sor\">")));
+    EXPECT_TRUE(r.err.contains(u"Error in Query: "_s)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"SELECT merevlemez FROM laptop_adatbazis WHERE id='7';"_s)) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(u"<a name=\"hdd\"></a><div id=\"sor\">"_s));
 }

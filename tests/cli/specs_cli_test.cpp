@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 
 namespace {
@@ -18,7 +20,7 @@ struct CliRun {
 CliRun runCli(const QStringList& arguments)
 {
     QProcess p;
-    p.setProgram(QStringLiteral(VORNELDA_CLI));
+    p.setProgram(QString::fromUtf8(VORNELDA_CLI));
     p.setArguments(arguments);
     p.start();
     p.closeWriteChannel();
@@ -58,11 +60,11 @@ TEST(SpecsCli, Failures)
     CliRun r = runCli({"render", "merevlemez", "500GB SATA"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_TRUE(r.err.contains(QStringLiteral("'500GB SATA' is not a valid integer value"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"'500GB SATA' is not a valid integer value"_s)) << r.err.toStdString();
 
     r = runCli({"render", "merevlemez", "1|500 GB"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("List index out of bounds"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"List index out of bounds"_s)) << r.err.toStdString();
 
     EXPECT_EQ(runCli({"render", "nagyraktar", "ED System|2"}).status, 2);
     EXPECT_EQ(runCli({"template", "no_such_column", "x"}).status, 2);
@@ -80,7 +82,7 @@ protected:
     CliRun cli(QStringList args)
     {
         args.prepend(m_dir.path());
-        args.prepend(QStringLiteral("--app-dir"));
+        args.prepend(u"--app-dir"_s);
         return runCli(args);
     }
     QTemporaryDir m_dir;
@@ -88,23 +90,23 @@ protected:
 
 TEST_F(SpecsCliDb, NextSerial)
 {
-    EXPECT_EQ(cli({"next-serial"}).out, QStringLiteral("0000\n"));
-    db->exec(QStringLiteral("INSERT INTO laptop_adatbazis (sorszam) VALUES ('1499'), ('1500'), ('1501'), ('AKC12');"));
+    EXPECT_EQ(cli({"next-serial"}).out, u"0000\n"_s);
+    db->exec(u"INSERT INTO laptop_adatbazis (sorszam) VALUES ('1499'), ('1500'), ('1501'), ('AKC12');"_s);
     const CliRun r = cli({"next-serial"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("1502\n"));
+    EXPECT_EQ(r.out, u"1502\n"_s);
 
-    db->exec(QStringLiteral("UPDATE laptop_adatbazis SET sorszam=CONCAT('akc', id);"));
+    db->exec(u"UPDATE laptop_adatbazis SET sorszam=CONCAT('akc', id);"_s);
     const CliRun failed = cli({"next-serial"});
     EXPECT_EQ(failed.status, 1);
-    EXPECT_TRUE(failed.err.contains(QStringLiteral("'akc1' is not a valid integer value"))) << failed.err.toStdString();
+    EXPECT_TRUE(failed.err.contains(u"'akc1' is not a valid integer value"_s)) << failed.err.toStdString();
 }
 
 TEST_F(SpecsCliDb, WarehouseTemplateReadsTheKeywordTable)
 {
-    db->loadFile(QStringLiteral(VORNELDA_SOURCE_DIR "/db/demo_specs.sql"));
-    EXPECT_EQ(cli({"template", "nagyraktar", "https://www.alza.sk/x"}).out, QStringLiteral("Alza|15\n"));
-    EXPECT_EQ(cli({"template", "nagyraktar", "unknown"}).out, QStringLiteral("|-1\n"));
+    db->loadFile(QString::fromUtf8(VORNELDA_SOURCE_DIR "/db/demo_specs.sql"));
+    EXPECT_EQ(cli({"template", "nagyraktar", "https://www.alza.sk/x"}).out, u"Alza|15\n"_s);
+    EXPECT_EQ(cli({"template", "nagyraktar", "unknown"}).out, u"|-1\n"_s);
 }
 
 TEST_F(SpecsCliDb, FieldListBenchmarkPrintsItsFigures)
@@ -113,12 +115,12 @@ TEST_F(SpecsCliDb, FieldListBenchmarkPrintsItsFigures)
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << r.out.toStdString();
-    EXPECT_TRUE(lines[1].simplified().startsWith(QStringLiteral("50 44 "))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].simplified().startsWith(QStringLiteral("120 44 "))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[1].simplified().startsWith(u"50 44 "_s)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].simplified().startsWith(u"120 44 "_s)) << lines[2].toStdString();
     // 44 statements per loading, whatever the number of products
-    EXPECT_EQ(lines[1].simplified().split(QLatin1Char(' '))[3], QStringLiteral("44"));
-    EXPECT_EQ(lines[2].simplified().split(QLatin1Char(' '))[3], QStringLiteral("44"));
+    EXPECT_EQ(lines[1].simplified().split(QLatin1Char(' '))[3], u"44"_s);
+    EXPECT_EQ(lines[2].simplified().split(QLatin1Char(' '))[3], u"44"_s);
     // the scratch database is gone again
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name LIKE 'vornelda_bench_%';")),
-              QStringLiteral("0"));
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name LIKE 'vornelda_bench_%';"_s),
+              u"0"_s);
 }

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTreeView>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::gui;
 using namespace vornelda::test;
@@ -32,9 +34,9 @@ protected:
         if (!QApplication::instance())
             new QApplication(argc, argv);
         DbTest::SetUp();
-        db->exec(QStringLiteral("INSERT INTO categories VALUES (1, 'Laptop', '0', '-1'), (2, 'HP Laptop', '1', '1'), "
+        db->exec(u"INSERT INTO categories VALUES (1, 'Laptop', '0', '-1'), (2, 'HP Laptop', '1', '1'), "
                                 "(3, 'HP Pavilion', '2', '2'), (4, 'Tablet', '0', '-1'), (5, 'ASUS K53', '2', '2');"
-                                "INSERT INTO product_categories VALUES ('', '0', '101', '1');"));
+                                "INSERT INTO product_categories VALUES ('', '0', '101', '1');"_s);
     }
 
     QPushButton* button(QWidget* w, const char* objectName)
@@ -62,11 +64,11 @@ protected:
     QStringList assignedTo(const QString& product)
     {
         Query q(db->connection());
-        q.exec(QStringLiteral("SELECT prod_cat_category_id FROM product_categories WHERE prod_cat_product_id=")
-               + sqlQuote(product) + QStringLiteral(" ORDER BY prod_cat_id;"));
+        q.exec(u"SELECT prod_cat_category_id FROM product_categories WHERE prod_cat_product_id="_s
+               + sqlQuote(product) + u" ORDER BY prod_cat_id;"_s);
         QStringList ids;
         for (int r = 1; r <= q.recordCount(); ++r)
-            ids << q.value(r, QStringLiteral("prod_cat_category_id"));
+            ids << q.value(r, u"prod_cat_category_id"_s);
         return ids;
     }
 };
@@ -74,21 +76,21 @@ protected:
 TEST_F(CategoryManagerWindowTest, ProductModeAssignsAPathAndDeletesItAgain)
 {
     info8 info;
-    info.gy = QStringLiteral("HP");
-    info.nev = QStringLiteral("Pavilion g6");
-    auto w = CategoryManager::createForProduct(*ctx, QStringLiteral("100"), info, {QStringLiteral("HP"), QStringLiteral("ASUS")});
+    info.gy = u"HP"_s;
+    info.nev = u"Pavilion g6"_s;
+    auto w = CategoryManager::createForProduct(*ctx, u"100"_s, info, {u"HP"_s, u"ASUS"_s});
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
 
     EXPECT_EQ(w->windowTitle().toStdString(), "Category Manager [product id: 100]");
-    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("productIdLabel"))->text().toStdString(), "100");
+    EXPECT_EQ(w->findChild<QLabel*>(u"productIdLabel"_s)->text().toStdString(), "100");
     EXPECT_TRUE(button(w.get(), "assignButton")->isVisible());
     EXPECT_TRUE(button(w.get(), "inferButton")->isVisible());
     EXPECT_FALSE(button(w.get(), "inferButton")->isEnabled());
-    auto* types = w->findChild<QComboBox*>(QStringLiteral("typeList"));
+    auto* types = w->findChild<QComboBox*>(u"typeList"_s);
     EXPECT_EQ(types->count(), 6);
     EXPECT_EQ(types->currentText().toStdString(), "Select Type");
-    auto* sub = w->findChild<QComboBox*>(QStringLiteral("subCategoryList"));
+    auto* sub = w->findChild<QComboBox*>(u"subCategoryList"_s);
     ASSERT_EQ(sub->count(), 2);
     EXPECT_EQ(sub->itemText(0).toStdString(), "K53");
     EXPECT_EQ(sub->itemText(1).toStdString(), "Pavilion");
@@ -99,37 +101,37 @@ TEST_F(CategoryManagerWindowTest, ProductModeAssignsAPathAndDeletesItAgain)
     EXPECT_EQ(all->model()->rowCount(), 2);
     EXPECT_EQ(assigned->model()->rowCount(), 0);
 
-    clickNode(*w, all, QStringLiteral("HP Pavilion"), 2);
+    clickNode(*w, all, u"HP Pavilion"_s, 2);
     QTest::mouseClick(button(w.get(), "assignButton"), Qt::LeftButton);
-    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(assignedTo(u"100"_s), QStringList({"1", "2", "3"}));
     EXPECT_EQ(w->session().assignedCategories().dump().toStdString(), "Laptop\n  HP Laptop\n    HP Pavilion\n");
     EXPECT_EQ(assigned->model()->rowCount(), 1);
     EXPECT_TRUE(assigned->isExpanded(assigned->model()->index(0, 0)));
 
     // The status bar follows within its one-second timer.
-    auto* status = w->findChild<QLabel*>(QStringLiteral("assignedStatus"));
-    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Assigned Categories: 3db"), 3000);
-    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("allStatus"))->text().toStdString(), "All Categories: 5db");
+    auto* status = w->findChild<QLabel*>(u"assignedStatus"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), u"Assigned Categories: 3db"_s, 3000);
+    EXPECT_EQ(w->findChild<QLabel*>(u"allStatus"_s)->text().toStdString(), "All Categories: 5db");
     EXPECT_EQ(status->width(), status->fontMetrics().horizontalAdvance(status->text()) + 30);
 
-    clickNode(*w, assigned, QStringLiteral("Laptop"), 0);
+    clickNode(*w, assigned, u"Laptop"_s, 0);
     prompter.answerYes();
     QTest::mouseClick(button(w.get(), "deleteButton"), Qt::LeftButton);
     EXPECT_EQ(prompter.questions, QStringList({"Are you sure you want to delete the selected item?"}));
-    EXPECT_TRUE(assignedTo(QStringLiteral("100")).isEmpty());
-    EXPECT_EQ(assignedTo(QStringLiteral("101")), QStringList({"1"}));
+    EXPECT_TRUE(assignedTo(u"100"_s).isEmpty());
+    EXPECT_EQ(assignedTo(u"101"_s), QStringList({"1"}));
     EXPECT_EQ(assigned->model()->rowCount(), 0);
 
     QTest::mouseClick(button(w.get(), "infoButton"), Qt::LeftButton);
     ASSERT_FALSE(prompter.messages.isEmpty());
-    EXPECT_TRUE(prompter.messages.last().startsWith(QStringLiteral("Gyártó: HP\rKijelzõ: \r")));
-    EXPECT_TRUE(prompter.messages.last().endsWith(QStringLiteral("Terméknév: Pavilion g6")));
+    EXPECT_TRUE(prompter.messages.last().startsWith(u"Gyártó: HP\rKijelzõ: \r"_s));
+    EXPECT_TRUE(prompter.messages.last().endsWith(u"Terméknév: Pavilion g6"_s));
     EXPECT_EQ(prompter.messages.size(), 1);
 
     // Leaving the sub-category list with a typed name selects the item of that name.
     sub->setFocus();
-    sub->setEditText(QStringLiteral("pavilion"));
-    w->findChild<QLineEdit*>(QStringLiteral("quickSearch"))->setFocus();
+    sub->setEditText(u"pavilion"_s);
+    w->findChild<QLineEdit*>(u"quickSearch"_s)->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(sub->currentIndex(), 1);
     EXPECT_EQ(sub->currentText().toStdString(), "Pavilion");
@@ -149,43 +151,43 @@ TEST_F(CategoryManagerWindowTest, TreeModeEditsTheTree)
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     EXPECT_EQ(w->windowTitle().toStdString(), "Category Manager");
-    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("productIdLabel"))->text().toStdString(), "NA");
+    EXPECT_EQ(w->findChild<QLabel*>(u"productIdLabel"_s)->text().toStdString(), "NA");
     EXPECT_FALSE(w->assignedCategoriesView()->isVisible());
     EXPECT_FALSE(button(w.get(), "assignButton")->isVisible());
     EXPECT_FALSE(button(w.get(), "inferButton")->isVisible());
-    EXPECT_FALSE(w->findChild<QComboBox*>(QStringLiteral("typeList"))->isVisible());
-    EXPECT_FALSE(w->findChild<QComboBox*>(QStringLiteral("subCategoryList"))->isVisible());
+    EXPECT_FALSE(w->findChild<QComboBox*>(u"typeList"_s)->isVisible());
+    EXPECT_FALSE(w->findChild<QComboBox*>(u"subCategoryList"_s)->isVisible());
     ASSERT_EQ(progress.windows.size(), 1u); // only the whole tree is loaded
 
     QTreeView* all = w->allCategoriesView();
-    auto* search = w->findChild<QLineEdit*>(QStringLiteral("quickSearch"));
-    QTest::keyClicks(search, QStringLiteral("pavil"));
+    auto* search = w->findChild<QLineEdit*>(u"quickSearch"_s);
+    QTest::keyClicks(search, u"pavil"_s);
     EXPECT_EQ(w->allCategoriesModel()->node(all->currentIndex())->name().toStdString(), "HP Pavilion");
 
-    clickNode(*w, all, QStringLiteral("HP Laptop"), 1);
-    prompter.answerText(QStringLiteral("HP ProBook"));
+    clickNode(*w, all, u"HP Laptop"_s, 1);
+    prompter.answerText(u"HP ProBook"_s);
     QTest::mouseClick(button(w.get(), "addChildButton"), Qt::LeftButton);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CONCAT_WS(':', cat_category_name, cat_category_level, "
-                                        "cat_category_parent_id) FROM categories WHERE cat_id=6;"))
+    EXPECT_EQ(db->scalar(u"SELECT CONCAT_WS(':', cat_category_name, cat_category_level, "
+                                        "cat_category_parent_id) FROM categories WHERE cat_id=6;"_s)
                   .toStdString(),
               "HP ProBook:2:2");
 
-    clickNode(*w, all, QStringLiteral("HP ProBook"), 2);
-    prompter.answerText(QStringLiteral("HP ProBook 450"));
+    clickNode(*w, all, u"HP ProBook"_s, 2);
+    prompter.answerText(u"HP ProBook 450"_s);
     QTest::mouseClick(button(w.get(), "editButton"), Qt::LeftButton);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT cat_category_name FROM categories WHERE cat_id=6;")).toStdString(),
+    EXPECT_EQ(db->scalar(u"SELECT cat_category_name FROM categories WHERE cat_id=6;"_s).toStdString(),
               "HP ProBook 450");
     EXPECT_EQ(all->currentIndex().data().toString().toStdString(), "HP ProBook 450");
 
-    clickNode(*w, all, QStringLiteral("Laptop"), 0);
+    clickNode(*w, all, u"Laptop"_s, 0);
     prompter.answerYes();
     QTest::mouseClick(button(w.get(), "deleteItemButton"), Qt::LeftButton);
     EXPECT_EQ(prompter.questions, QStringList({"Delete Child Items?"}));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT GROUP_CONCAT(cat_id ORDER BY cat_id) FROM categories;")).toStdString(), "4");
+    EXPECT_EQ(db->scalar(u"SELECT GROUP_CONCAT(cat_id ORDER BY cat_id) FROM categories;"_s).toStdString(), "4");
     EXPECT_EQ(w->session().allCategories().dump().toStdString(), "Tablet\n");
 
     all->selectionModel()->clearSelection();
-    prompter.answerText(QStringLiteral("Gamer laptop"));
+    prompter.answerText(u"Gamer laptop"_s);
     QTest::mouseClick(button(w.get(), "addItemButton"), Qt::LeftButton);
     EXPECT_EQ(w->session().allCategories().dump().toStdString(), "Tablet\nGamer laptop\n");
     EXPECT_TRUE(prompter.messages.isEmpty());
@@ -195,8 +197,8 @@ TEST_F(CategoryManagerWindowTest, TreeModeEditsTheTree)
 TEST(CategoryLoadProgress, ABoldRedLabelOverTheGauge)
 {
     WidgetProgressFactory factory;
-    auto progress = factory.open(QStringLiteral("categories"), QStringLiteral("Initialize Progress..."));
-    progress->setCaption(QString(), QStringLiteral("Getting Category: Laptop"));
+    auto progress = factory.open(u"categories"_s, u"Initialize Progress..."_s);
+    progress->setCaption(QString(), u"Getting Category: Laptop"_s);
     progress->setPercent(40);
     ProgressWindow* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -13,6 +13,8 @@
 
 #include "gui/mainwindow/clickablelabel.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::gui;
 using namespace vornelda::test;
@@ -24,12 +26,12 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        db->exec(QStringLiteral("INSERT INTO laptop_adatbazis (sorszam, published, special) VALUES "
-                                "('11001', 0, 0), ('11002', 1, 0);"));
-        QString sql = QStringLiteral("INSERT INTO fieldnames VALUES ");
+        db->exec(u"INSERT INTO laptop_adatbazis (sorszam, published, special) VALUES "
+                                "('11001', 0, 0), ('11002', 1, 0);"_s);
+        QString sql = u"INSERT INTO fieldnames VALUES "_s;
         for (int i = 0; i < ProductColumns().size(); ++i)
-            sql += (i ? QStringLiteral(", ") : QString())
-                + QStringLiteral("('', '%1', '%2', 60, 1)").arg(ProductColumns()[i], ProductColumnTitles()[i]);
+            sql += (i ? u", "_s : QString())
+                + u"('', '%1', '%2', 60, 1)"_s.arg(ProductColumns()[i], ProductColumnTitles()[i]);
         db->exec(sql + QLatin1Char(';'));
         window = std::make_unique<MainWindow>(*ctx);
         installCommands(*window);
@@ -52,36 +54,35 @@ TEST_F(InstalledCommandsTest, FlagCommandsWorkOnTheSelectedRow)
     EXPECT_TRUE(window->triggerCommand(QString::fromLatin1(cmd::PublishYes)));
     EXPECT_TRUE(window->triggerCommand(QString::fromLatin1(cmd::SpecialYes)));
     EXPECT_TRUE(window->triggerCommand(QString::fromLatin1(cmd::StockYes)));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CONCAT(published, special) FROM laptop_adatbazis WHERE id='1';")).toStdString(), "11");
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM product_raktaron WHERE prod_rak_product_id='1';")).toStdString(), "1");
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT GROUP_CONCAT(a_product_id) FROM a_betu;")).toStdString(), "1");
+    EXPECT_EQ(db->scalar(u"SELECT CONCAT(published, special) FROM laptop_adatbazis WHERE id='1';"_s).toStdString(), "11");
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM product_raktaron WHERE prod_rak_product_id='1';"_s).toStdString(), "1");
+    EXPECT_EQ(db->scalar(u"SELECT GROUP_CONCAT(a_product_id) FROM a_betu;"_s).toStdString(), "1");
 
     prompter.answerYes();
     EXPECT_TRUE(window->triggerCommand(QString::fromLatin1(cmd::AddAllListedToA)));
     EXPECT_EQ(prompter.messages.last().toStdString(), "Finished");
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT GROUP_CONCAT(a_product_id ORDER BY a_id) FROM a_betu;")).toStdString(), "1,2");
+    EXPECT_EQ(db->scalar(u"SELECT GROUP_CONCAT(a_product_id ORDER BY a_id) FROM a_betu;"_s).toStdString(), "1,2");
     EXPECT_TRUE(window->triggerCommand(QString::fromLatin1(cmd::CopyAToB)));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT GROUP_CONCAT(a_product_id ORDER BY a_id) FROM b_betu;")).toStdString(), "2,1");
+    EXPECT_EQ(db->scalar(u"SELECT GROUP_CONCAT(a_product_id ORDER BY a_id) FROM b_betu;"_s).toStdString(), "2,1");
     EXPECT_TRUE(window->triggerCommand(QString::fromLatin1(cmd::DeleteAMarkers)));
     EXPECT_EQ(prompter.questions.last().toStdString(), "Delete \"A\" Markers?");
 }
 
 TEST_F(InstalledCommandsTest, PriceLabelInTheThreeShops)
 {
-    db->exec(QStringLiteral(
-        "UPDATE laptop_adatbazis SET nagyraktar='ATC', netto_darabar='1000', uj_netto_darabar='1000', "
+    db->exec(u"UPDATE laptop_adatbazis SET nagyraktar='ATC', netto_darabar='1000', uj_netto_darabar='1000', "
         "tobbletnyeresegek='0|0|0', kedvezmenyek='0|0|0';"
         "INSERT INTO product_valuta VALUES ('', '0', '1', 'EUR'), ('', '0', '2', 'EUR');"
         "INSERT INTO exchange_rates VALUES ('', 'EUR', 'HUF', '300'), ('', 'EUR', 'EUR', '1'), ('', 'EUR', 'CZK', '25');"
         "INSERT INTO taxes VALUES ('', 'hu', '27'), ('', 'sk', '20'), ('', 'cz', '21');"
-        "INSERT INTO fix_arak VALUES ('', '1', '0', '349990', '0', '');"));
+        "INSERT INTO fix_arak VALUES ('', '1', '0', '349990', '0', '');"_s);
     prompter.messages.clear(); // the start-up priced a row before the price tables existed
     window->selectRow(1);
     ASSERT_EQ(window->selectedId().toStdString(), "1");
     const QRegularExpression forms[] = {
-        QRegularExpression(QStringLiteral("^\\d{1,3}( \\d{3})* Ft / 349 990 Ft$")),
-        QRegularExpression(QStringLiteral("^\\d{1,3}( \\d{3})*\\.90 € / \\d{1,3}( \\d{3})*\\.90 €$")),
-        QRegularExpression(QStringLiteral("^\\d{1,3}( \\d{3})* Kè / \\d{1,3}( \\d{3})* Kè$")),
+        QRegularExpression(u"^\\d{1,3}( \\d{3})* Ft / 349 990 Ft$"_s),
+        QRegularExpression(u"^\\d{1,3}( \\d{3})*\\.90 € / \\d{1,3}( \\d{3})*\\.90 €$"_s),
+        QRegularExpression(u"^\\d{1,3}( \\d{3})* Kè / \\d{1,3}( \\d{3})* Kè$"_s),
     };
     for (int i = 0; i < 3; ++i) {
         window->siteChoice()->setCurrentIndex(i);
@@ -111,14 +112,14 @@ TEST(InstalledExport, ExportOnlyListedItemsWritesTheHuAndSkFiles)
     EXPECT_EQ(prompter.questions.value(0).toStdString(), "Export only listed items?");
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(QLatin1Char('\n')).toStdString();
     for (const char* site : {"hu", "sk"}) {
-        QFile products(appDir.filePath(QStringLiteral("export/%1/products.csv").arg(QString::fromLatin1(site))));
+        QFile products(appDir.filePath(u"export/%1/products.csv"_s.arg(QString::fromLatin1(site))));
         ASSERT_TRUE(products.open(QIODevice::ReadOnly)) << site;
         EXPECT_EQ(products.readAll().count("\r\n"), 56) << "the 55 products that are not reserved for one feed";
         for (const char* file : {"pictures01.csv", "pictures04.csv", "filter_parameters.csv"})
-            EXPECT_TRUE(QFile::exists(appDir.filePath(QStringLiteral("export/%1/%2").arg(QString::fromLatin1(site), QString::fromLatin1(file)))))
+            EXPECT_TRUE(QFile::exists(appDir.filePath(u"export/%1/%2"_s.arg(QString::fromLatin1(site), QString::fromLatin1(file)))))
                 << site << " " << file;
     }
-    EXPECT_FALSE(QFile::exists(appDir.filePath(QStringLiteral("export/cz/products.csv"))));
+    EXPECT_FALSE(QFile::exists(appDir.filePath(u"export/cz/products.csv"_s)));
     QStringList exportTitles;
     for (const auto& w : progress.windows)
         if (w->kind == QLatin1String("export"))

@@ -19,13 +19,15 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::gui;
 using namespace vornelda::test;
 
 namespace {
 
-const QString DefaultStatement = QStringLiteral("SELECT * FROM laptop_adatbazis ORDER BY id DESC LIMIT 100;");
+const QString DefaultStatement = u"SELECT * FROM laptop_adatbazis ORDER BY id DESC LIMIT 100;"_s;
 
 class MainWindowTest : public DbTest {
 protected:
@@ -33,20 +35,19 @@ protected:
     {
         DbTest::SetUp();
         // Four products: 1 published, 2 unpublished, 3 unpublished and in stock, 4 published.
-        db->exec(QStringLiteral(
-            "INSERT INTO laptop_adatbazis (sorszam, beszerzesi_link, gyarto, nev, published, special) VALUES "
+        db->exec(u"INSERT INTO laptop_adatbazis (sorszam, beszerzesi_link, gyarto, nev, published, special) VALUES "
             "('LT-0001', 'http://supplier.example/p/1', 'Lenor', 'O''Neil 14', 1, 0),"
             "('LT-0002', '', 'Vexa', 'Aero 15', 0, 1),"
             "('LT-0003', 'supplier.example/p/3', 'Lenor', 'Brio 13', 0, 0),"
-            "('LT-0004', '', 'Quanta', 'Zen 17', 1, 1);"));
+            "('LT-0004', '', 'Quanta', 'Zen 17', 1, 1);"_s);
     }
 
     // Titles for every column of the product table, so start-up asks nothing.
     void seedFieldNames(int width = 80)
     {
-        QString sql = QStringLiteral("INSERT INTO fieldnames VALUES ");
+        QString sql = u"INSERT INTO fieldnames VALUES "_s;
         for (int i = 0; i < ProductColumns().size(); ++i)
-            sql += (i ? QStringLiteral(", ") : QString()) + QStringLiteral("('', '%1', '%2', %3, 1)")
+            sql += (i ? u", "_s : QString()) + u"('', '%1', '%2', %3, 1)"_s
                        .arg(ProductColumns()[i], ProductColumnTitles()[i])
                        .arg(width);
         db->exec(sql + QLatin1Char(';'));
@@ -74,17 +75,17 @@ TEST_F(MainWindowTest, StartsWithTheDefaultStatementAndItsChoices)
     EXPECT_EQ(w->productList().statement(), DefaultStatement);
     EXPECT_EQ(w->listedIds(), (QStringList{"4", "3", "2", "1"}));
     EXPECT_EQ(w->selectedRow(), 0);
-    EXPECT_EQ(w->searchColumnChoice()->currentText(), QStringLiteral("Sorszám"));
+    EXPECT_EQ(w->searchColumnChoice()->currentText(), u"Sorszám"_s);
     EXPECT_EQ(w->searchColumnChoice()->count(), 42);
-    EXPECT_EQ(w->sortColumnChoice()->currentText(), QStringLiteral("ID"));
+    EXPECT_EQ(w->sortColumnChoice()->currentText(), u"ID"_s);
     EXPECT_EQ(w->sortColumnChoice()->count(), 42);
-    EXPECT_EQ(w->sortDirectionChoice()->currentText(), QStringLiteral("Növekvő"));
-    EXPECT_EQ(w->limitChoice()->currentText(), QStringLiteral("100"));
-    EXPECT_EQ(w->siteChoice()->currentText(), QStringLiteral("HU"));
+    EXPECT_EQ(w->sortDirectionChoice()->currentText(), u"Növekvő"_s);
+    EXPECT_EQ(w->limitChoice()->currentText(), u"100"_s);
+    EXPECT_EQ(w->siteChoice()->currentText(), u"HU"_s);
     for (QComboBox* box : w->findChildren<QComboBox*>())
         EXPECT_EQ(box->maxVisibleItems(), 16);
-    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Vornelda - Connected: (Server: 127.0.0.1 | DB: ")));
-    EXPECT_EQ(w->model()->columnTitle(1), QStringLiteral("Sorszám"));
+    EXPECT_TRUE(w->windowTitle().startsWith(u"Vornelda - Connected: (Server: 127.0.0.1 | DB: "_s));
+    EXPECT_EQ(w->model()->columnTitle(1), u"Sorszám"_s);
     EXPECT_EQ(w->grid()->horizontalHeader()->sectionSize(1), 80);
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_TRUE(prompter.textPrompts.empty());
@@ -97,30 +98,30 @@ TEST_F(MainWindowTest, QuickSearchRunsFromTheThirdCharacter)
     QLineEdit* search = w->quickSearch();
 
     const qint64 before = statements();
-    QTest::keyClicks(search, QStringLiteral("LT"));
+    QTest::keyClicks(search, u"LT"_s);
     EXPECT_EQ(statements(), before) << "one or two characters run nothing";
     EXPECT_EQ(w->productList().statement(), DefaultStatement);
     EXPECT_EQ(w->listedIds().size(), 4);
 
-    QTest::keyClicks(search, QStringLiteral("-0003"));
+    QTest::keyClicks(search, u"-0003"_s);
     EXPECT_EQ(w->productList().statement(),
-              QStringLiteral("SELECT * FROM laptop_adatbazis WHERE sorszam LIKE '%LT-0003%' ORDER BY id DESC LIMIT 100;"));
+              u"SELECT * FROM laptop_adatbazis WHERE sorszam LIKE '%LT-0003%' ORDER BY id DESC LIMIT 100;"_s);
     EXPECT_EQ(w->listedIds(), QStringList{"3"});
 
     // Another search column searches there.
     search->clear();
     w->searchColumnChoice()->setCurrentIndex(4);
-    search->setText(QStringLiteral("Lenor"));
+    search->setText(u"Lenor"_s);
     EXPECT_EQ(w->listedIds(), (QStringList{"3", "1"}));
 
     // Emptying the text lists everything again.
     search->clear();
     EXPECT_EQ(w->productList().statement(),
-              QStringLiteral("SELECT * FROM laptop_adatbazis  ORDER BY id DESC LIMIT 100;"));
+              u"SELECT * FROM laptop_adatbazis  ORDER BY id DESC LIMIT 100;"_s);
     EXPECT_EQ(w->listedIds().size(), 4);
 
     // The clear icon empties the search and lists again.
-    search->setText(QStringLiteral("Zen"));
+    search->setText(u"Zen"_s);
     w->searchColumnChoice()->setCurrentIndex(7);
     EXPECT_EQ(w->listedIds(), QStringList{"4"});
     QTest::mouseDClick(w->clearSearchIcon(), Qt::LeftButton);
@@ -134,16 +135,16 @@ TEST_F(MainWindowTest, AQuoteInTheSearchIsHarmlessAndAFailingListKeepsTheRows)
     seedFieldNames();
     auto w = openWindow();
     w->searchColumnChoice()->setCurrentIndex(7); // Név
-    w->quickSearch()->setText(QStringLiteral("O'Neil"));
+    w->quickSearch()->setText(u"O'Neil"_s);
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_EQ(w->listedIds(), QStringList{"1"});
 
     w->quickSearch()->clear();
     ASSERT_EQ(w->listedIds().size(), 4);
-    EXPECT_FALSE(w->RunQuery(QStringLiteral("SELECT * FROM laptop_adatbazis WHERE nincs='1';")));
+    EXPECT_FALSE(w->RunQuery(u"SELECT * FROM laptop_adatbazis WHERE nincs='1';"_s));
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].startsWith(
-        QStringLiteral("Error in Query: \r\rSELECT * FROM laptop_adatbazis WHERE nincs='1';\r\rSQL Return Message: ")));
+        u"Error in Query: \r\rSELECT * FROM laptop_adatbazis WHERE nincs='1';\r\rSQL Return Message: "_s));
     EXPECT_EQ(w->listedIds().size(), 4);
     EXPECT_EQ(w->model()->rowCount(), 4);
 }
@@ -173,7 +174,7 @@ TEST_F(MainWindowTest, SortColumnDirectionAndLimitChangeTheStatement)
     EXPECT_EQ(w->listedIds(), (QStringList{"1", "2", "3", "4"}));
 
     // With one or two characters in the search a sort change runs nothing.
-    w->quickSearch()->setText(QStringLiteral("LT"));
+    w->quickSearch()->setText(u"LT"_s);
     const qint64 before = statements();
     w->limitChoice()->setCurrentIndex(4);
     EXPECT_EQ(statements(), before);
@@ -215,22 +216,22 @@ TEST_F(MainWindowTest, FirstStartAsksForEveryTitleOnce)
 {
     const QStringList columns = ProductColumns();
     for (const QString& c : columns)
-        prompter.answerText(c == QLatin1String("nagyraktar") ? QStringLiteral("exit") : c);
+        prompter.answerText(c == QLatin1String("nagyraktar") ? u"exit"_s : c);
     auto w = openWindow();
     ASSERT_EQ(prompter.textPrompts.size(), static_cast<size_t>(columns.size()));
     for (int i = 0; i < columns.size(); ++i) {
-        EXPECT_EQ(prompter.textPrompts[i].caption, QStringLiteral("Enter fieldnames real name"));
+        EXPECT_EQ(prompter.textPrompts[i].caption, u"Enter fieldnames real name"_s);
         EXPECT_EQ(prompter.textPrompts[i].defaultValue, columns[i]);
     }
     EXPECT_EQ(w->fieldNames().size(), columns.size());
-    EXPECT_EQ(w->model()->columnTitle(4), QStringLiteral("gyarto"));
-    EXPECT_EQ(w->model()->columnTitle(2), QStringLiteral("NA"));
+    EXPECT_EQ(w->model()->columnTitle(4), u"gyarto"_s);
+    EXPECT_EQ(w->model()->columnTitle(2), u"NA"_s);
     EXPECT_EQ(w->grid()->horizontalHeader()->sectionSize(4), 10);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM fieldnames WHERE realname=fieldname AND width=10 "
-                                        "AND visible=1;")),
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM fieldnames WHERE realname=fieldname AND width=10 "
+                                        "AND visible=1;"_s),
               QString::number(columns.size() - 1));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM fieldnames WHERE fieldname='nagyraktar';")),
-              QStringLiteral("0"));
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM fieldnames WHERE fieldname='nagyraktar';"_s),
+              u"0"_s);
 
     // Later list queries with the same columns ask nothing.
     w->sortDirectionChoice()->setCurrentIndex(0);
@@ -239,11 +240,11 @@ TEST_F(MainWindowTest, FirstStartAsksForEveryTitleOnce)
 
     // The next start asks for the column answered with "exit" again.
     ASSERT_TRUE(ctx->connectWith(db->settings()));
-    prompter.answerText(QStringLiteral("Nagyraktár"));
+    prompter.answerText(u"Nagyraktár"_s);
     auto again = openWindow();
     ASSERT_EQ(prompter.textPrompts.size(), static_cast<size_t>(columns.size() + 1));
-    EXPECT_EQ(prompter.textPrompts.back().defaultValue, QStringLiteral("nagyraktar"));
-    EXPECT_EQ(again->model()->columnTitle(2), QStringLiteral("Nagyraktár"));
+    EXPECT_EQ(prompter.textPrompts.back().defaultValue, u"nagyraktar"_s);
+    EXPECT_EQ(again->model()->columnTitle(2), u"Nagyraktár"_s);
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
@@ -257,10 +258,10 @@ TEST_F(MainWindowTest, WidthsChangedByDraggingAreStoredAtClose)
     // A new list query lays the columns out from the layout in memory.
     w->limitChoice()->setCurrentIndex(0);
     EXPECT_EQ(header->sectionSize(4), 150);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT width FROM fieldnames WHERE fieldname='gyarto';")), QStringLiteral("80"));
+    EXPECT_EQ(db->scalar(u"SELECT width FROM fieldnames WHERE fieldname='gyarto';"_s), u"80"_s);
     w->close();
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT width FROM fieldnames WHERE fieldname='gyarto';")), QStringLiteral("150"));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT width FROM fieldnames WHERE fieldname='nev';")), QStringLiteral("80"));
+    EXPECT_EQ(db->scalar(u"SELECT width FROM fieldnames WHERE fieldname='gyarto';"_s), u"150"_s);
+    EXPECT_EQ(db->scalar(u"SELECT width FROM fieldnames WHERE fieldname='nev';"_s), u"80"_s);
     EXPECT_FALSE(ctx->isConnected());
 }
 
@@ -269,36 +270,36 @@ TEST_F(MainWindowTest, TitleClickAsksForTheWidth)
     seedFieldNames();
     auto w = openWindow();
     QHeaderView* header = w->grid()->horizontalHeader();
-    prompter.answerText(QStringLiteral("133"));
-    prompter.answerText(QStringLiteral("széles"));
+    prompter.answerText(u"133"_s);
+    prompter.answerText(u"széles"_s);
     const QPoint title(header->sectionViewportPosition(7) + 20, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
     ASSERT_EQ(prompter.textPrompts.size(), 1u);
-    EXPECT_EQ(prompter.textPrompts[0].caption, QStringLiteral("New Width"));
-    EXPECT_EQ(prompter.textPrompts[0].prompt, QStringLiteral("Enter New Width:"));
-    EXPECT_EQ(prompter.textPrompts[0].defaultValue, QStringLiteral("80"));
+    EXPECT_EQ(prompter.textPrompts[0].caption, u"New Width"_s);
+    EXPECT_EQ(prompter.textPrompts[0].prompt, u"Enter New Width:"_s);
+    EXPECT_EQ(prompter.textPrompts[0].defaultValue, u"80"_s);
     EXPECT_EQ(header->sectionSize(7), 133);
     EXPECT_EQ(w->fieldNames()[7].width, 133);
 
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
-    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("'széles' is not a valid integer value")});
+    EXPECT_EQ(prompter.messages, QStringList{u"'széles' is not a valid integer value"_s});
     EXPECT_EQ(header->sectionSize(7), 133);
     w->close();
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT width FROM fieldnames WHERE fieldname='nev';")), QStringLiteral("133"));
+    EXPECT_EQ(db->scalar(u"SELECT width FROM fieldnames WHERE fieldname='nev';"_s), u"133"_s);
 }
 
 TEST_F(MainWindowTest, HiddenColumnsStayHidden)
 {
     seedFieldNames();
-    db->exec(QStringLiteral("UPDATE fieldnames SET visible=0 WHERE fieldname IN ('tv', 'esata');"));
+    db->exec(u"UPDATE fieldnames SET visible=0 WHERE fieldname IN ('tv', 'esata');"_s);
     auto w = openWindow();
     QHeaderView* header = w->grid()->horizontalHeader();
     EXPECT_TRUE(header->isSectionHidden(21));
     EXPECT_TRUE(header->isSectionHidden(25));
     EXPECT_FALSE(header->isSectionHidden(24));
     w->close();
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CONCAT(visible, '/', width) FROM fieldnames WHERE fieldname='tv';")),
-              QStringLiteral("0/80"));
+    EXPECT_EQ(db->scalar(u"SELECT CONCAT(visible, '/', width) FROM fieldnames WHERE fieldname='tv';"_s),
+              u"0/80"_s);
 }
 
 TEST_F(MainWindowTest, StartsWithoutAConnection)
@@ -319,7 +320,7 @@ TEST_F(MainWindowTest, StartsWithoutAConnection)
     EXPECT_EQ(w->timer(MainWindow::Timer::Stock)->interval(), 15000);
     EXPECT_EQ(w->timer(MainWindow::Timer::FilterUpdate)->interval(), 600000);
     EXPECT_EQ(w->timer(MainWindow::Timer::DeleteButtons)->interval(), 100);
-    EXPECT_EQ(w->windowTitle().left(40), QStringLiteral("Vornelda - Connected: (Server:  | DB: ) "));
+    EXPECT_EQ(w->windowTitle().left(40), u"Vornelda - Connected: (Server:  | DB: ) "_s);
     EXPECT_TRUE(w->priceText().isEmpty());
     w->close();
     EXPECT_TRUE(prompter.messages.isEmpty());
@@ -337,7 +338,7 @@ TEST_F(MainWindowTest, DeleteButtonsFollowTheListOnceTheTimerRuns)
     w->setCommandHandler(cmd::DeleteAll, [] {});
     EXPECT_TRUE(del->isEnabled());
 
-    w->quickSearch()->setText(QStringLiteral("nincs ilyen"));
+    w->quickSearch()->setText(u"nincs ilyen"_s);
     ASSERT_FALSE(w->hasRows());
     QTest::qWait(250);
     EXPECT_TRUE(del->isEnabled()) << "the timer is off until the first export";
@@ -392,9 +393,9 @@ TEST_F(MainWindowTest, CommandsArePresentAndDisabledUntilTheyHaveARoutine)
         "All Items Listed"};
     for (const QString& caption : expected)
         EXPECT_TRUE(captions.contains(caption)) << caption.toStdString();
-    EXPECT_EQ(captions.count(QStringLiteral("FIX ALL")), 2);
-    EXPECT_EQ(captions.count(QStringLiteral("Laptop Windows 7 rendszerrel")), 2);
-    EXPECT_EQ(captions.count(QStringLiteral("Igen")), 3);
+    EXPECT_EQ(captions.count(u"FIX ALL"_s), 2);
+    EXPECT_EQ(captions.count(u"Laptop Windows 7 rendszerrel"_s), 2);
+    EXPECT_EQ(captions.count(u"Igen"_s), 3);
     EXPECT_EQ(AssociationRuleCaptions().size(), 15);
 
     const auto titles = [](QMenu* menu) {
@@ -437,7 +438,7 @@ TEST_F(MainWindowTest, CommandsArePresentAndDisabledUntilTheyHaveARoutine)
     // A routine enables every entry of its command; the grid entry runs the same routine.
     int runs = 0;
     EXPECT_TRUE(w->setCommandHandler(cmd::PictureFilename, [&] { ++runs; }));
-    EXPECT_FALSE(w->setCommandHandler(QStringLiteral("no.such.command"), [] {}));
+    EXPECT_FALSE(w->setCommandHandler(u"no.such.command"_s, [] {}));
     for (QAction* a : w->commands().actions(cmd::PictureFilename)) {
         EXPECT_TRUE(a->isEnabled());
         a->trigger();
@@ -452,8 +453,8 @@ TEST_F(MainWindowTest, CommandsArePresentAndDisabledUntilTheyHaveARoutine)
     QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(w->grid()->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(edits, 1);
-    w->setFilterButtonCaption(QStringLiteral("FILTER - ACTIVATED"));
-    EXPECT_EQ(w->action(cmd::Filter)->text(), QStringLiteral("FILTER - ACTIVATED"));
+    w->setFilterButtonCaption(u"FILTER - ACTIVATED"_s);
+    EXPECT_EQ(w->action(cmd::Filter)->text(), u"FILTER - ACTIVATED"_s);
 }
 
 TEST_F(MainWindowTest, PurchaseLinkOpensTheSelectedRowsAddress)
@@ -468,13 +469,13 @@ TEST_F(MainWindowTest, PurchaseLinkOpensTheSelectedRowsAddress)
     w->selectRow(1); // id 3, an address without scheme
     w->commands().actions(cmd::VisitPurchaseLink).last()->trigger();
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0], QUrl(QStringLiteral("http://supplier.example/p/1")));
-    EXPECT_EQ(opened[1], QUrl(QStringLiteral("http://supplier.example/p/3")));
+    EXPECT_EQ(opened[0], QUrl(u"http://supplier.example/p/1"_s));
+    EXPECT_EQ(opened[1], QUrl(u"http://supplier.example/p/3"_s));
 
     // The row checks and their messages.
     w->grid()->clearSelection();
     w->triggerCommand(cmd::VisitPurchaseLink);
-    w->quickSearch()->setText(QStringLiteral("nincs ilyen"));
+    w->quickSearch()->setText(u"nincs ilyen"_s);
     w->triggerCommand(cmd::VisitPurchaseLink);
     EXPECT_EQ(prompter.messages, (QStringList{"no record selected", "No records in database"}));
     EXPECT_EQ(opened.size(), 2);
@@ -485,7 +486,7 @@ TEST_F(MainWindowTest, PurchaseLinkOpensTheSelectedRowsAddress)
     };
     for (const auto& [check, texts] : checks) {
         prompter.messages.clear();
-        w->quickSearch()->setText(QStringLiteral("nincs ilyen"));
+        w->quickSearch()->setText(u"nincs ilyen"_s);
         EXPECT_FALSE(w->checkSelectedRow(check));
         w->quickSearch()->clear();
         w->grid()->clearSelection();
@@ -497,26 +498,26 @@ TEST_F(MainWindowTest, PurchaseLinkOpensTheSelectedRowsAddress)
 TEST_F(MainWindowTest, PriceLabelOnTheLan)
 {
     seedFieldNames();
-    db->exec(QStringLiteral("INSERT INTO product_raktaron VALUES ('', '0', '2');"));
+    db->exec(u"INSERT INTO product_raktaron VALUES ('', '0', '2');"_s);
     auto w = std::make_unique<MainWindow>(*ctx);
     QStringList asked;
     w->setPriceTextProvider([&](const QString& id, const QString& site) {
         asked << id + QLatin1Char('/') + site;
-        return id + QStringLiteral(" Ft / ") + id + QStringLiteral(" Ft");
+        return id + u" Ft / "_s + id + u" Ft"_s;
     });
     w->startUp();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    EXPECT_EQ(w->priceText(), QStringLiteral("4 Ft / 4 Ft"));
-    EXPECT_EQ(w->priceLabel()->toolTip(), QStringLiteral("Regular Price / Fix Price"));
+    EXPECT_EQ(w->priceText(), u"4 Ft / 4 Ft"_s);
+    EXPECT_EQ(w->priceLabel()->toolTip(), u"Regular Price / Fix Price"_s);
 
     const QRect cell = w->grid()->visualRect(w->model()->index(2, 1));
     QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(w->priceText(), QStringLiteral("2 Ft / 2 Ft"));
+    EXPECT_EQ(w->priceText(), u"2 Ft / 2 Ft"_s);
     w->siteChoice()->setCurrentIndex(1);
-    EXPECT_EQ(asked.last(), QStringLiteral("2/SK"));
+    EXPECT_EQ(asked.last(), u"2/SK"_s);
     QTest::keyClick(w->grid(), Qt::Key_Down);
-    EXPECT_EQ(asked.last(), QStringLiteral("1/SK"));
+    EXPECT_EQ(asked.last(), u"1/SK"_s);
     // On the LAN a click on the label does nothing.
     const int before = static_cast<int>(asked.size());
     QTest::mouseClick(w->priceLabel(), Qt::LeftButton);
@@ -526,24 +527,24 @@ TEST_F(MainWindowTest, PriceLabelOnTheLan)
 TEST_F(MainWindowTest, PriceLabelOutsideTheLan)
 {
     seedFieldNames();
-    ctx->settings->server = QStringLiteral("db.remote.example"); // the connection itself stays local
+    ctx->settings->server = u"db.remote.example"_s; // the connection itself stays local
     auto w = std::make_unique<MainWindow>(*ctx);
     QStringList asked;
     w->setPriceTextProvider([&](const QString& id, const QString& site) {
         asked << id + QLatin1Char('/') + site;
-        return QStringLiteral("price of ") + id;
+        return u"price of "_s + id;
     });
     w->startUp();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    EXPECT_EQ(w->priceText(), QStringLiteral("Click here to get price"));
+    EXPECT_EQ(w->priceText(), u"Click here to get price"_s);
     EXPECT_TRUE(asked.isEmpty());
 
     const QRect cell = w->grid()->visualRect(w->model()->index(1, 1));
     QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(w->priceText(), QStringLiteral("Click here to get price"));
+    EXPECT_EQ(w->priceText(), u"Click here to get price"_s);
     QTest::mouseClick(w->priceLabel(), Qt::LeftButton);
-    EXPECT_EQ(w->priceText(), QStringLiteral("price of 3"));
+    EXPECT_EQ(w->priceText(), u"price of 3"_s);
     EXPECT_EQ(asked, QStringList{"3/HU"});
 }
 
@@ -555,7 +556,7 @@ TEST_F(MainWindowTest, StatusBarPanels)
     EXPECT_EQ(w->statusPanel(0)->width(), 100);
     for (int i = 1; i < 11; ++i)
         EXPECT_EQ(w->statusPanel(i)->width(), 50) << i;
-    const QString text = QStringLiteral("Termékek: 4db");
+    const QString text = u"Termékek: 4db"_s;
     w->setStatusPanelText(0, text);
     EXPECT_EQ(w->statusPanelText(0), text);
     EXPECT_EQ(w->statusPanel(0)->width(), w->statusPanel(0)->fontMetrics().horizontalAdvance(text) + 30);
@@ -572,8 +573,8 @@ TEST_F(MainWindowTest, ValueListHooksRunAtStartAndClose)
     QStringList calls;
     {
         auto w = std::make_unique<MainWindow>(*ctx);
-        w->setValueListHooks([&](bool fill) { calls << (fill ? QStringLiteral("fill") : QStringLiteral("create")); },
-                             [&] { calls << QStringLiteral("free"); });
+        w->setValueListHooks([&](bool fill) { calls << (fill ? u"fill"_s : u"create"_s); },
+                             [&] { calls << u"free"_s; });
         w->startUp();
         w->close();
     }
@@ -581,8 +582,8 @@ TEST_F(MainWindowTest, ValueListHooksRunAtStartAndClose)
     ctx->switches.disable_filterupdate = true;
     {
         auto w = std::make_unique<MainWindow>(*ctx);
-        w->setValueListHooks([&](bool fill) { calls << (fill ? QStringLiteral("fill") : QStringLiteral("create")); },
-                             [&] { calls << QStringLiteral("free"); });
+        w->setValueListHooks([&](bool fill) { calls << (fill ? u"fill"_s : u"create"_s); },
+                             [&] { calls << u"free"_s; });
         w->startUp();
     }
     EXPECT_EQ(calls, (QStringList{"fill", "free", "create"}));

@@ -1,17 +1,20 @@
 #include "gui/progress/progresswindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace vornelda::gui;
+using namespace Qt::StringLiterals;
 
 TEST(ProgressWindows, EachKindHasItsForm)
 {
-    ProgressWindow exportWindow(QStringLiteral("export"), QStringLiteral(":: EXPORT :: Progress windows (Site HU)"));
-    exportWindow.addLogLine(QStringLiteral("Export starting..."));
-    exportWindow.addLogLine(QStringLiteral("Connected to: 127.0.0.1"));
-    exportWindow.addLogLine(QStringLiteral("Exporting product With ID: 7"));
+    ProgressWindow exportWindow(u"export"_s, u":: EXPORT :: Progress windows (Site HU)"_s);
+    exportWindow.addLogLine(u"Export starting..."_s);
+    exportWindow.addLogLine(u"Connected to: 127.0.0.1"_s);
+    exportWindow.addLogLine(u"Exporting product With ID: 7"_s);
     exportWindow.setGauge(140);
     EXPECT_EQ(exportWindow.logText().toStdString(),
               "Exporting product With ID: 7\nConnected to: 127.0.0.1\nExport starting...");
@@ -19,14 +22,14 @@ TEST(ProgressWindows, EachKindHasItsForm)
     EXPECT_TRUE(exportWindow.findChild<QPlainTextEdit*>()->isReadOnly());
     EXPECT_EQ(exportWindow.geometry(), QRect(10, 10, 800, 600));
 
-    ProgressWindow lists(QStringLiteral("lists"), QStringLiteral("Initialize Progress..."));
-    lists.setCaptionText(QStringLiteral("Lista letöltése: Gyártó"));
-    lists.addLogLine(QStringLiteral("ignored"));
+    ProgressWindow lists(u"lists"_s, u"Initialize Progress..."_s);
+    lists.setCaptionText(u"Lista letöltése: Gyártó"_s);
+    lists.addLogLine(u"ignored"_s);
     EXPECT_EQ(lists.captionText().toStdString(), "Lista letöltése: Gyártó");
     EXPECT_EQ(lists.geometry(), QRect(10, 10, 400, 80));
     EXPECT_EQ(lists.windowTitle().toStdString(), "Initialize Progress...");
 
-    ProgressWindow dump(QStringLiteral("dump"), QStringLiteral("Progress Window -> Dump"));
+    ProgressWindow dump(u"dump"_s, u"Progress Window -> Dump"_s);
     EXPECT_EQ(dump.size(), QSize(600, 100));
     EXPECT_FALSE(dump.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
@@ -40,7 +43,7 @@ TEST(ProgressWindows, EachKindHasItsForm)
 TEST(HoverHighlight, ButtonsAndFieldsTurnBoldWhileTheMouseIsOver)
 {
     HoverHighlight::install();
-    QPushButton button(QStringLiteral("Save"));
+    QPushButton button(u"Save"_s);
     QLineEdit field;
     for (QWidget* w : {static_cast<QWidget*>(&button), static_cast<QWidget*>(&field)}) {
         QEvent enter(QEvent::Enter);
@@ -55,8 +58,6 @@ TEST(HoverHighlight, ButtonsAndFieldsTurnBoldWhileTheMouseIsOver)
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), QColor(Qt::blue));
 }
 
-#include <QDir>
-#include <QTest>
 
 // Saves a picture of an export progress window when VORNELDA_SCREENSHOT_DIR names a folder.
 TEST(ProgressWindows, Screenshot)
@@ -64,13 +65,13 @@ TEST(ProgressWindows, Screenshot)
     const QString dir = qEnvironmentVariable("VORNELDA_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "VORNELDA_SCREENSHOT_DIR not set";
-    ProgressWindow w(QStringLiteral("export"), QStringLiteral(":: EXPORT :: Progress windows (Site HU) :: 2 of 3 | Time elapsed: 00:00:01.25 - ETA: 00:00:00.62"));
-    w.addLogLine(QStringLiteral("Export starting..."));
-    w.addLogLine(QStringLiteral("Connected to: 127.0.0.1"));
-    w.addLogLine(QStringLiteral("Exporting product With ID: 58"));
-    w.addLogLine(QStringLiteral("Exporting product With ID: 57"));
+    ProgressWindow w(u"export"_s, u":: EXPORT :: Progress windows (Site HU) :: 2 of 3 | Time elapsed: 00:00:01.25 - ETA: 00:00:00.62"_s);
+    w.addLogLine(u"Export starting..."_s);
+    w.addLogLine(u"Connected to: 127.0.0.1"_s);
+    w.addLogLine(u"Exporting product With ID: 58"_s);
+    w.addLogLine(u"Exporting product With ID: 57"_s);
     w.setGauge(67);
     w.show();
     QTest::qWait(100);
-    w.grab().save(QDir(dir).filePath(QStringLiteral("export_progress.png")));
+    w.grab().save(QDir(dir).filePath(u"export_progress.png"_s));
 }

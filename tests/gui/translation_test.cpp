@@ -18,6 +18,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::gui;
 using vornelda::test::DbTest;
@@ -71,20 +73,20 @@ class TranslationWindowsTest : public DbTest {
 protected:
     void addRow(const QString& id, const QString& szocikk, const QString& language, const QString& forditas)
     {
-        db->exec(QStringLiteral("INSERT INTO laptop_adatbazis_forditasok VALUES (%1, %2, %3, %4);")
-                     .arg(id.isEmpty() ? QStringLiteral("''") : id, sqlQuote(szocikk), sqlQuote(language),
+        db->exec(u"INSERT INTO laptop_adatbazis_forditasok VALUES (%1, %2, %3, %4);"_s
+                     .arg(id.isEmpty() ? u"''"_s : id, sqlQuote(szocikk), sqlQuote(language),
                           sqlQuote(forditas)));
     }
     void addDemoRows()
     {
-        addRow(QStringLiteral("1"), QStringLiteral("Garancia"), QStringLiteral("SK"), QStringLiteral("Záruka"));
-        addRow(QStringLiteral("2"), QStringLiteral("Garancia"), QStringLiteral("CZ"), QStringLiteral("Záruka"));
-        addRow(QStringLiteral("3"), QStringLiteral("Táska"), QStringLiteral("CZ"), QStringLiteral("Taška"));
-        addRow(QStringLiteral("4"), QStringLiteral("Egér"), QStringLiteral("SK"), QStringLiteral("Myš"));
-        addRow(QStringLiteral("5"), QStringLiteral("Töltő"), QStringLiteral("HU"), QStringLiteral("Töltő"));
+        addRow(u"1"_s, u"Garancia"_s, u"SK"_s, u"Záruka"_s);
+        addRow(u"2"_s, u"Garancia"_s, u"CZ"_s, u"Záruka"_s);
+        addRow(u"3"_s, u"Táska"_s, u"CZ"_s, u"Taška"_s);
+        addRow(u"4"_s, u"Egér"_s, u"SK"_s, u"Myš"_s);
+        addRow(u"5"_s, u"Töltő"_s, u"HU"_s, u"Töltő"_s);
     }
-    int rowCount() { return db->scalar(QStringLiteral("SELECT COUNT(*) FROM laptop_adatbazis_forditasok;")).toInt(); }
-    QStringList listedIds(const TranslationManager& m) { return m.columnValues(QStringLiteral("id")); }
+    int rowCount() { return db->scalar(u"SELECT COUNT(*) FROM laptop_adatbazis_forditasok;"_s).toInt(); }
+    QStringList listedIds(const TranslationManager& m) { return m.columnValues(u"id"_s); }
 };
 
 // ---- The one-text translation window ----------------------------------------------------------
@@ -92,46 +94,46 @@ protected:
 TEST_F(TranslationWindowsTest, OneTextWindowSavesAndReloadsPerLanguage)
 {
     TranslationWindow w(*ctx);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Fordítás (item)"));
-    w.setFieldName(QStringLiteral("Garancia"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Fordítás (Garancia)"));
-    const QString source = QStringLiteral("2 év gyártói garancia, O'Neil");
+    EXPECT_EQ(w.windowTitle(), u"Fordítás (item)"_s);
+    w.setFieldName(u"Garancia"_s);
+    EXPECT_EQ(w.windowTitle(), u"Fordítás (Garancia)"_s);
+    const QString source = u"2 év gyártói garancia, O'Neil"_s;
     w.setSourceText(source);
     w.AddLanguagesThenClick();
-    EXPECT_EQ(items(w.languageBox()), (QStringList{QStringLiteral("HU"), QStringLiteral("SK"), QStringLiteral("CZ")}));
-    EXPECT_EQ(w.languageBox()->currentText(), QStringLiteral("HU"));
+    EXPECT_EQ(items(w.languageBox()), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
+    EXPECT_EQ(w.languageBox()->currentText(), u"HU"_s);
     EXPECT_TRUE(w.translationMemo()->toPlainText().isEmpty());
 
-    w.languageBox()->setCurrentText(QStringLiteral("SK"));
-    w.translationMemo()->setPlainText(QStringLiteral("2 roky záruka"));
+    w.languageBox()->setCurrentText(u"SK"_s);
+    w.translationMemo()->setPlainText(u"2 roky záruka"_s);
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     EXPECT_TRUE(w.isVisible() == false); // never shown; Save does not close anything
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CONCAT(szocikk, '|', language, '|', forditas) FROM laptop_adatbazis_forditasok;")),
-              source + QStringLiteral("|SK|2 roky záruka"));
+    EXPECT_EQ(db->scalar(u"SELECT CONCAT(szocikk, '|', language, '|', forditas) FROM laptop_adatbazis_forditasok;"_s),
+              source + u"|SK|2 roky záruka"_s);
 
-    w.languageBox()->setCurrentText(QStringLiteral("CZ"));
+    w.languageBox()->setCurrentText(u"CZ"_s);
     EXPECT_TRUE(w.translationMemo()->toPlainText().isEmpty());
-    w.languageBox()->setCurrentText(QStringLiteral("SK"));
-    EXPECT_EQ(w.translationMemo()->toPlainText(), QStringLiteral("2 roky záruka"));
+    w.languageBox()->setCurrentText(u"SK"_s);
+    EXPECT_EQ(w.translationMemo()->toPlainText(), u"2 roky záruka"_s);
 
-    w.translationMemo()->setPlainText(QStringLiteral("24 mesiacov záruka"));
+    w.translationMemo()->setPlainText(u"24 mesiacov záruka"_s);
     QTest::mouseClick(w.saveButton(), Qt::LeftButton);
     EXPECT_EQ(rowCount(), 1);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT forditas FROM laptop_adatbazis_forditasok;")),
-              QStringLiteral("24 mesiacov záruka"));
+    EXPECT_EQ(db->scalar(u"SELECT forditas FROM laptop_adatbazis_forditasok;"_s),
+              u"24 mesiacov záruka"_s);
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
 TEST_F(TranslationWindowsTest, OneTextWindowListsTheDictionaryLanguagesNewestFirst)
 {
-    addRow(QStringLiteral("1"), QStringLiteral("Táska"), QStringLiteral("CZ"), QStringLiteral("Taška"));
-    addRow(QStringLiteral("2"), QStringLiteral("Táska"), QStringLiteral("PL"), QStringLiteral("Torba"));
+    addRow(u"1"_s, u"Táska"_s, u"CZ"_s, u"Taška"_s);
+    addRow(u"2"_s, u"Táska"_s, u"PL"_s, u"Torba"_s);
     TranslationWindow w(*ctx);
-    w.setSourceText(QStringLiteral("Táska"));
+    w.setSourceText(u"Táska"_s);
     w.AddLanguagesThenClick();
     EXPECT_EQ(items(w.languageBox()),
-              (QStringList{QStringLiteral("PL"), QStringLiteral("CZ"), QStringLiteral("HU"), QStringLiteral("SK")}));
-    EXPECT_EQ(w.translationMemo()->toPlainText(), QStringLiteral("Torba"));
+              (QStringList{u"PL"_s, u"CZ"_s, u"HU"_s, u"SK"_s}));
+    EXPECT_EQ(w.translationMemo()->toPlainText(), u"Torba"_s);
 }
 
 TEST_F(TranslationWindowsTest, OneTextWindowWithoutServer)
@@ -142,10 +144,10 @@ TEST_F(TranslationWindowsTest, OneTextWindowWithoutServer)
     offline.settings = s;
     TranslationWindow w(offline);
     EXPECT_EQ(prompter.messages,
-              QStringList{QStringLiteral("Can't establish connection with DB server. Try again later.")});
-    w.setSourceText(QStringLiteral("Táska"));
+              QStringList{u"Can't establish connection with DB server. Try again later."_s});
+    w.setSourceText(u"Táska"_s);
     w.AddLanguagesThenClick();
-    w.translationMemo()->setPlainText(QStringLiteral("Taška"));
+    w.translationMemo()->setPlainText(u"Taška"_s);
     QTest::mouseClick(w.saveButton(), Qt::LeftButton); // nothing to save to, nothing happens
     EXPECT_EQ(prompter.messages.size(), 1);
 }
@@ -153,13 +155,13 @@ TEST_F(TranslationWindowsTest, OneTextWindowWithoutServer)
 TEST_F(TranslationWindowsTest, CheckTranslationOnAButton)
 {
     addDemoRows();
-    QPushButton button(QStringLiteral("Fordítás"));
+    QPushButton button(u"Fordítás"_s);
     QComboBox combo;
     combo.setEditable(true);
     Query q(*ctx->connection());
-    const std::vector<std::pair<QString, QString>> cases = {{QString(), QStringLiteral("Fordítás (NA)")},
-                                                             {QStringLiteral("Egér"), QStringLiteral("Fordítás (NA)")},
-                                                             {QStringLiteral("Záruka"), QStringLiteral("Fordítás (2)")}};
+    const std::vector<std::pair<QString, QString>> cases = {{QString(), u"Fordítás (NA)"_s},
+                                                             {u"Egér"_s, u"Fordítás (NA)"_s},
+                                                             {u"Záruka"_s, u"Fordítás (2)"_s}};
     for (const auto& [text, caption] : cases) {
         combo.setEditText(text);
         CheckTranslation(q, prompter, &button, &combo);
@@ -172,15 +174,15 @@ TEST_F(TranslationWindowsTest, CheckTranslationOnAButton)
 TEST_F(TranslationWindowsTest, ManagerListsAndFilters)
 {
     addDemoRows();
-    addRow(QStringLiteral("6"), QStringLiteral("Egér"), QStringLiteral("sk"), QStringLiteral("Myška"));
+    addRow(u"6"_s, u"Egér"_s, u"sk"_s, u"Myška"_s);
     TranslationManager m(*ctx);
-    EXPECT_EQ(m.windowTitle(), QStringLiteral("Translation Manager"));
+    EXPECT_EQ(m.windowTitle(), u"Translation Manager"_s);
     EXPECT_EQ(items(m.languageBox()),
-              (QStringList{QStringLiteral("All"), QStringLiteral("CZ"), QStringLiteral("HU"), QStringLiteral("sk")}));
-    EXPECT_EQ(m.searchFieldBox()->currentText(), QStringLiteral("Szócikk"));
+              (QStringList{u"All"_s, u"CZ"_s, u"HU"_s, u"sk"_s}));
+    EXPECT_EQ(m.searchFieldBox()->currentText(), u"Szócikk"_s);
     EXPECT_EQ(items(m.searchFieldBox()),
-              (QStringList{QStringLiteral("ID"), QStringLiteral("Szócikk"), QStringLiteral("Nyelv"),
-                           QStringLiteral("Fordítás"), QString()}));
+              (QStringList{u"ID"_s, u"Szócikk"_s, u"Nyelv"_s,
+                           u"Fordítás"_s, QString()}));
     EXPECT_EQ(listedIds(m), (QStringList{"6", "5", "4", "3", "2", "1"}));
     EXPECT_EQ(m.currentRow(), 0);
 
@@ -224,33 +226,33 @@ TEST_F(TranslationWindowsTest, ManagerNewAddsAnEntryOnceAndChecksForDuplicates)
     TranslationManager m(*ctx);
 
     onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Record Details"));
+        EXPECT_EQ(w->windowTitle(), u"Record Details"_s);
         EXPECT_EQ(w->idLabel()->text(), QString::number(ctx->unique_id));
         EXPECT_TRUE(w->sourceMemo()->toPlainText().isEmpty());
         EXPECT_TRUE(w->translationMemo()->toPlainText().isEmpty());
         EXPECT_EQ(items(w->languageBox()), (QStringList{"HU", "SK", "CZ"}));
-        EXPECT_EQ(w->languageBox()->currentText(), QStringLiteral("HU"));
+        EXPECT_EQ(w->languageBox()->currentText(), u"HU"_s);
         EXPECT_TRUE(w->sourceMemo()->isEnabled());
-        fillDetails(w, QStringLiteral("Táska"), QStringLiteral("CZ"), QStringLiteral("Taška"));
+        fillDetails(w, u"Táska"_s, u"CZ"_s, u"Taška"_s);
     });
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
     EXPECT_EQ(prompter.messages,
-              QStringList{QStringLiteral("Record allready in database. No need to create again.")});
+              QStringList{u"Record allready in database. No need to create again."_s});
     EXPECT_EQ(rowCount(), 5);
 
     onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
-        fillDetails(w, QStringLiteral("Táska"), QStringLiteral("CZ"), QStringLiteral("Brašna's"));
+        fillDetails(w, u"Táska"_s, u"CZ"_s, u"Brašna's"_s);
     });
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
     EXPECT_EQ(rowCount(), 6);
     EXPECT_EQ(prompter.messages.size(), 1);
-    EXPECT_EQ(m.value(0, QStringLiteral("forditas")), QStringLiteral("Brašna's")); // listed again, newest first
-    EXPECT_EQ(m.rekord().szocikk, QStringLiteral("Táska"));
-    EXPECT_EQ(m.rekord().language, QStringLiteral("CZ"));
+    EXPECT_EQ(m.value(0, u"forditas"_s), u"Brašna's"_s); // listed again, newest first
+    EXPECT_EQ(m.rekord().szocikk, u"Táska"_s);
+    EXPECT_EQ(m.rekord().language, u"CZ"_s);
     EXPECT_TRUE(m.rekord().addable);
 
     onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
-        w->sourceMemo()->setPlainText(QStringLiteral("Egér"));
+        w->sourceMemo()->setPlainText(u"Egér"_s);
         QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
     });
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
@@ -262,35 +264,35 @@ TEST_F(TranslationWindowsTest, ManagerEditChangesOnlyTheTranslation)
 {
     addDemoRows();
     TranslationManager m(*ctx);
-    m.languageBox()->setCurrentText(QStringLiteral("SK"));
+    m.languageBox()->setCurrentText(u"SK"_s);
     ASSERT_EQ(listedIds(m), (QStringList{"4", "1"}));
     m.setCurrentRow(1);
 
     onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
-        EXPECT_EQ(w->idLabel()->text(), QStringLiteral("1"));
-        EXPECT_EQ(w->sourceMemo()->toPlainText(), QStringLiteral("Garancia"));
+        EXPECT_EQ(w->idLabel()->text(), u"1"_s);
+        EXPECT_EQ(w->sourceMemo()->toPlainText(), u"Garancia"_s);
         EXPECT_FALSE(w->sourceMemo()->isEnabled());
         EXPECT_EQ(items(w->languageBox()), QStringList{"SK"});
         EXPECT_FALSE(w->languageBox()->isEnabled());
-        EXPECT_EQ(w->translationMemo()->toPlainText(), QStringLiteral("Záruka"));
-        fillDetails(w, QString(), QString(), QStringLiteral("Záruka 2 roky"));
+        EXPECT_EQ(w->translationMemo()->toPlainText(), u"Záruka"_s);
+        fillDetails(w, QString(), QString(), u"Záruka 2 roky"_s);
     });
     QTest::mouseClick(m.commandButton(GridCommand::Edit), Qt::LeftButton);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CONCAT(szocikk, '|', language, '|', forditas) FROM laptop_adatbazis_forditasok WHERE id=1;")),
-              QStringLiteral("Garancia|SK|Záruka 2 roky"));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT forditas FROM laptop_adatbazis_forditasok WHERE id=2;")),
-              QStringLiteral("Záruka"));
-    EXPECT_EQ(m.value(1, QStringLiteral("forditas")), QStringLiteral("Záruka 2 roky"));
+    EXPECT_EQ(db->scalar(u"SELECT CONCAT(szocikk, '|', language, '|', forditas) FROM laptop_adatbazis_forditasok WHERE id=1;"_s),
+              u"Garancia|SK|Záruka 2 roky"_s);
+    EXPECT_EQ(db->scalar(u"SELECT forditas FROM laptop_adatbazis_forditasok WHERE id=2;"_s),
+              u"Záruka"_s);
+    EXPECT_EQ(m.value(1, u"forditas"_s), u"Záruka 2 roky"_s);
 
     // Double-clicking a row is EDIT too; Cancel changes nothing.
     onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
-        EXPECT_EQ(w->idLabel()->text(), QStringLiteral("4"));
-        w->translationMemo()->setPlainText(QStringLiteral("changed"));
+        EXPECT_EQ(w->idLabel()->text(), u"4"_s);
+        w->translationMemo()->setPlainText(u"changed"_s);
         QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
     });
     emit m.grid()->doubleClicked(m.model()->index(0, 1));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT forditas FROM laptop_adatbazis_forditasok WHERE id=4;")),
-              QStringLiteral("Myš"));
+    EXPECT_EQ(db->scalar(u"SELECT forditas FROM laptop_adatbazis_forditasok WHERE id=4;"_s),
+              u"Myš"_s);
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
@@ -304,7 +306,7 @@ TEST_F(TranslationWindowsTest, ManagerCommandsCheckTheGridFirst)
     EXPECT_EQ(prompter.messages, (QStringList{"No record selected", "No record selected"}));
 
     prompter.messages.clear();
-    m.searchEdit()->setText(QStringLiteral("nothing like this"));
+    m.searchEdit()->setText(u"nothing like this"_s);
     ASSERT_EQ(m.rowCount(), 0);
     for (GridCommand c : {GridCommand::Edit, GridCommand::Delete, GridCommand::DeleteAll})
         QTest::mouseClick(m.commandButton(c), Qt::LeftButton);
@@ -326,7 +328,7 @@ TEST_F(TranslationWindowsTest, ManagerDeleteAsksFirst)
     QTest::mouseClick(m.commandButton(GridCommand::Delete), Qt::LeftButton);
     EXPECT_EQ(prompter.questions, (QStringList{"Delete selected record?", "Delete selected record?"}));
     EXPECT_EQ(rowCount(), 4);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM laptop_adatbazis_forditasok WHERE id=3;")), "0");
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM laptop_adatbazis_forditasok WHERE id=3;"_s), "0");
     EXPECT_EQ(listedIds(m), (QStringList{"5", "4", "2", "1"}));
 }
 
@@ -334,9 +336,9 @@ TEST_F(TranslationWindowsTest, ManagerDeleteAllRemovesTheListedRows)
 {
     addDemoRows();
     TranslationManager m(*ctx);
-    m.languageBox()->setCurrentText(QStringLiteral("SK"));
-    m.searchFieldBox()->setCurrentText(QStringLiteral("Fordítás"));
-    m.searchEdit()->setText(QStringLiteral("Záruka"));
+    m.languageBox()->setCurrentText(u"SK"_s);
+    m.searchFieldBox()->setCurrentText(u"Fordítás"_s);
+    m.searchEdit()->setText(u"Záruka"_s);
     ASSERT_EQ(listedIds(m), QStringList{"1"});
 
     prompter.answerNo();
@@ -347,7 +349,7 @@ TEST_F(TranslationWindowsTest, ManagerDeleteAllRemovesTheListedRows)
     QTest::mouseClick(m.commandButton(GridCommand::DeleteAll), Qt::LeftButton);
     EXPECT_EQ(prompter.questions, (QStringList{"Delete All records?", "Delete All records?"}));
     EXPECT_EQ(rowCount(), 4);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM laptop_adatbazis_forditasok WHERE id=1;")), "0");
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM laptop_adatbazis_forditasok WHERE id=1;"_s), "0");
     // The filter goes back to the first language with no search text.
     EXPECT_EQ(m.languageBox()->currentIndex(), 1);
     EXPECT_TRUE(m.searchEdit()->text().isEmpty());
@@ -362,7 +364,7 @@ TEST_F(TranslationWindowsTest, ManagerOverAnEmptyDictionary)
     EXPECT_TRUE(prompter.messages.isEmpty());
 
     onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
-        fillDetails(w, QStringLiteral("Egér"), QStringLiteral("SK"), QStringLiteral("Myš"));
+        fillDetails(w, u"Egér"_s, u"SK"_s, u"Myš"_s);
     });
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
     EXPECT_EQ(rowCount(), 1);
@@ -371,7 +373,7 @@ TEST_F(TranslationWindowsTest, ManagerOverAnEmptyDictionary)
 
     // A language the list did not know stays listed under "All".
     onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
-        fillDetails(w, QStringLiteral("Egér"), QStringLiteral("CZ"), QStringLiteral("Myš"));
+        fillDetails(w, u"Egér"_s, u"CZ"_s, u"Myš"_s);
     });
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
     EXPECT_EQ(items(m.languageBox()), (QStringList{"All", "CZ", "SK"}));
@@ -404,23 +406,23 @@ TEST_F(TranslationWindowsTest, Screenshots)
     TranslationManager m(*ctx);
     m.show();
     QTest::qWait(wait);
-    m.grab().save(QDir(dir).filePath(QStringLiteral("translation_manager.png")));
+    m.grab().save(QDir(dir).filePath(u"translation_manager.png"_s));
 
     TranslationDetailsWindow d;
-    d.setRecord({QStringLiteral("-123"), QStringLiteral("Garancia"), QStringLiteral("SK"), QStringLiteral("Záruka"), false},
-                {QStringLiteral("HU"), QStringLiteral("SK"), QStringLiteral("CZ")}, false);
+    d.setRecord({u"-123"_s, u"Garancia"_s, u"SK"_s, u"Záruka"_s, false},
+                {u"HU"_s, u"SK"_s, u"CZ"_s}, false);
     d.show();
     QTest::qWait(wait);
-    d.grab().save(QDir(dir).filePath(QStringLiteral("record_details.png")));
+    d.grab().save(QDir(dir).filePath(u"record_details.png"_s));
 
     TranslationWindow t(*ctx);
-    t.setFieldName(QStringLiteral("Garancia"));
-    t.setSourceText(QStringLiteral("Garancia"));
+    t.setFieldName(u"Garancia"_s);
+    t.setSourceText(u"Garancia"_s);
     t.AddLanguagesThenClick();
-    t.languageBox()->setCurrentText(QStringLiteral("SK"));
+    t.languageBox()->setCurrentText(u"SK"_s);
     t.show();
     QTest::qWait(wait);
-    t.grab().save(QDir(dir).filePath(QStringLiteral("translation_window.png")));
+    t.grab().save(QDir(dir).filePath(u"translation_window.png"_s));
 }
 
 } // namespace

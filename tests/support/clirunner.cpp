@@ -2,16 +2,18 @@
 
 #include <QProcess>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::test {
 
 CliResult runCli(const QStringList& arguments, const QByteArray& input)
 {
-    const QString program = QStringLiteral(VORNELDA_CLI);
+    const QString program = QString::fromUtf8(VORNELDA_CLI);
     QProcess p;
     p.start(program, arguments);
     CliResult r;
     if (!p.waitForStarted(10000)) {
-        r.err = QStringLiteral("cannot start ") + program;
+        r.err = u"cannot start "_s + program;
         return r;
     }
     p.write(input);

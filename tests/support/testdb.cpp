@@ -9,15 +9,17 @@
 #include <atomic>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::test {
 
 ConnectionSettings testServerSettings()
 {
     ConnectionSettings s;
-    s.server = qEnvironmentVariable("VORNELDA_TEST_DB_HOST", QStringLiteral("127.0.0.1"));
+    s.server = qEnvironmentVariable("VORNELDA_TEST_DB_HOST", u"127.0.0.1"_s);
     s.port = qEnvironmentVariableIntValue("VORNELDA_TEST_DB_PORT");
-    s.user = qEnvironmentVariable("VORNELDA_TEST_DB_USER", QStringLiteral("vornelda"));
-    s.password = qEnvironmentVariable("VORNELDA_TEST_DB_PASSWORD", QStringLiteral("vornelda"));
+    s.user = qEnvironmentVariable("VORNELDA_TEST_DB_USER", u"vornelda"_s);
+    s.password = qEnvironmentVariable("VORNELDA_TEST_DB_PASSWORD", u"vornelda"_s);
     return s;
 }
 
@@ -45,12 +47,12 @@ TestDatabase::TestDatabase()
     Connection admin(m_settings);
     if (!admin.connect())
         throw std::runtime_error("cannot reach the test database server: " + admin.lastError().toStdString());
-    m_settings.database = QStringLiteral("vt_%1_%2_%3")
+    m_settings.database = u"vt_%1_%2_%3"_s
                               .arg(getpid())
                               .arg(g_databaseNumber.fetch_add(1))
                               .arg(QRandomGenerator::global()->bounded(1000000));
     Query q(admin);
-    q.exec(QStringLiteral("CREATE DATABASE ") + m_settings.database + QStringLiteral(" CHARACTER SET utf8mb4;"));
+    q.exec(u"CREATE DATABASE "_s + m_settings.database + u" CHARACTER SET utf8mb4;"_s);
     m_connection = std::make_unique<Connection>(m_settings);
     if (!m_connection->connect())
         throw std::runtime_error("cannot open the test database: " + m_connection->lastError().toStdString());
@@ -66,7 +68,7 @@ TestDatabase::~TestDatabase()
     if (admin.connect()) {
         try {
             Query q(admin);
-            q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + m_settings.database + QLatin1Char(';'));
+            q.exec(u"DROP DATABASE IF EXISTS "_s + m_settings.database + QLatin1Char(';'));
         } catch (const SqlError&) {
         }
     }
@@ -105,8 +107,8 @@ void TestDatabase::loadFile(const QString& path)
 
 void TestDatabase::loadDemo()
 {
-    const QDir dir(QStringLiteral(VORNELDA_SOURCE_DIR "/db"));
-    for (const QString& name : dir.entryList({QStringLiteral("demo*.sql")}, QDir::Files, QDir::Name))
+    const QDir dir(QString::fromUtf8(VORNELDA_SOURCE_DIR "/db"));
+    for (const QString& name : dir.entryList({u"demo*.sql"_s}, QDir::Files, QDir::Name))
         loadFile(dir.filePath(name));
 }
 

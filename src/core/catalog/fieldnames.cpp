@@ -1,35 +1,37 @@
 #include "core/catalog/fieldnames.h"
 
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
 QString FieldNameLookupStatement(const QString& fieldname)
 {
-    return QStringLiteral("SELECT * FROM fieldnames WHERE fieldname=") + sqlQuote(fieldname) + QStringLiteral(" ")
-        + QStringLiteral("AND realname<>'NA';");
+    return u"SELECT * FROM fieldnames WHERE fieldname="_s + sqlQuote(fieldname) + u" "_s
+        + u"AND realname<>'NA';"_s;
 }
 
 QString FieldNameInsertStatement(const QString& fieldname, const QString& realname)
 {
-    return QStringLiteral("INSERT INTO fieldnames VALUES ('', ") + sqlQuote(fieldname) + QStringLiteral(", ")
-        + sqlQuote(realname) + QStringLiteral(", '10', '1');");
+    return u"INSERT INTO fieldnames VALUES ('', "_s + sqlQuote(fieldname) + u", "_s
+        + sqlQuote(realname) + u", '10', '1');"_s;
 }
 
 QString FieldNameCleanupStatement()
 {
-    return QStringLiteral("DELETE FROM fieldnames WHERE realname='NA';");
+    return u"DELETE FROM fieldnames WHERE realname='NA';"_s;
 }
 
 QString FieldNameUpdateStatement(const FieldName& field)
 {
-    return QStringLiteral("UPDATE fieldnames SET ") + QStringLiteral("realname=") + sqlQuote(field.realname)
-        + QStringLiteral(", ") + QStringLiteral("width=") + sqlQuote(QString::number(field.width))
-        + QStringLiteral(", ") + (field.visible ? QStringLiteral("visible='1'") : QStringLiteral("visible='0'"))
-        + QStringLiteral(" WHERE ") + QStringLiteral("fieldname=") + sqlQuote(field.fieldname) + QStringLiteral(";");
+    return u"UPDATE fieldnames SET "_s + u"realname="_s + sqlQuote(field.realname)
+        + u", "_s + u"width="_s + sqlQuote(QString::number(field.width))
+        + u", "_s + (field.visible ? u"visible='1'"_s : u"visible='0'"_s)
+        + u" WHERE "_s + u"fieldname="_s + sqlQuote(field.fieldname) + u";"_s;
 }
 
 namespace {
@@ -41,12 +43,12 @@ QString askRealName(Prompter& prompter, const QString& fieldname)
     QString answer;
     while (answer.isEmpty()) {
         const std::optional<QString> typed = prompter.askText(
-            QStringLiteral("Enter fieldnames real name"),
-            QStringLiteral("Enter Real Name for FieldName (") + fieldname + QStringLiteral("):"), fieldname);
+            u"Enter fieldnames real name"_s,
+            u"Enter Real Name for FieldName ("_s + fieldname + u"):"_s, fieldname);
         answer = typed ? *typed : fieldname;
     }
     if (answer == QLatin1String("exit"))
-        answer = QStringLiteral("NA");
+        answer = u"NA"_s;
     return answer;
 }
 
@@ -71,10 +73,10 @@ void GetFieldNames(AppContext& ctx, const QStringList& columns, FieldNames& fiel
         if (!query.isEmpty()) {
             query.first();
             FieldName field;
-            field.fieldname = query.value(QStringLiteral("fieldname"));
-            field.realname = query.value(QStringLiteral("realname"));
-            field.width = query.value(QStringLiteral("width")).toInt();
-            field.visible = query.boolValue(QStringLiteral("visible"));
+            field.fieldname = query.value(u"fieldname"_s);
+            field.realname = query.value(u"realname"_s);
+            field.width = query.value(u"width"_s).toInt();
+            field.visible = query.boolValue(u"visible"_s);
             fieldnames.append(field);
             continue;
         }
@@ -127,13 +129,13 @@ bool StoreColumnWidth(FieldNames& fieldnames, int position, int width)
 std::optional<int> AskColumnWidth(Prompter& prompter, int currentWidth)
 {
     const std::optional<QString> typed =
-        prompter.askText(QStringLiteral("New Width"), QStringLiteral("Enter New Width:"), QString::number(currentWidth));
+        prompter.askText(u"New Width"_s, u"Enter New Width:"_s, QString::number(currentWidth));
     if (!typed)
         return std::nullopt;
     bool ok = false;
     const int width = typed->trimmed().toInt(&ok);
     if (!ok || width < 0) {
-        prompter.message(QLatin1Char('\'') + *typed + QStringLiteral("' is not a valid integer value"));
+        prompter.message(QLatin1Char('\'') + *typed + u"' is not a valid integer value"_s);
         return std::nullopt;
     }
     return width;

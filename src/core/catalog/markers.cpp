@@ -1,10 +1,12 @@
 #include "core/catalog/markers.h"
 
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
 #include "core/specs/fieldlists.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -12,7 +14,7 @@ namespace {
 // The marker routines' form of a failed statement: "Error in Query: " CR CR <sql> CR CR.
 void reportMarkerError(Prompter& prompter, const QString& sql)
 {
-    prompter.message(shortQueryErrorText(sql) + QStringLiteral("\r\r"));
+    prompter.message(shortQueryErrorText(sql) + u"\r\r"_s);
 }
 
 // Marks the product unless it is marked; `report` shows a failed statement.
@@ -20,11 +22,11 @@ void markA(Query& query, const QString& id, const std::function<void(const QStri
            const std::function<void(const SqlError&)>& report)
 {
     try {
-        query.exec(QStringLiteral("SELECT a_id FROM a_betu WHERE a_product_id=") + sqlQuote(id) + QLatin1Char(';'));
+        query.exec(u"SELECT a_id FROM a_betu WHERE a_product_id="_s + sqlQuote(id) + QLatin1Char(';'));
         if (!query.isEmpty())
             return;
-        const QString insert = QStringLiteral("INSERT INTO a_betu VALUES (''") + QStringLiteral(", ") + sqlQuote(id)
-            + QStringLiteral(");");
+        const QString insert = u"INSERT INTO a_betu VALUES (''"_s + u", "_s + sqlQuote(id)
+            + u");"_s;
         if (beforeInsert)
             beforeInsert(insert);
         query.exec(insert);
@@ -48,36 +50,36 @@ void AddToMarkerA(Prompter& prompter, Query& query, const QString& id)
 
 void Truncate_AB_Betu(Prompter& prompter, Query& query, const QString& table)
 {
-    RunQuery(prompter, query, QStringLiteral("TRUNCATE TABLE ") + table + QLatin1Char(';'));
+    RunQuery(prompter, query, u"TRUNCATE TABLE "_s + table + QLatin1Char(';'));
 }
 
 bool Copy_to_B(Prompter& prompter, Query& query)
 {
     QStringList ids;
     try {
-        query.exec(QStringLiteral("SELECT a_product_id FROM a_betu ORDER BY a_id DESC;"));
+        query.exec(u"SELECT a_product_id FROM a_betu ORDER BY a_id DESC;"_s);
         for (query.first(); !query.eof(); query.next())
-            ids.append(query.value(QStringLiteral("a_product_id")));
+            ids.append(query.value(u"a_product_id"_s));
     } catch (const SqlError& e) {
         Exception_Found(prompter, e);
         return false;
     }
-    Truncate_AB_Betu(prompter, query, QStringLiteral("b_betu"));
-    Truncate_AB_Betu(prompter, query, QStringLiteral("a_betu"));
+    Truncate_AB_Betu(prompter, query, u"b_betu"_s);
+    Truncate_AB_Betu(prompter, query, u"a_betu"_s);
     for (const QString& id : ids)
-        RunQuery(prompter, query, QStringLiteral("INSERT INTO b_betu VALUES (''") + QStringLiteral(", ") + sqlQuote(id)
-                     + QStringLiteral(");"));
-    prompter.message(QStringLiteral("Finished Copying DATA"));
+        RunQuery(prompter, query, u"INSERT INTO b_betu VALUES (''"_s + u", "_s + sqlQuote(id)
+                     + u");"_s);
+    prompter.message(u"Finished Copying DATA"_s);
     return true;
 }
 
 void Delete_A_Markers(Prompter& prompter, Query& query, const QStringList& ids, const QString& site)
 {
     Q_UNUSED(site);
-    if (ids.isEmpty() || !prompter.askYesNo(QStringLiteral("Delete A Markers?")))
+    if (ids.isEmpty() || !prompter.askYesNo(u"Delete A Markers?"_s))
         return;
     for (const QString& id : ids) {
-        const QString sql = QStringLiteral("DELETE FROM a_betu WHERE a_product_id=") + sqlQuote(id) + QLatin1Char(';');
+        const QString sql = u"DELETE FROM a_betu WHERE a_product_id="_s + sqlQuote(id) + QLatin1Char(';');
         try {
             query.exec(sql);
         } catch (const SqlError&) {
@@ -90,14 +92,14 @@ bool ChangePublish(Prompter& prompter, Query& query, const QString& column, cons
 {
     // Only the two flag columns may be switched here; the column name is part of the statement text.
     if (column != QLatin1String("published") && column != QLatin1String("special")) {
-        prompter.message(QStringLiteral("Nem sikerult megvaltoztatni"));
+        prompter.message(u"Nem sikerult megvaltoztatni"_s);
         return false;
     }
     try {
-        query.exec(QStringLiteral("UPDATE laptop_adatbazis SET ") + column + QLatin1Char('=') + sqlQuote(value)
-                   + QStringLiteral(" WHERE id=") + sqlQuote(id) + QLatin1Char(';'));
+        query.exec(u"UPDATE laptop_adatbazis SET "_s + column + QLatin1Char('=') + sqlQuote(value)
+                   + u" WHERE id="_s + sqlQuote(id) + QLatin1Char(';'));
     } catch (const SqlError&) {
-        prompter.message(QStringLiteral("Nem sikerult megvaltoztatni"));
+        prompter.message(u"Nem sikerult megvaltoztatni"_s);
         return false;
     }
     AddToMarkerA(prompter, query, id);
@@ -109,14 +111,14 @@ void ChangeRaktaron(Prompter& prompter, Query& query, const QString& ignored, co
     Q_UNUSED(ignored);
     try {
         if (value == QLatin1String("0")) {
-            query.exec(QStringLiteral("DELETE FROM product_raktaron WHERE prod_rak_product_type_id='0' AND prod_rak_product_id=")
+            query.exec(u"DELETE FROM product_raktaron WHERE prod_rak_product_type_id='0' AND prod_rak_product_id="_s
                        + sqlQuote(id) + QLatin1Char(';'));
         } else {
-            query.exec(QStringLiteral("SELECT prod_rak_id FROM product_raktaron WHERE prod_rak_product_type_id='0' AND prod_rak_product_id=")
+            query.exec(u"SELECT prod_rak_id FROM product_raktaron WHERE prod_rak_product_type_id='0' AND prod_rak_product_id="_s
                        + sqlQuote(id) + QLatin1Char(';'));
             if (query.isEmpty())
-                query.exec(QStringLiteral("INSERT INTO product_raktaron VALUES (''") + QStringLiteral(", '0', ")
-                           + sqlQuote(id) + QStringLiteral(");"));
+                query.exec(u"INSERT INTO product_raktaron VALUES (''"_s + u", '0', "_s
+                           + sqlQuote(id) + u");"_s);
         }
     } catch (const SqlError& e) {
         reportMarkerError(prompter, e.sql());
@@ -138,11 +140,11 @@ void RefreshInStockList(AppContext& ctx, FieldList& raktaron)
         return;
     try {
         Query q(*connection);
-        q.exec(QStringLiteral("SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id DESC LIMIT 1;"));
+        q.exec(u"SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id DESC LIMIT 1;"_s);
         if (q.isEmpty())
             raktaron.clear();
         else
-            raktaron.add(q.value(QStringLiteral("prod_rak_product_id")));
+            raktaron.add(q.value(u"prod_rak_product_id"_s));
     } catch (const SqlError&) {
         raktaron.clear();
     }
@@ -151,8 +153,8 @@ void RefreshInStockList(AppContext& ctx, FieldList& raktaron)
 bool ProductPublished(Prompter& prompter, Query& query, const QString& id)
 {
     try {
-        query.exec(QStringLiteral("SELECT published FROM laptop_adatbazis WHERE id=") + sqlQuote(id) + QLatin1Char(';'));
-        return !query.isEmpty() && query.boolValue(QStringLiteral("published"));
+        query.exec(u"SELECT published FROM laptop_adatbazis WHERE id="_s + sqlQuote(id) + QLatin1Char(';'));
+        return !query.isEmpty() && query.boolValue(u"published"_s);
     } catch (const SqlError& e) {
         Exception_Found_Short(prompter, e.sql());
         return false;
@@ -162,11 +164,11 @@ bool ProductPublished(Prompter& prompter, Query& query, const QString& id)
 void AddSelectedToABetu(Prompter& prompter, Query& query, const QStringList& ids, const QString& selected)
 {
     if (ids.isEmpty()) {
-        prompter.message(QStringLiteral("There are no items listed"));
+        prompter.message(u"There are no items listed"_s);
         return;
     }
     if (selected.isEmpty()) {
-        prompter.message(QStringLiteral("You have not selected an item"));
+        prompter.message(u"You have not selected an item"_s);
         return;
     }
     AddToABetu(prompter, query, selected, false);
@@ -176,11 +178,11 @@ void AddAllListedToABetu(Prompter& prompter, Query& query, const QStringList& id
                          const std::function<void(int)>& step)
 {
     if (ids.isEmpty()) {
-        prompter.message(QStringLiteral("No records listed"));
+        prompter.message(u"No records listed"_s);
         return;
     }
     if (!hasSelection) {
-        prompter.message(QStringLiteral("No record selected"));
+        prompter.message(u"No record selected"_s);
         return;
     }
     for (int i = 0; i < ids.size(); ++i) {
@@ -188,13 +190,13 @@ void AddAllListedToABetu(Prompter& prompter, Query& query, const QStringList& id
             step(i);
         AddToABetu(prompter, query, ids[i], false);
     }
-    prompter.message(QStringLiteral("Finished"));
+    prompter.message(u"Finished"_s);
 }
 
 void DeleteAllAMarkers(Prompter& prompter, Query& query)
 {
-    if (prompter.askYesNo(QStringLiteral("Delete \"A\" Markers?")))
-        RunQuery(prompter, query, QStringLiteral("TRUNCATE TABLE a_betu;"));
+    if (prompter.askYesNo(u"Delete \"A\" Markers?"_s))
+        RunQuery(prompter, query, u"TRUNCATE TABLE a_betu;"_s);
 }
 
 } // namespace vornelda

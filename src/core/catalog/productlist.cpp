@@ -1,57 +1,59 @@
 #include "core/catalog/productlist.h"
 
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/context.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
 const QStringList& ProductColumns()
 {
     static const QStringList columns = {
-        QStringLiteral("id"),
-        QStringLiteral("sorszam"),
-        QStringLiteral("nagyraktar"),
-        QStringLiteral("beszerzesi_link"),
-        QStringLiteral("gyarto"),
-        QStringLiteral("product_number"),
-        QStringLiteral("tipusmegnevezes"),
-        QStringLiteral("nev"),
-        QStringLiteral("tipus"),
-        QStringLiteral("processzor"),
-        QStringLiteral("kijelzo"),
-        QStringLiteral("memoria"),
-        QStringLiteral("merevlemez"),
-        QStringLiteral("grafikus_kartya"),
-        QStringLiteral("optikai_meghajto"),
-        QStringLiteral("wifi"),
-        QStringLiteral("usb"),
-        QStringLiteral("kartyaolvaso"),
-        QStringLiteral("hdmi"),
-        QStringLiteral("vga"),
-        QStringLiteral("webkamera"),
-        QStringLiteral("esata"),
-        QStringLiteral("express_card"),
-        QStringLiteral("bluetooth"),
-        QStringLiteral("lan"),
-        QStringLiteral("tv"),
-        QStringLiteral("3g"),
-        QStringLiteral("ujjlenyomat_olvaso"),
-        QStringLiteral("kulonlegessegek"),
-        QStringLiteral("kiegeszitok"),
-        QStringLiteral("akkumulator"),
-        QStringLiteral("operacios_rendszer"),
-        QStringLiteral("garancia"),
-        QStringLiteral("status"),
-        QStringLiteral("netto_darabar"),
-        QStringLiteral("uj_netto_darabar"),
-        QStringLiteral("tobbletnyeresegek"),
-        QStringLiteral("kedvezmenyek"),
-        QStringLiteral("published"),
-        QStringLiteral("special"),
-        QStringLiteral("billentyuzet"),
-        QStringLiteral("extra_mezo"),
+        u"id"_s,
+        u"sorszam"_s,
+        u"nagyraktar"_s,
+        u"beszerzesi_link"_s,
+        u"gyarto"_s,
+        u"product_number"_s,
+        u"tipusmegnevezes"_s,
+        u"nev"_s,
+        u"tipus"_s,
+        u"processzor"_s,
+        u"kijelzo"_s,
+        u"memoria"_s,
+        u"merevlemez"_s,
+        u"grafikus_kartya"_s,
+        u"optikai_meghajto"_s,
+        u"wifi"_s,
+        u"usb"_s,
+        u"kartyaolvaso"_s,
+        u"hdmi"_s,
+        u"vga"_s,
+        u"webkamera"_s,
+        u"esata"_s,
+        u"express_card"_s,
+        u"bluetooth"_s,
+        u"lan"_s,
+        u"tv"_s,
+        u"3g"_s,
+        u"ujjlenyomat_olvaso"_s,
+        u"kulonlegessegek"_s,
+        u"kiegeszitok"_s,
+        u"akkumulator"_s,
+        u"operacios_rendszer"_s,
+        u"garancia"_s,
+        u"status"_s,
+        u"netto_darabar"_s,
+        u"uj_netto_darabar"_s,
+        u"tobbletnyeresegek"_s,
+        u"kedvezmenyek"_s,
+        u"published"_s,
+        u"special"_s,
+        u"billentyuzet"_s,
+        u"extra_mezo"_s,
     };
     return columns;
 }
@@ -59,48 +61,48 @@ const QStringList& ProductColumns()
 const QStringList& ProductColumnTitles()
 {
     static const QStringList titles = {
-        QStringLiteral("ID"),
-        QStringLiteral("Sorszám"),
-        QStringLiteral("Nagyraktár"),
-        QStringLiteral("Beszerzési link"),
-        QStringLiteral("Gyártó"),
-        QStringLiteral("Product Number"),
-        QStringLiteral("Típusmegnevezés"),
-        QStringLiteral("Név"),
-        QStringLiteral("Típus"),
-        QStringLiteral("Processzor"),
-        QStringLiteral("Kijelző"),
-        QStringLiteral("Memória"),
-        QStringLiteral("Merevlemez"),
-        QStringLiteral("Grafikus kártya"),
-        QStringLiteral("Optikai meghajtó"),
-        QStringLiteral("WiFi"),
-        QStringLiteral("USB"),
-        QStringLiteral("Kártyaolvasó"),
-        QStringLiteral("HDMI"),
-        QStringLiteral("VGA"),
-        QStringLiteral("Webkamera"),
-        QStringLiteral("e-SATA"),
-        QStringLiteral("ExpressCard"),
-        QStringLiteral("BlueTooth"),
-        QStringLiteral("LAN"),
-        QStringLiteral("TV"),
-        QStringLiteral("3G"),
-        QStringLiteral("Ujjlenyomat olvasó"),
-        QStringLiteral("Különlegességek"),
-        QStringLiteral("Kiegészítők"),
-        QStringLiteral("Akkumulátor"),
-        QStringLiteral("Operációs rendszer"),
-        QStringLiteral("Garancia"),
-        QStringLiteral("Státusz"),
-        QStringLiteral("Nettó darabár"),
-        QStringLiteral("Új nettó darabár"),
-        QStringLiteral("Többletnyereségek"),
-        QStringLiteral("Kedvezmények"),
-        QStringLiteral("Published"),
-        QStringLiteral("OnSpecial"),
-        QStringLiteral("Billentyűzet"),
-        QStringLiteral("Extra mező"),
+        u"ID"_s,
+        u"Sorszám"_s,
+        u"Nagyraktár"_s,
+        u"Beszerzési link"_s,
+        u"Gyártó"_s,
+        u"Product Number"_s,
+        u"Típusmegnevezés"_s,
+        u"Név"_s,
+        u"Típus"_s,
+        u"Processzor"_s,
+        u"Kijelző"_s,
+        u"Memória"_s,
+        u"Merevlemez"_s,
+        u"Grafikus kártya"_s,
+        u"Optikai meghajtó"_s,
+        u"WiFi"_s,
+        u"USB"_s,
+        u"Kártyaolvasó"_s,
+        u"HDMI"_s,
+        u"VGA"_s,
+        u"Webkamera"_s,
+        u"e-SATA"_s,
+        u"ExpressCard"_s,
+        u"BlueTooth"_s,
+        u"LAN"_s,
+        u"TV"_s,
+        u"3G"_s,
+        u"Ujjlenyomat olvasó"_s,
+        u"Különlegességek"_s,
+        u"Kiegészítők"_s,
+        u"Akkumulátor"_s,
+        u"Operációs rendszer"_s,
+        u"Garancia"_s,
+        u"Státusz"_s,
+        u"Nettó darabár"_s,
+        u"Új nettó darabár"_s,
+        u"Többletnyereségek"_s,
+        u"Kedvezmények"_s,
+        u"Published"_s,
+        u"OnSpecial"_s,
+        u"Billentyűzet"_s,
+        u"Extra mező"_s,
     };
     return titles;
 }
@@ -111,51 +113,51 @@ QString GetFieldName(int index)
     if (index >= 0 && index < columns.size())
         return columns[index];
     if (index == 42)
-        return QStringLiteral("a_product_id");
+        return u"a_product_id"_s;
     if (index == 43)
-        return QStringLiteral("prod_rak_product_id");
-    return QStringLiteral("id");
+        return u"prod_rak_product_id"_s;
+    return u"id"_s;
 }
 
 const QStringList& SortDirectionItems()
 {
-    static const QStringList items = {QStringLiteral("Csökkenő"), QStringLiteral("Növekvő")};
+    static const QStringList items = {u"Csökkenő"_s, u"Növekvő"_s};
     return items;
 }
 
 const QStringList& LimitItems()
 {
-    static const QStringList items = {QStringLiteral("All"), QStringLiteral("10"),  QStringLiteral("25"),
-                                      QStringLiteral("50"),  QStringLiteral("100"), QStringLiteral("250"),
-                                      QStringLiteral("500"), QStringLiteral("1000")};
+    static const QStringList items = {u"All"_s, u"10"_s,  u"25"_s,
+                                      u"50"_s,  u"100"_s, u"250"_s,
+                                      u"500"_s, u"1000"_s};
     return items;
 }
 
 QString GetOrderBy(int sortColumnIndex, int directionIndex, int limitIndex)
 {
-    const QString direction = directionIndex == 1 ? QStringLiteral("DESC") : QStringLiteral("ASC");
-    QString clause = QStringLiteral("ORDER BY ") + GetFieldName(sortColumnIndex) + QLatin1Char(' ') + direction;
+    const QString direction = directionIndex == 1 ? u"DESC"_s : u"ASC"_s;
+    QString clause = u"ORDER BY "_s + GetFieldName(sortColumnIndex) + QLatin1Char(' ') + direction;
     if (limitIndex >= 1 && limitIndex < LimitItems().size())
-        clause += QStringLiteral(" LIMIT ") + LimitItems()[limitIndex];
+        clause += u" LIMIT "_s + LimitItems()[limitIndex];
     return clause;
 }
 
 QString ListStatement(const QString& orderBy)
 {
-    return QStringLiteral("SELECT ") + QStringLiteral("*") + QStringLiteral(" ") + QStringLiteral("FROM laptop_adatbazis ")
-        + orderBy + QStringLiteral(";");
+    return u"SELECT "_s + u"*"_s + u" "_s + u"FROM laptop_adatbazis "_s
+        + orderBy + u";"_s;
 }
 
 std::optional<QString> QuickSearchStatement(const QString& text, int columnIndex, const QString& orderBy)
 {
-    const QString skeleton = QStringLiteral("SELECT ") + QStringLiteral("*") + QStringLiteral(" ")
-        + QStringLiteral("FROM laptop_adatbazis <item> ") + orderBy + QStringLiteral(";");
-    const QString item = QStringLiteral("<item>");
+    const QString skeleton = u"SELECT "_s + u"*"_s + u" "_s
+        + u"FROM laptop_adatbazis <item> "_s + orderBy + u";"_s;
+    const QString item = u"<item>"_s;
     if (text.isEmpty())
         return QString(skeleton).replace(item, QString());
     if (text.size() > 2) {
-        const QString where = QStringLiteral("WHERE ") + GetFieldName(columnIndex) + QStringLiteral(" LIKE '%")
-            + sqlEscape(text) + QStringLiteral("%'");
+        const QString where = u"WHERE "_s + GetFieldName(columnIndex) + u" LIKE '%"_s
+            + sqlEscape(text) + u"%'"_s;
         return QString(skeleton).replace(item, where);
     }
     return std::nullopt;
@@ -233,7 +235,7 @@ bool ProductList::RefreshGrid()
 QStringList ProductList::ids() const
 {
     QStringList ids;
-    const int c = m_rows.columnIndex(QStringLiteral("id"));
+    const int c = m_rows.columnIndex(u"id"_s);
     ids.reserve(m_rows.rowCount());
     for (int r = 0; r < m_rows.rowCount(); ++r)
         ids.append(m_rows.value(r, c));
@@ -242,7 +244,7 @@ QStringList ProductList::ids() const
 
 bool PublishedFlag(const QString& text)
 {
-    if (containsIgnoreCaseAscii(text, QStringLiteral("TRUE")))
+    if (containsIgnoreCaseAscii(text, u"TRUE"_s))
         return true;
     bool ok = false;
     const qlonglong n = text.trimmed().toLongLong(&ok);

@@ -1,9 +1,11 @@
 #include "core/catalog/valuelistupdate.h"
 
-#include "core/catalog/productsource.h"
+#include "core/db/productsource.h"
 #include "core/db/connection.h"
 #include "core/seams/context.h"
 #include "core/specs/fieldlists.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -38,7 +40,7 @@ int FilterUpdate(AppContext& ctx, FieldLists& lists, const std::function<void(co
     int pages = 0;
     for (int offset = 0;; offset += 100) {
         try {
-            q.exec(QStringLiteral("SELECT * FROM laptop_adatbazis ORDER BY id DESC LIMIT %1, %2;").arg(offset).arg(100));
+            q.exec(u"SELECT * FROM laptop_adatbazis ORDER BY id DESC LIMIT %1, %2;"_s.arg(offset).arg(100));
         } catch (const SqlError&) {
             break;
         }
@@ -46,7 +48,7 @@ int FilterUpdate(AppContext& ctx, FieldLists& lists, const std::function<void(co
         if (!empty) {
             ++pages;
             if (panel)
-                panel(QStringLiteral("Currently updating items: %1 - %2").arg(offset + 1).arg(offset + 100));
+                panel(u"Currently updating items: %1 - %2"_s.arg(offset + 1).arg(offset + 100));
             if (targets.empty()) {
                 for (const QString& column : columns) {
                     if (column == QLatin1String("published") || column == QLatin1String("special"))
@@ -65,9 +67,9 @@ int FilterUpdate(AppContext& ctx, FieldLists& lists, const std::function<void(co
             }
         }
         Query side(*connection);
-        topUp(side, QStringLiteral("SELECT a_product_id FROM a_betu ORDER BY a_id DESC;"), lists.list(QStringLiteral("a_betu")));
-        topUp(side, QStringLiteral("SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id DESC;"),
-              lists.list(QStringLiteral("raktaron")));
+        topUp(side, u"SELECT a_product_id FROM a_betu ORDER BY a_id DESC;"_s, lists.list(u"a_betu"_s));
+        topUp(side, u"SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id DESC;"_s,
+              lists.list(u"raktaron"_s));
         if (empty)
             break;
     }

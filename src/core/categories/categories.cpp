@@ -1,10 +1,12 @@
 #include "core/categories/categories.h"
 
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -27,14 +29,14 @@ QString likePrefixLiteral(const QString& prefix)
             pattern += QLatin1Char('\\');
         pattern += c;
     }
-    return QLatin1Char('\'') + sqlEscape(pattern) + QStringLiteral("%'");
+    return QLatin1Char('\'') + sqlEscape(pattern) + u"%'"_s;
 }
 
 QString mainCategoriesSql(const QString& productId)
 {
-    return QStringLiteral("SELECT * FROM product_categories a LEFT JOIN categories b ON "
-                          "a.prod_cat_category_id=b.cat_id WHERE a.prod_cat_product_id=")
-        + sqlQuote(productId) + QStringLiteral(" AND b.cat_category_level='0' ORDER BY b.cat_id DESC;");
+    return u"SELECT * FROM product_categories a LEFT JOIN categories b ON "
+                          "a.prod_cat_category_id=b.cat_id WHERE a.prod_cat_product_id="_s
+        + sqlQuote(productId) + u" AND b.cat_category_level='0' ORDER BY b.cat_id DESC;"_s;
 }
 
 // Names of the product's main categories, newest category first; false when the statement failed.
@@ -44,7 +46,7 @@ bool readMainCategoryNames(Query& query, Prompter& prompter, const QString& prod
     if (!RunQuery(prompter, query, mainCategoriesSql(productId)))
         return false;
     for (int r = 1; r <= query.recordCount(); ++r)
-        names.append(query.value(r, QStringLiteral("cat_category_name")));
+        names.append(query.value(r, u"cat_category_name"_s));
     return true;
 }
 
@@ -52,10 +54,10 @@ QString countRows(const AppContext& ctx, const QString& sql)
 {
     auto connection = ctx.openConnection();
     if (!connection)
-        return QStringLiteral("0");
+        return u"0"_s;
     Query query(*connection);
     if (!RunQuery(ctx.prompter(), query, sql))
-        return QStringLiteral("0");
+        return u"0"_s;
     return QString::number(query.recordCount());
 }
 
@@ -63,46 +65,46 @@ QString countRows(const AppContext& ctx, const QString& sql)
 
 QString categoryQueryErrorText(const QString& sql, const QString& text)
 {
-    return shortQueryErrorText(sql) + QStringLiteral("\r\r") + text;
+    return shortQueryErrorText(sql) + u"\r\r"_s + text;
 }
 
 QString GetCategoryIDFromNameAndLevel(Query& query, Prompter& prompter, const QString& name, const QString& level)
 {
-    const QString sql = QStringLiteral("SELECT cat_id FROM categories WHERE cat_category_name=") + sqlQuote(name)
-        + QStringLiteral(" AND cat_category_level=") + sqlQuote(level)
-        + QStringLiteral(" ORDER BY cat_id DESC LIMIT 1;");
+    const QString sql = u"SELECT cat_id FROM categories WHERE cat_category_name="_s + sqlQuote(name)
+        + u" AND cat_category_level="_s + sqlQuote(level)
+        + u" ORDER BY cat_id DESC LIMIT 1;"_s;
     if (!RunQueryShort(prompter, query, sql))
-        return QStringLiteral("-1");
-    return query.isEmpty() ? QStringLiteral("-1") : query.value(1, QStringLiteral("cat_id"));
+        return u"-1"_s;
+    return query.isEmpty() ? u"-1"_s : query.value(1, u"cat_id"_s);
 }
 
 QString GetCategoryId(Query& query, Prompter& prompter, const QString& name, bool show, const StatementLabel& label)
 {
-    const QString sql = QStringLiteral("SELECT cat_id FROM categories WHERE cat_category_name LIKE ")
+    const QString sql = u"SELECT cat_id FROM categories WHERE cat_category_name LIKE "_s
         + likePrefixLiteral(name) + QLatin1Char(';');
     showStatement(label, show, sql);
     if (!RunQuery(prompter, query, sql))
-        return QStringLiteral("-1");
-    return query.isEmpty() ? QStringLiteral("-1") : query.value(1, QStringLiteral("cat_id"));
+        return u"-1"_s;
+    return query.isEmpty() ? u"-1"_s : query.value(1, u"cat_id"_s);
 }
 
 QString GetProductCategoryId(Query& query, Prompter& prompter, const QString& categoryId, const QString& productId,
                              const StatementLabel& label, bool show)
 {
-    const QString sql = QStringLiteral("SELECT prod_cat_id FROM product_categories WHERE prod_cat_product_id=")
-        + sqlQuote(productId) + QStringLiteral(" AND prod_cat_category_id=") + sqlQuote(categoryId)
+    const QString sql = u"SELECT prod_cat_id FROM product_categories WHERE prod_cat_product_id="_s
+        + sqlQuote(productId) + u" AND prod_cat_category_id="_s + sqlQuote(categoryId)
         + QLatin1Char(';');
     showStatement(label, show, sql);
     if (!RunQuery(prompter, query, sql))
-        return QStringLiteral("-1");
-    return query.isEmpty() ? QStringLiteral("-1") : query.value(1, QStringLiteral("prod_cat_id"));
+        return u"-1"_s;
+    return query.isEmpty() ? u"-1"_s : query.value(1, u"prod_cat_id"_s);
 }
 
 void CreateAssociation(Query& query, Prompter& prompter, const QString& categoryId, const QString& productId,
                        const StatementLabel& label, bool show)
 {
-    const QString sql = QStringLiteral("INSERT INTO product_categories VALUES ('', '0', ") + sqlQuote(productId)
-        + QStringLiteral(", ") + sqlQuote(categoryId) + QStringLiteral(");");
+    const QString sql = u"INSERT INTO product_categories VALUES ('', '0', "_s + sqlQuote(productId)
+        + u", "_s + sqlQuote(categoryId) + u");"_s;
     showStatement(label, show, sql);
     RunQuery(prompter, query, sql);
 }
@@ -110,8 +112,8 @@ void CreateAssociation(Query& query, Prompter& prompter, const QString& category
 void DeleteAssociation(Query& query, Prompter& prompter, const QString& categoryId, const QString& productId,
                        const StatementLabel& label, bool show)
 {
-    const QString sql = QStringLiteral("DELETE FROM product_categories WHERE prod_cat_product_id=")
-        + sqlQuote(productId) + QStringLiteral(" AND prod_cat_category_id=") + sqlQuote(categoryId)
+    const QString sql = u"DELETE FROM product_categories WHERE prod_cat_product_id="_s
+        + sqlQuote(productId) + u" AND prod_cat_category_id="_s + sqlQuote(categoryId)
         + QLatin1Char(';');
     showStatement(label, show, sql);
     RunQuery(prompter, query, sql);
@@ -119,14 +121,14 @@ void DeleteAssociation(Query& query, Prompter& prompter, const QString& category
 
 QString MainCategoryKind(const QString& categoryName)
 {
-    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("asztali")))
-        return QStringLiteral("Asztali PC");
-    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("laptop")))
-        return QStringLiteral("Laptop");
-    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("tablet")))
-        return QStringLiteral("Tablet");
-    if (equalsIgnoreCaseAscii(categoryName, QStringLiteral("Minden egyben PC - AIO PC")))
-        return QStringLiteral("Minden egyben PC - AIO PC");
+    if (equalsIgnoreCaseAscii(categoryName, u"asztali"_s))
+        return u"Asztali PC"_s;
+    if (equalsIgnoreCaseAscii(categoryName, u"laptop"_s))
+        return u"Laptop"_s;
+    if (equalsIgnoreCaseAscii(categoryName, u"tablet"_s))
+        return u"Tablet"_s;
+    if (equalsIgnoreCaseAscii(categoryName, u"Minden egyben PC - AIO PC"_s))
+        return u"Minden egyben PC - AIO PC"_s;
     return QString();
 }
 
@@ -174,25 +176,25 @@ QString GetThirdCategory(Query& query, Prompter& prompter, const QString& produc
 {
     const QString main = GetMainCategory(query, prompter, productId);
     if (!RunQuery(prompter, query,
-                  QStringLiteral("SELECT gyarto FROM laptop_adatbazis WHERE id=") + sqlQuote(productId)
+                  u"SELECT gyarto FROM laptop_adatbazis WHERE id="_s + sqlQuote(productId)
                       + QLatin1Char(';')))
         return QString();
-    const QString manufacturer = trimBlanks(query.value(1, QStringLiteral("gyarto")));
+    const QString manufacturer = trimBlanks(query.value(1, u"gyarto"_s));
     if (manufacturer.isEmpty())
         return QString();
     if (!RunQuery(prompter, query,
-                  QStringLiteral("SELECT cat_id FROM categories WHERE cat_category_level='1' AND cat_category_name=")
+                  u"SELECT cat_id FROM categories WHERE cat_category_level='1' AND cat_category_name="_s
                       + sqlQuote(manufacturer + QLatin1Char(' ') + main) + QLatin1Char(';'))
         || query.isEmpty())
         return QString();
-    const QString manufacturerCategory = query.value(1, QStringLiteral("cat_id"));
+    const QString manufacturerCategory = query.value(1, u"cat_id"_s);
     if (!RunQuery(prompter, query,
-                  QStringLiteral("SELECT cat_category_name FROM categories WHERE cat_category_level='2' AND "
-                                 "cat_category_parent_id=")
+                  u"SELECT cat_category_name FROM categories WHERE cat_category_level='2' AND "
+                                 "cat_category_parent_id="_s
                       + sqlQuote(manufacturerCategory) + QLatin1Char(';'))
         || query.isEmpty())
         return QString();
-    return trimBlanks(replaceIgnoreCase(query.value(1, QStringLiteral("cat_category_name")), manufacturer, QString()));
+    return trimBlanks(replaceIgnoreCase(query.value(1, u"cat_category_name"_s), manufacturer, QString()));
 }
 
 QString GetCategoryURL(const QString& name, const QString& mainKind)
@@ -203,61 +205,61 @@ QString GetCategoryURL(const QString& name, const QString& mainKind)
         const QString lowered = lowerAscii(name);
         // Later matches override earlier ones.
         if (main.contains(QLatin1String("ASZTALI")))
-            result = lowered + QStringLiteral("-asztali-pc");
+            result = lowered + u"-asztali-pc"_s;
         if (main.contains(QLatin1String(" AIO PC")))
-            result = lowered + QStringLiteral("-minden-egyben-pc");
+            result = lowered + u"-minden-egyben-pc"_s;
         if (main.contains(QLatin1String("LAPTOP")))
-            result = lowered + QStringLiteral("-laptop");
+            result = lowered + u"-laptop"_s;
         if (main.contains(QLatin1String("TABLET")))
-            result = lowered + QStringLiteral("-tablet");
+            result = lowered + u"-tablet"_s;
         return result;
     }
     if (main.contains(QLatin1String("ASZTALI")))
-        result = QStringLiteral("asztali-pc");
+        result = u"asztali-pc"_s;
     if (main == QLatin1String("LAPTOP"))
-        result = QStringLiteral("laptop");
+        result = u"laptop"_s;
     if (main == QLatin1String("TABLET"))
-        result = QStringLiteral("tablet");
-    if (main == upperAscii(QStringLiteral("Minden egyben PC - AIO PC")))
-        result = QStringLiteral("minden-egyben-pc-aio-pc");
+        result = u"tablet"_s;
+    if (main == upperAscii(u"Minden egyben PC - AIO PC"_s))
+        result = u"minden-egyben-pc-aio-pc"_s;
     return result;
 }
 
 QString CountAssignedCategories(const AppContext& ctx, const QString& productId)
 {
-    return countRows(ctx, QStringLiteral("SELECT prod_cat_id FROM product_categories WHERE prod_cat_product_id=")
+    return countRows(ctx, u"SELECT prod_cat_id FROM product_categories WHERE prod_cat_product_id="_s
                               + sqlQuote(productId) + QLatin1Char(';'));
 }
 
 QString CountAssignedBlogs(const AppContext& ctx, const QString& productId)
 {
-    return countRows(ctx, QStringLiteral("SELECT prod_blog_id FROM product_blogs WHERE prod_blog_product_type_id='0' "
-                                         "AND prod_blog_product_id=")
+    return countRows(ctx, u"SELECT prod_blog_id FROM product_blogs WHERE prod_blog_product_type_id='0' "
+                                         "AND prod_blog_product_id="_s
                               + sqlQuote(productId) + QLatin1Char(';'));
 }
 
 QString CountAssignedCustomFields(const AppContext& ctx, const QString& productId)
 {
-    return countRows(ctx, QStringLiteral("SELECT pcf_id FROM product_custom_fields WHERE pcf_product_type_id='0' AND "
-                                         "pcf_product_id=")
+    return countRows(ctx, u"SELECT pcf_id FROM product_custom_fields WHERE pcf_product_type_id='0' AND "
+                                         "pcf_product_id="_s
                               + sqlQuote(productId) + QLatin1Char(';'));
 }
 
 QString CountAssignedModules(const AppContext& ctx, const QString& productId)
 {
-    return countRows(ctx, QStringLiteral("SELECT mod_id FROM modules WHERE mod_product_id=") + sqlQuote(productId)
+    return countRows(ctx, u"SELECT mod_id FROM modules WHERE mod_product_id="_s + sqlQuote(productId)
                               + QLatin1Char(';'));
 }
 
 QString CountAssignedExtraJellemzok(const AppContext& ctx, const QString& productId)
 {
-    return countRows(ctx, QStringLiteral("SELECT ex_id FROM extra_jellemzok WHERE ex_product_id=")
+    return countRows(ctx, u"SELECT ex_id FROM extra_jellemzok WHERE ex_product_id="_s
                               + sqlQuote(productId) + QLatin1Char(';'));
 }
 
 QString CountAssignedExtraProperties(const AppContext& ctx, const QString& productId)
 {
-    return countRows(ctx, QStringLiteral("SELECT jell_id FROM jellemzok WHERE jell_site<>'none' AND jell_gep_id=")
+    return countRows(ctx, u"SELECT jell_id FROM jellemzok WHERE jell_site<>'none' AND jell_gep_id="_s
                               + sqlQuote(productId) + QLatin1Char(';'));
 }
 

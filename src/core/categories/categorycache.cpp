@@ -3,10 +3,12 @@
 #include "core/categories/categories.h"
 #include "core/categories/categoryloader.h"
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
-#include "core/text/textcase.h"
+#include "core/seams/errorreport.h"
+#include "core/base/textcase.h"
 
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -105,7 +107,7 @@ bool CategoryCache::loadCategoryNames()
         return m_namesLoaded;
     Query query(m_connection);
     try {
-        query.exec(QStringLiteral("SELECT cat_id, cat_category_name FROM categories;"));
+        query.exec(u"SELECT cat_id, cat_category_name FROM categories;"_s);
     } catch (const SqlError& e) {
         Exception_Found(m_prompter, e);
         m_namesFailed = true;
@@ -113,8 +115,8 @@ bool CategoryCache::loadCategoryNames()
     }
     m_categoryNames.reserve(query.recordCount());
     for (int r = 1; r <= query.recordCount(); ++r)
-        m_categoryNames.insert(query.value(r, QStringLiteral("cat_id")).toLongLong(),
-                               query.value(r, QStringLiteral("cat_category_name")));
+        m_categoryNames.insert(query.value(r, u"cat_id"_s).toLongLong(),
+                               query.value(r, u"cat_category_name"_s));
     m_namesLoaded = true;
     return true;
 }
@@ -135,23 +137,23 @@ void CategoryCache::loadBatchFor(const QString& productId)
 
     Query query(m_connection);
     try {
-        query.exec(QStringLiteral("SELECT a.prod_cat_product_id, b.cat_id, b.cat_category_name, "
+        query.exec(u"SELECT a.prod_cat_product_id, b.cat_id, b.cat_category_name, "
                                   "b.cat_category_level, b.cat_category_parent_id FROM product_categories a "
                                   "INNER JOIN categories b ON a.prod_cat_category_id=b.cat_id "
-                                  "WHERE a.prod_cat_product_id IN (")
-                   + quotedList(m_batchIds) + QStringLiteral(") ORDER BY b.cat_id ASC;"));
+                                  "WHERE a.prod_cat_product_id IN ("_s
+                   + quotedList(m_batchIds) + u") ORDER BY b.cat_id ASC;"_s);
     } catch (const SqlError& e) {
         Exception_Found(m_prompter, e);
         m_batchFailed = true;
         return;
     }
     for (int r = 1; r <= query.recordCount(); ++r) {
-        const auto it = m_products.find(productKey(query.value(r, QStringLiteral("prod_cat_product_id"))));
+        const auto it = m_products.find(productKey(query.value(r, u"prod_cat_product_id"_s)));
         if (it == m_products.end())
             continue;
-        it->rows.append({query.value(r, QStringLiteral("cat_id")), query.value(r, QStringLiteral("cat_category_name")),
-                         query.value(r, QStringLiteral("cat_category_level")),
-                         query.value(r, QStringLiteral("cat_category_parent_id"))});
+        it->rows.append({query.value(r, u"cat_id"_s), query.value(r, u"cat_category_name"_s),
+                         query.value(r, u"cat_category_level"_s),
+                         query.value(r, u"cat_category_parent_id"_s)});
     }
 }
 
@@ -170,11 +172,11 @@ std::optional<QString> CategoryCache::manufacturer(const QString& productId)
     if (!m_manufacturersLoaded && !m_manufacturersFailed) {
         Query query(m_connection);
         try {
-            query.exec(QStringLiteral("SELECT id, gyarto FROM laptop_adatbazis WHERE id IN (") + quotedList(m_batchIds)
-                       + QStringLiteral(");"));
+            query.exec(u"SELECT id, gyarto FROM laptop_adatbazis WHERE id IN ("_s + quotedList(m_batchIds)
+                       + u");"_s);
             for (int r = 1; r <= query.recordCount(); ++r)
-                m_manufacturers.insert(query.value(r, QStringLiteral("id")).toLongLong(),
-                                       query.value(r, QStringLiteral("gyarto")));
+                m_manufacturers.insert(query.value(r, u"id"_s).toLongLong(),
+                                       query.value(r, u"gyarto"_s));
             m_manufacturersLoaded = true;
         } catch (const SqlError& e) {
             Exception_Found(m_prompter, e);
@@ -236,25 +238,25 @@ QString CategoryCache::thirdCategory(const QString& productId)
     const QString key = maker + QLatin1Char(' ') + main;
     if (!m_manufacturerCategory.contains(key)) {
         if (!RunQuery(m_prompter, query,
-                      QStringLiteral("SELECT cat_id FROM categories WHERE cat_category_level='1' AND "
-                                     "cat_category_name=")
+                      u"SELECT cat_id FROM categories WHERE cat_category_level='1' AND "
+                                     "cat_category_name="_s
                           + sqlQuote(key) + QLatin1Char(';')))
             return QString();
         m_manufacturerCategory.insert(key, query.isEmpty() ? std::nullopt
-                                                           : std::optional<QString>(query.value(1, QStringLiteral("cat_id"))));
+                                                           : std::optional<QString>(query.value(1, u"cat_id"_s)));
     }
     const std::optional<QString> makerCategory = m_manufacturerCategory.value(key);
     if (!makerCategory)
         return QString();
     if (!m_firstProductLine.contains(*makerCategory)) {
         if (!RunQuery(m_prompter, query,
-                      QStringLiteral("SELECT cat_category_name FROM categories WHERE cat_category_level='2' AND "
-                                     "cat_category_parent_id=")
+                      u"SELECT cat_category_name FROM categories WHERE cat_category_level='2' AND "
+                                     "cat_category_parent_id="_s
                           + sqlQuote(*makerCategory) + QLatin1Char(';')))
             return QString();
         m_firstProductLine.insert(*makerCategory,
                                   query.isEmpty() ? std::nullopt
-                                                  : std::optional<QString>(query.value(1, QStringLiteral("cat_category_name"))));
+                                                  : std::optional<QString>(query.value(1, u"cat_category_name"_s)));
     }
     const std::optional<QString> line = m_firstProductLine.value(*makerCategory);
     if (!line)

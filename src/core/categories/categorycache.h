@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/catalog/runorder.h"
+#include "core/db/runorder.h"
 #include "core/categories/categorytree.h"
 
 #include <QHash>
@@ -9,6 +9,8 @@
 #include <QVector>
 #include <memory>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -39,7 +41,7 @@ public:
     // = LoadCategories mode 1; valid until a product of another batch is asked for.
     const CategoryTree& productTree(const QString& productId);
     // The path of every node of productTree, in flat order.
-    QStringList categoryPaths(const QString& productId, const QString& separator = QStringLiteral("~"));
+    QStringList categoryPaths(const QString& productId, const QString& separator = u"~"_s);
 
     int batchSize() const { return m_batchSize; }
 

@@ -3,13 +3,15 @@
 #include "core/categories/categories.h"
 #include "core/categories/categorytree.h"
 #include "core/db/connection.h"
-#include "core/db/conventions.h"
-#include "core/db/errorreport.h"
+#include "core/base/conventions.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/progress.h"
 #include "core/seams/prompter.h"
 
 #include <QHash>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -20,15 +22,15 @@ constexpr int deepestLevel = 10;
 QString levelRowsSql(int mode, int level, const QString& productId)
 {
     if (mode == CategoryModeProduct)
-        return QStringLiteral("SELECT * FROM product_categories a LEFT JOIN categories b ON "
-                              "a.prod_cat_category_id=b.cat_id WHERE a.prod_cat_product_id=")
-            + sqlQuote(productId) + QStringLiteral(" AND b.cat_category_level=") + sqlQuote(QString::number(level))
-            + QStringLiteral(" ORDER BY b.cat_id ASC;");
+        return u"SELECT * FROM product_categories a LEFT JOIN categories b ON "
+                              "a.prod_cat_category_id=b.cat_id WHERE a.prod_cat_product_id="_s
+            + sqlQuote(productId) + u" AND b.cat_category_level="_s + sqlQuote(QString::number(level))
+            + u" ORDER BY b.cat_id ASC;"_s;
     if (level == 0)
-        return QStringLiteral("SELECT * FROM categories WHERE cat_category_level='0' AND "
-                              "cat_category_parent_id='-1' ORDER BY cat_id ASC;");
-    return QStringLiteral("SELECT * FROM categories WHERE cat_category_level=") + sqlQuote(QString::number(level))
-        + QStringLiteral(" AND cat_category_parent_id>'-1' ORDER BY cat_id ASC;");
+        return u"SELECT * FROM categories WHERE cat_category_level='0' AND "
+                              "cat_category_parent_id='-1' ORDER BY cat_id ASC;"_s;
+    return u"SELECT * FROM categories WHERE cat_category_level="_s + sqlQuote(QString::number(level))
+        + u" AND cat_category_parent_id>'-1' ORDER BY cat_id ASC;"_s;
 }
 
 // Names of the categories by cat_id text, for finding a row's parent. Rows read by the
@@ -51,14 +53,14 @@ public:
         if (m_missing.contains(parentId))
             return false;
         if (!RunQuery(m_prompter, m_query,
-                      QStringLiteral("SELECT * FROM categories WHERE cat_id=") + sqlQuote(parentId)
+                      u"SELECT * FROM categories WHERE cat_id="_s + sqlQuote(parentId)
                           + QLatin1Char(';')))
             return false;
         if (m_query.isEmpty()) {
             m_missing.insert(parentId, true);
             return false;
         }
-        name = m_query.value(1, QStringLiteral("cat_category_name"));
+        name = m_query.value(1, u"cat_category_name"_s);
         m_names.insert(parentId, name);
         return true;
     }
@@ -82,7 +84,7 @@ void LoadCategoryTree(Connection& connection, Prompter& prompter, CategoryTree& 
 
     auto showAdded = [&](const QString& name) {
         if (progress)
-            progress->setCaption(QString(), QStringLiteral("Getting Category: ") + name);
+            progress->setCaption(QString(), u"Getting Category: "_s + name);
     };
 
     for (int level = 0; level <= deepestLevel; ++level) {
@@ -95,14 +97,14 @@ void LoadCategoryTree(Connection& connection, Prompter& prompter, CategoryTree& 
         if (mode == CategoryModeTree && level == 0 && count == 0)
             return;
         for (int r = 1; r <= count; ++r) {
-            const QString name = rows.value(r, QStringLiteral("cat_category_name"));
-            parentNames.remember(rows.value(r, QStringLiteral("cat_id")), name);
+            const QString name = rows.value(r, u"cat_category_name"_s);
+            parentNames.remember(rows.value(r, u"cat_id"_s), name);
             if (level == 0) {
                 tree.addTopLevel(name);
                 showAdded(name);
             } else {
                 QString parentName;
-                if (parentNames.find(rows.value(r, QStringLiteral("cat_category_parent_id")), parentName)) {
+                if (parentNames.find(rows.value(r, u"cat_category_parent_id"_s), parentName)) {
                     if (CategoryNode* parent = tree.find(parentName, level - 1)) {
                         tree.addChild(parent, name);
                         showAdded(name);
@@ -125,8 +127,8 @@ void LoadCategoryTree(Connection& connection, Prompter& prompter, CategoryTree& 
 void LoadCategories(AppContext& ctx, CategoryTree& tree, int mode, const QString& productId)
 {
     tree.clear();
-    std::unique_ptr<Progress> progress = ctx.progress().open(QStringLiteral("categories"),
-                                                             QStringLiteral("Initialize Progress..."));
+    std::unique_ptr<Progress> progress = ctx.progress().open(u"categories"_s,
+                                                             u"Initialize Progress..."_s);
     std::unique_ptr<Connection> connection = ctx.openConnection();
     if (!connection)
         return;
@@ -137,7 +139,7 @@ void AddNewCategory(AppContext& ctx, CategoryTree& tree, const QString& path, co
 {
     Prompter& prompter = ctx.prompter();
     if (path.isEmpty()) {
-        prompter.message(QStringLiteral("Az átadott szöveg üres, ezért nemtudom létrehozni a kategóriát"));
+        prompter.message(u"Az átadott szöveg üres, ezért nemtudom létrehozni a kategóriát"_s);
         return;
     }
     if (!ctx.isConnected())
@@ -152,37 +154,37 @@ void AddNewCategory(AppContext& ctx, CategoryTree& tree, const QString& path, co
         const QString& element = elements[i];
         const QString level = QString::number(i);
 
-        QString id = QStringLiteral("-1");
-        QString sql = QStringLiteral("SELECT cat_id FROM categories WHERE cat_category_name=") + sqlQuote(element)
-            + QStringLiteral(" AND cat_category_level=") + sqlQuote(level)
-            + QStringLiteral(" ORDER BY cat_id DESC LIMIT 1;");
+        QString id = u"-1"_s;
+        QString sql = u"SELECT cat_id FROM categories WHERE cat_category_name="_s + sqlQuote(element)
+            + u" AND cat_category_level="_s + sqlQuote(level)
+            + u" ORDER BY cat_id DESC LIMIT 1;"_s;
         try {
             query.exec(sql);
             if (!query.isEmpty())
-                id = query.value(1, QStringLiteral("cat_id"));
+                id = query.value(1, u"cat_id"_s);
         } catch (const SqlError&) {
-            prompter.message(categoryQueryErrorText(sql, QStringLiteral("Nem találtam meg a kategória egyedi azonosítóját!")));
+            prompter.message(categoryQueryErrorText(sql, u"Nem találtam meg a kategória egyedi azonosítóját!"_s));
         }
 
         bool exists = true;
-        sql = QStringLiteral("SELECT * FROM product_categories WHERE prod_cat_type_id='0' AND prod_cat_product_id=")
-            + sqlQuote(productId) + QStringLiteral(" AND prod_cat_category_id=") + sqlQuote(id)
+        sql = u"SELECT * FROM product_categories WHERE prod_cat_type_id='0' AND prod_cat_product_id="_s
+            + sqlQuote(productId) + u" AND prod_cat_category_id="_s + sqlQuote(id)
             + QLatin1Char(' ');
         try {
             query.exec(sql);
             exists = !query.isEmpty();
         } catch (const SqlError&) {
-            prompter.message(categoryQueryErrorText(sql, QStringLiteral("A kategória már létezik!")));
+            prompter.message(categoryQueryErrorText(sql, u"A kategória már létezik!"_s));
         }
 
         if (!exists) {
-            sql = QStringLiteral("INSERT INTO product_categories VALUES ('', '0', ") + sqlQuote(productId)
-                + QStringLiteral(", ") + sqlQuote(id) + QStringLiteral(");");
+            sql = u"INSERT INTO product_categories VALUES ('', '0', "_s + sqlQuote(productId)
+                + u", "_s + sqlQuote(id) + u");"_s;
             try {
                 query.exec(sql);
             } catch (const SqlError&) {
                 prompter.message(
-                    categoryQueryErrorText(sql, QStringLiteral("Nem sikerült a kategóriát hozzáadni a termékhez!")));
+                    categoryQueryErrorText(sql, u"Nem sikerült a kategóriát hozzáadni a termékhez!"_s));
             }
         }
 
@@ -197,17 +199,17 @@ namespace {
 
 QString categoryIdSql(const CategoryNode* node)
 {
-    return QStringLiteral("SELECT cat_id FROM categories WHERE cat_category_name=") + sqlQuote(node->name())
-        + QStringLiteral(" AND cat_category_level=") + sqlQuote(QString::number(node->depth()))
-        + QStringLiteral(" ORDER BY cat_id DESC LIMIT 1;");
+    return u"SELECT cat_id FROM categories WHERE cat_category_name="_s + sqlQuote(node->name())
+        + u" AND cat_category_level="_s + sqlQuote(QString::number(node->depth()))
+        + u" ORDER BY cat_id DESC LIMIT 1;"_s;
 }
 
 QString deleteSql(int kind, const QString& categoryId, const QString& productId)
 {
     if (kind == CategoryModeTree)
-        return QStringLiteral("DELETE FROM categories WHERE cat_id=") + sqlQuote(categoryId) + QLatin1Char(';');
-    return QStringLiteral("DELETE FROM product_categories WHERE prod_cat_category_id=") + sqlQuote(categoryId)
-        + QStringLiteral(" AND prod_cat_product_id=") + sqlQuote(productId) + QLatin1Char(';');
+        return u"DELETE FROM categories WHERE cat_id="_s + sqlQuote(categoryId) + QLatin1Char(';');
+    return u"DELETE FROM product_categories WHERE prod_cat_category_id="_s + sqlQuote(categoryId)
+        + u" AND prod_cat_product_id="_s + sqlQuote(productId) + QLatin1Char(';');
 }
 
 void deleteDescendants(Query* query, Prompter& prompter, CategoryTree& tree, CategoryNode* node, int mode,
@@ -222,12 +224,12 @@ void deleteDescendants(Query* query, Prompter& prompter, CategoryTree& tree, Cat
             try {
                 query->exec(lookup);
                 if (query->isEmpty())
-                    prompter.message(QStringLiteral("Nem találom a megfelelõ kategóriát!"));
+                    prompter.message(u"Nem találom a megfelelõ kategóriát!"_s);
                 else
-                    id = query->value(1, QStringLiteral("cat_id"));
+                    id = query->value(1, u"cat_id"_s);
             } catch (const SqlError&) {
                 prompter.message(categoryQueryErrorText(
-                    lookup, QStringLiteral("Nem sikerült lekérni a kategória egyedi azonosítóját a szervertõl!")));
+                    lookup, u"Nem sikerült lekérni a kategória egyedi azonosítóját a szervertõl!"_s));
             }
             if (!id.isEmpty()) {
                 const QString sql = deleteSql(mode, id, productId);
@@ -236,8 +238,8 @@ void deleteDescendants(Query* query, Prompter& prompter, CategoryTree& tree, Cat
                 } catch (const SqlError&) {
                     prompter.message(categoryQueryErrorText(
                         sql, mode == CategoryModeTree
-                                 ? QStringLiteral("Nem sikerült törölni a kategóriát az adatbázisból!")
-                                 : QStringLiteral("Nem sikerült törölni a kategórit az adatbázisból!")));
+                                 ? u"Nem sikerült törölni a kategóriát az adatbázisból!"_s
+                                 : u"Nem sikerült törölni a kategórit az adatbázisból!"_s));
                 }
             }
         }
@@ -264,7 +266,7 @@ void DeleteEntry(Connection* connection, Prompter& prompter, CategoryTree& tree,
     if (!node)
         return;
     if (!connection || !connection->isConnected()) {
-        prompter.message(QStringLiteral("You are not connected to server"));
+        prompter.message(u"You are not connected to server"_s);
         tree.remove(node);
         return;
     }
@@ -274,18 +276,18 @@ void DeleteEntry(Connection* connection, Prompter& prompter, CategoryTree& tree,
     try {
         query.exec(lookup);
         if (query.isEmpty())
-            prompter.message(QStringLiteral("Nem találtam meg az adatbázisban a megfelelõ kategóriát!"));
+            prompter.message(u"Nem találtam meg az adatbázisban a megfelelõ kategóriát!"_s);
         else
-            id = query.value(1, QStringLiteral("cat_id"));
+            id = query.value(1, u"cat_id"_s);
     } catch (const SqlError&) {
-        Exception_Found(prompter, lookup, QStringLiteral("Nem lehet elérni a kijelölt kategóriát az adatbázisban!"));
+        Exception_Found(prompter, lookup, u"Nem lehet elérni a kijelölt kategóriát az adatbázisban!"_s);
     }
     if (!id.isEmpty()) {
         const QString sql = deleteSql(kind, id, productId);
         try {
             query.exec(sql);
         } catch (const SqlError&) {
-            Exception_Found(prompter, sql, QStringLiteral("Nem lehet törölni az elemet!"));
+            Exception_Found(prompter, sql, u"Nem lehet törölni az elemet!"_s);
         }
     }
     tree.remove(node);

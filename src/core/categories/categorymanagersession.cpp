@@ -3,13 +3,15 @@
 #include "core/categories/categories.h"
 #include "core/categories/categoryloader.h"
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
 #include "core/specs/texthelpers.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -40,12 +42,12 @@ QStringList CategoryManagerSession::subCategoryNames(const QStringList& manufact
         return {};
     Query query(*m_connection);
     if (!RunQuery(m_ctx.prompter(), query,
-                  QStringLiteral("SELECT cat_category_name FROM categories WHERE cat_category_level='2' ORDER BY "
-                                 "cat_id;")))
+                  u"SELECT cat_category_name FROM categories WHERE cat_category_level='2' ORDER BY "
+                                 "cat_id;"_s))
         return {};
     QStringList names;
     for (int r = 1; r <= query.recordCount(); ++r)
-        names.append(query.value(r, QStringLiteral("cat_category_name")));
+        names.append(query.value(r, u"cat_category_name"_s));
     // A sorted list without duplicates, letter case ignored; of equal names the first read stays.
     std::stable_sort(names.begin(), names.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -71,32 +73,32 @@ void CategoryManagerSession::assign(const CategoryNode* selection)
 QString CategoryManagerSession::categoryIdForNode(const QString& name, int level, const QString& failureText)
 {
     Query query(*m_connection);
-    const QString sql = QStringLiteral("SELECT cat_id FROM categories WHERE cat_category_name=") + sqlQuote(name)
-        + QStringLiteral(" AND cat_category_level=") + sqlQuote(QString::number(level)) + QLatin1Char(';');
+    const QString sql = u"SELECT cat_id FROM categories WHERE cat_category_name="_s + sqlQuote(name)
+        + u" AND cat_category_level="_s + sqlQuote(QString::number(level)) + QLatin1Char(';');
     try {
         query.exec(sql);
         if (!query.isEmpty())
-            return query.value(1, QStringLiteral("cat_id"));
+            return query.value(1, u"cat_id"_s);
     } catch (const SqlError&) {
         Exception_Found(m_ctx.prompter(), sql, failureText);
     }
-    return QStringLiteral("-1");
+    return u"-1"_s;
 }
 
 namespace {
 void insertCategory(Connection& connection, Prompter& prompter, const QString& name, int level, const QString& parentId)
 {
     Query query(connection);
-    const QString sql = QStringLiteral("INSERT INTO categories VALUES ('', ") + sqlQuote(name) + QStringLiteral(", ")
-        + sqlQuote(QString::number(level)) + QStringLiteral(", ") + sqlQuote(parentId) + QStringLiteral(");");
+    const QString sql = u"INSERT INTO categories VALUES ('', "_s + sqlQuote(name) + u", "_s
+        + sqlQuote(QString::number(level)) + u", "_s + sqlQuote(parentId) + u");"_s;
     try {
         query.exec(sql);
     } catch (const SqlError&) {
-        Exception_Found(prompter, sql, QStringLiteral("Nem lehetett az új kategóriát hozzáadni az adatbázishoz!"));
+        Exception_Found(prompter, sql, u"Nem lehetett az új kategóriát hozzáadni az adatbázishoz!"_s);
     }
 }
 
-const QString parentIdFailure = QStringLiteral("Nem lehetett a szülõelem egyedi id-jét lekérni a szervertõl!");
+const QString parentIdFailure = u"Nem lehetett a szülõelem egyedi id-jét lekérni a szervertõl!"_s;
 } // namespace
 
 CategoryNode* CategoryManagerSession::addItem(CategoryNode* selection)
@@ -108,12 +110,12 @@ CategoryNode* CategoryManagerSession::addItem(CategoryNode* selection)
     CategoryNode* parent = selection ? selection->parent() : nullptr;
     CategoryNode* added = parent ? m_all.addChild(parent, name) : m_all.addTopLevel(name);
     if (!isConnected()) {
-        prompter.message(QStringLiteral("You are not connected to the database"));
+        prompter.message(u"You are not connected to the database"_s);
         return added;
     }
     const int level = selection ? selection->depth() : 0;
     const QString parentId = parent ? categoryIdForNode(parent->name(), parent->depth(), parentIdFailure)
-                                    : QStringLiteral("-1");
+                                    : u"-1"_s;
     insertCategory(*m_connection, prompter, name, level, parentId);
     return added;
 }
@@ -122,7 +124,7 @@ CategoryNode* CategoryManagerSession::addChildItem(CategoryNode* selection)
 {
     Prompter& prompter = m_ctx.prompter();
     if (!selection) {
-        prompter.message(QStringLiteral("Nincs kijelölve elem ezért nemtudom hova rakjam az új elemet!"));
+        prompter.message(u"Nincs kijelölve elem ezért nemtudom hova rakjam az új elemet!"_s);
         return nullptr;
     }
     const QString name = EnterElem(prompter, QString());
@@ -130,7 +132,7 @@ CategoryNode* CategoryManagerSession::addChildItem(CategoryNode* selection)
         return nullptr;
     CategoryNode* added = m_all.addChild(selection, name);
     if (!isConnected()) {
-        prompter.message(QStringLiteral("You are not connected to database"));
+        prompter.message(u"You are not connected to database"_s);
         return added;
     }
     const QString parentId = categoryIdForNode(selection->name(), selection->depth(), parentIdFailure);
@@ -142,29 +144,29 @@ void CategoryManagerSession::editItem(CategoryNode* selection)
 {
     Prompter& prompter = m_ctx.prompter();
     if (!selection) {
-        prompter.message(QStringLiteral("Nincs kijelölve elem!"));
+        prompter.message(u"Nincs kijelölve elem!"_s);
         return;
     }
     const QString name = EnterElem(prompter, selection->name());
     if (name.isEmpty())
         return;
     if (!isConnected()) {
-        prompter.message(QStringLiteral("You are not connected to server"));
+        prompter.message(u"You are not connected to server"_s);
     } else {
-        const QString failure = QStringLiteral("Nem sikerült módosítani a kategória nevét az adatbázisban!");
+        const QString failure = u"Nem sikerült módosítani a kategória nevét az adatbázisban!"_s;
         const QString level = QString::number(selection->depth());
         Query query(*m_connection);
-        QString sql = QStringLiteral("SELECT cat_id, cat_category_parent_id FROM categories WHERE cat_category_name=")
-            + sqlQuote(selection->name()) + QStringLiteral(" AND cat_category_level=") + sqlQuote(level)
-            + QStringLiteral(" ORDER BY cat_id DESC LIMIT 1;");
+        QString sql = u"SELECT cat_id, cat_category_parent_id FROM categories WHERE cat_category_name="_s
+            + sqlQuote(selection->name()) + u" AND cat_category_level="_s + sqlQuote(level)
+            + u" ORDER BY cat_id DESC LIMIT 1;"_s;
         try {
             query.exec(sql);
             if (!query.isEmpty()) {
-                const QString id = query.value(1, QStringLiteral("cat_id"));
-                const QString parentId = query.value(1, QStringLiteral("cat_category_parent_id"));
-                sql = QStringLiteral("UPDATE categories SET cat_category_name=") + sqlQuote(name)
-                    + QStringLiteral(" WHERE cat_id=") + sqlQuote(id) + QStringLiteral(" AND cat_category_level=")
-                    + sqlQuote(level) + QStringLiteral(" AND cat_category_parent_id=") + sqlQuote(parentId)
+                const QString id = query.value(1, u"cat_id"_s);
+                const QString parentId = query.value(1, u"cat_category_parent_id"_s);
+                sql = u"UPDATE categories SET cat_category_name="_s + sqlQuote(name)
+                    + u" WHERE cat_id="_s + sqlQuote(id) + u" AND cat_category_level="_s
+                    + sqlQuote(level) + u" AND cat_category_parent_id="_s + sqlQuote(parentId)
                     + QLatin1Char(';');
                 query.exec(sql);
             }
@@ -179,12 +181,12 @@ void CategoryManagerSession::deleteItem(CategoryNode* selection)
 {
     Prompter& prompter = m_ctx.prompter();
     if (!selection) {
-        prompter.message(QStringLiteral("Nincs kijelölve elem!"));
+        prompter.message(u"Nincs kijelölve elem!"_s);
         return;
     }
     if (selection->hasChildren()) {
-        if (!prompter.askYesNo(QStringLiteral("Delete Child Items?"))) {
-            prompter.message(QStringLiteral("Ahhoz, hogy ezt az elemet törölhesd az alelemeit is törölnod kell!"));
+        if (!prompter.askYesNo(u"Delete Child Items?"_s)) {
+            prompter.message(u"Ahhoz, hogy ezt az elemet törölhesd az alelemeit is törölnod kell!"_s);
             return;
         }
         DeleteChilds(m_ctx, m_all, selection, CategoryModeTree, m_productId);
@@ -196,14 +198,14 @@ void CategoryManagerSession::deleteAssigned(CategoryNode* selection)
 {
     Prompter& prompter = m_ctx.prompter();
     if (m_assigned.isEmpty()) {
-        prompter.message(QStringLiteral("Nincs mit törölni!"));
+        prompter.message(u"Nincs mit törölni!"_s);
         return;
     }
     if (!selection) {
-        prompter.message(QStringLiteral("Nincs kijelölve elem!"));
+        prompter.message(u"Nincs kijelölve elem!"_s);
         return;
     }
-    if (!prompter.askYesNo(QStringLiteral("Are you sure you want to delete the selected item?")))
+    if (!prompter.askYesNo(u"Are you sure you want to delete the selected item?"_s))
         return;
     if (selection->hasChildren())
         DeleteChilds(m_ctx, m_assigned, selection, CategoryModeProduct, m_productId);
@@ -213,33 +215,33 @@ void CategoryManagerSession::deleteAssigned(CategoryNode* selection)
 void CategoryManagerSession::deleteAll()
 {
     Prompter& prompter = m_ctx.prompter();
-    if (m_assigned.isEmpty() || !prompter.askYesNo(QStringLiteral("Empty all entries?")))
+    if (m_assigned.isEmpty() || !prompter.askYesNo(u"Empty all entries?"_s))
         return;
     m_assigned.clear();
     if (!isConnected()) {
-        prompter.message(QStringLiteral("You are not connected to the server!"));
+        prompter.message(u"You are not connected to the server!"_s);
         return;
     }
     Query query(*m_connection);
-    const QString sql = QStringLiteral("DELETE FROM product_categories WHERE prod_cat_product_id=")
+    const QString sql = u"DELETE FROM product_categories WHERE prod_cat_product_id="_s
         + sqlQuote(m_productId) + QLatin1Char(';');
     try {
         query.exec(sql);
     } catch (const SqlError& e) {
         Exception_Found(prompter, sql,
-                        e.message() + QStringLiteral("\r\r")
-                            + QStringLiteral("Nem sikerült törölni a kategóriákat az adatbzásiból!"));
+                        e.message() + u"\r\r"_s
+                            + u"Nem sikerült törölni a kategóriákat az adatbzásiból!"_s);
     }
 }
 
 QString CategoryManagerSession::allCategoriesStatus() const
 {
-    return QStringLiteral("All Categories: ") + QString::number(m_all.count()) + QStringLiteral("db");
+    return u"All Categories: "_s + QString::number(m_all.count()) + u"db"_s;
 }
 
 QString CategoryManagerSession::assignedCategoriesStatus() const
 {
-    return QStringLiteral("Assigned Categories: ") + QString::number(m_assigned.count()) + QStringLiteral("db");
+    return u"Assigned Categories: "_s + QString::number(m_assigned.count()) + u"db"_s;
 }
 
 QString CategoryManagerSession::assignedCount() const

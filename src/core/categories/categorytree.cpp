@@ -1,9 +1,11 @@
 #include "core/categories/categorytree.h"
 
 #include "core/seams/prompter.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -242,12 +244,12 @@ int GetCategoryIndex(const CategoryTree& tree, const QString& name, int level)
 QString GetCategoryPath(Prompter& prompter, const CategoryTree& tree, int index)
 {
     if (tree.isEmpty()) {
-        prompter.message(QStringLiteral("Jelenleg még nincs egy kategória sem létrehozva"));
+        prompter.message(u"Jelenleg még nincs egy kategória sem létrehozva"_s);
         return QString();
     }
     const CategoryNode* node = tree.nodeAt(index);
     if (!node) {
-        prompter.message(QStringLiteral("Nincs kijelölve elem!"));
+        prompter.message(u"Nincs kijelölve elem!"_s);
         return QString();
     }
     return CategoryTree::path(node);

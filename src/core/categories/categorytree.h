@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda {
 
 class Prompter;
@@ -87,9 +89,9 @@ public:
     CategoryNode* findContaining(const QString& text) const;
 
     // The node's name preceded by its ancestors' names, joined by `separator`.
-    static QString path(const CategoryNode* node, const QString& separator = QStringLiteral("~"));
+    static QString path(const CategoryNode* node, const QString& separator = u"~"_s);
     // The path of every node, in flat order.
-    QStringList paths(const QString& separator = QStringLiteral("~")) const;
+    QStringList paths(const QString& separator = u"~"_s) const;
 
     // One line per node in flat order, indented by two blanks per level.
     QString dump() const;

@@ -6,6 +6,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda {
 
 SqlError::SqlError(QString sql, QString message)
@@ -19,17 +21,17 @@ QAtomicInteger<quint64> g_connectionNumber;
 // Client and server error codes that mean the session is gone, not that the statement is wrong.
 bool isConnectionLost(const QString& nativeCode)
 {
-    static const QStringList codes = {QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
-                                      QStringLiteral("1927"), QStringLiteral("4031"), QStringLiteral("2003")};
+    static const QStringList codes = {u"2006"_s, u"2013"_s, u"2055"_s,
+                                      u"1927"_s, u"4031"_s, u"2003"_s};
     return codes.contains(nativeCode.trimmed());
 }
 } // namespace
 
 Connection::Connection(ConnectionSettings settings, std::shared_ptr<StatementCounter> counter)
     : m_settings(std::move(settings)), m_counter(counter ? std::move(counter) : std::make_shared<StatementCounter>()),
-      m_name(QStringLiteral("vornelda-%1").arg(g_connectionNumber.fetchAndAddRelaxed(1)))
+      m_name(u"vornelda-%1"_s.arg(g_connectionNumber.fetchAndAddRelaxed(1)))
 {
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
+    m_db = QSqlDatabase::addDatabase(u"QMYSQL"_s, m_name);
 }
 
 Connection::~Connection()
@@ -49,7 +51,7 @@ bool Connection::connect()
     m_db.setDatabaseName(m_settings.database);
     QStringList options;
     if (!isOfficeLan(m_settings.server)) {
-        options << QStringLiteral("CLIENT_COMPRESS=1") << QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=300");
+        options << u"CLIENT_COMPRESS=1"_s << u"MYSQL_OPT_CONNECT_TIMEOUT=300"_s;
     }
     m_db.setConnectOptions(options.join(QLatin1Char(';')));
     if (!m_db.open()) {
@@ -109,8 +111,8 @@ std::unique_ptr<Connection> Connection::openCopy() const
 qint64 Connection::sessionId()
 {
     Query q(*this);
-    q.exec(QStringLiteral("SELECT CONNECTION_ID() AS cid;"));
-    return q.value(QStringLiteral("cid")).toLongLong();
+    q.exec(u"SELECT CONNECTION_ID() AS cid;"_s);
+    return q.value(u"cid"_s).toLongLong();
 }
 
 Query::Query(Connection& connection) : m_connection(connection) {}
@@ -125,7 +127,7 @@ bool Query::runOnce(const QString& sql, QString& error, QString& nativeCode)
         error = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
         nativeCode = q.lastError().nativeErrorCode();
         if (!m_connection.isConnected())
-            nativeCode = QStringLiteral("2006");
+            nativeCode = u"2006"_s;
         return false;
     }
     m_rowsAffected = q.isSelect() ? 0 : q.numRowsAffected();
@@ -169,7 +171,7 @@ void Query::exec(const QString& sql)
         if (m_connection.reconnect())
             ok = runOnce(sql, error, code);
         else
-            error = m_connection.lastError().isEmpty() ? QStringLiteral("Not connected") : m_connection.lastError();
+            error = m_connection.lastError().isEmpty() ? u"Not connected"_s : m_connection.lastError();
     }
     if (!ok)
         throw SqlError(sql, error);
@@ -223,26 +225,6 @@ bool Query::boolValue(const QString& column) const
     bool ok = false;
     const qlonglong n = v.toLongLong(&ok);
     return ok && n != 0;
-}
-
-QString sqlEscape(const QString& value)
-{
-    QString r;
-    r.reserve(value.size() + 8);
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '\'': r += QLatin1String("\\'"); break;
-        case '\\': r += QLatin1String("\\\\"); break;
-        case '\0': r += QLatin1String("\\0"); break;
-        default: r += c;
-        }
-    }
-    return r;
-}
-
-QString sqlQuote(const QString& value)
-{
-    return QLatin1Char('\'') + sqlEscape(value) + QLatin1Char('\'');
 }
 
 } // namespace vornelda

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/sqlquote.h"
 #include "core/db/connectionsettings.h"
 
 #include <QSqlDatabase>
@@ -128,13 +129,5 @@ private:
     int m_current = 0;
     int m_rowsAffected = 0;
 };
-
-// Encloses a value in apostrophes for a statement text, escaping what the server needs
-// escaped. An ordinary value gives exactly "'" + value + "'"; no value can end the
-// literal or change the statement.
-QString sqlQuote(const QString& value);
-// The same escaping without the enclosing apostrophes, for values placed inside a
-// quoted literal that the statement text writes itself (for example LIKE patterns).
-QString sqlEscape(const QString& value);
 
 } // namespace vornelda

@@ -1,12 +1,14 @@
 #include "core/db/connectionsettings.h"
 
-#include "core/db/conventions.h"
-#include "core/db/sites.h"
-#include "core/text/textcase.h"
+#include "core/base/conventions.h"
+#include "core/base/sites.h"
+#include "core/base/textcase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -50,7 +52,7 @@ QStringList fileLines(const QByteArray& data)
 
 std::optional<ConnectionSettings> readServerConf(const QString& applicationPath, const Switches& switches)
 {
-    QFile file(QDir(applicationPath).filePath(QStringLiteral("server.conf")));
+    QFile file(QDir(applicationPath).filePath(u"server.conf"_s));
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QStringList lines = fileLines(file.readAll());
@@ -67,7 +69,7 @@ std::optional<ConnectionSettings> readServerConf(const QString& applicationPath,
 
 bool writeServerConf(const QString& applicationPath, const ConnectionSettings& s)
 {
-    QSaveFile file(QDir(applicationPath).filePath(QStringLiteral("server.conf")));
+    QSaveFile file(QDir(applicationPath).filePath(u"server.conf"_s));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QString text = s.server + QLatin1Char('\n') + QString::number(s.port) + QLatin1Char('\n') + s.user

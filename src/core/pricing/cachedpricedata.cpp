@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda {
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // A product id as the server writes an integer key: the only form whose rows are loaded.
 bool isCanonicalId(const QString& id)
 {
-    static const QRegularExpression form(QStringLiteral("^(0|-?[1-9][0-9]{0,17})$"));
+    static const QRegularExpression form(u"^(0|-?[1-9][0-9]{0,17})$"_s);
     return form.match(id).hasMatch();
 }
 
@@ -38,7 +40,7 @@ QString idList(const QStringList& ids)
     quoted.reserve(ids.size());
     for (const QString& id : ids)
         quoted.append(sqlQuote(id));
-    return quoted.join(QStringLiteral(", "));
+    return quoted.join(u", "_s);
 }
 
 } // namespace
@@ -86,13 +88,13 @@ CachedPriceData::KeyTable CachedPriceData::loadKeyTable(Query& query, const QStr
 void CachedPriceData::loadReferenceTables()
 {
     Query own(m_query.connection());
-    m_rates = loadKeyTable(own, QStringLiteral("SELECT er_from, er_to, er_value FROM exchange_rates ORDER BY er_id;"),
-                           {QStringLiteral("er_from"), QStringLiteral("er_to")}, QStringLiteral("er_value"));
-    m_taxes = loadKeyTable(own, QStringLiteral("SELECT tax_country, tax_value FROM taxes ORDER BY tax_id;"),
-                           {QStringLiteral("tax_country")}, QStringLiteral("tax_value"));
+    m_rates = loadKeyTable(own, u"SELECT er_from, er_to, er_value FROM exchange_rates ORDER BY er_id;"_s,
+                           {u"er_from"_s, u"er_to"_s}, u"er_value"_s);
+    m_taxes = loadKeyTable(own, u"SELECT tax_country, tax_value FROM taxes ORDER BY tax_id;"_s,
+                           {u"tax_country"_s}, u"tax_value"_s);
     m_margins = loadKeyTable(
-        own, QStringLiteral("SELECT profit_from, profit_to, profit_value FROM profit_margins ORDER BY profit_id;"),
-        {QStringLiteral("profit_from"), QStringLiteral("profit_to")}, QStringLiteral("profit_value"));
+        own, u"SELECT profit_from, profit_to, profit_value FROM profit_margins ORDER BY profit_id;"_s,
+        {u"profit_from"_s, u"profit_to"_s}, u"profit_value"_s);
     try {
         m_germanRetailers = readGermanRetailers(own);
     } catch (const SqlError&) {
@@ -153,15 +155,15 @@ void CachedPriceData::loadRows(const QStringList& batch)
     const QString list = idList(batch);
     Query own(m_query.connection());
     try {
-        own.exec(QStringLiteral("SELECT fix_product_id, fix_ar_hu, fix_ar_sk, fix_ar_cz FROM fix_arak "
-                                "WHERE fix_product_type_id='0' AND fix_product_id IN (")
-                 + list + QStringLiteral(") ORDER BY fix_id;"));
+        own.exec(u"SELECT fix_product_id, fix_ar_hu, fix_ar_sk, fix_ar_cz FROM fix_arak "
+                                "WHERE fix_product_type_id='0' AND fix_product_id IN ("_s
+                 + list + u") ORDER BY fix_id;"_s);
         for (own.first(); !own.eof(); own.next()) {
-            const auto id = keyPart(own.value(QStringLiteral("fix_product_id")));
+            const auto id = keyPart(own.value(u"fix_product_id"_s));
             if (id && wanted.contains(*id))
-                m_fixed.insert(*id, FixedRow{own.value(QStringLiteral("fix_ar_hu")),
-                                             own.value(QStringLiteral("fix_ar_sk")),
-                                             own.value(QStringLiteral("fix_ar_cz"))});
+                m_fixed.insert(*id, FixedRow{own.value(u"fix_ar_hu"_s),
+                                             own.value(u"fix_ar_sk"_s),
+                                             own.value(u"fix_ar_cz"_s)});
         }
         for (const QString& id : batch)
             m_fixedLoaded.insert(id);
@@ -169,13 +171,13 @@ void CachedPriceData::loadRows(const QStringList& batch)
     }
 
     try {
-        own.exec(QStringLiteral("SELECT prod_val_product_id, prod_val_valuta FROM product_valuta "
-                                "WHERE prod_val_product_type_id='0' AND prod_val_product_id IN (")
-                 + list + QStringLiteral(") ORDER BY prod_val_id;"));
+        own.exec(u"SELECT prod_val_product_id, prod_val_valuta FROM product_valuta "
+                                "WHERE prod_val_product_type_id='0' AND prod_val_product_id IN ("_s
+                 + list + u") ORDER BY prod_val_id;"_s);
         for (own.first(); !own.eof(); own.next()) {
-            const auto id = keyPart(own.value(QStringLiteral("prod_val_product_id")));
+            const auto id = keyPart(own.value(u"prod_val_product_id"_s));
             if (id && wanted.contains(*id))
-                m_currency.insert(*id, own.value(QStringLiteral("prod_val_valuta")));
+                m_currency.insert(*id, own.value(u"prod_val_valuta"_s));
         }
         for (const QString& id : batch)
             m_currencyLoaded.insert(id);
@@ -183,17 +185,17 @@ void CachedPriceData::loadRows(const QStringList& batch)
     }
 
     try {
-        own.exec(QStringLiteral("SELECT id, nagyraktar, netto_darabar, uj_netto_darabar, kedvezmenyek, "
-                                "tobbletnyeresegek FROM laptop_adatbazis WHERE id IN (")
-                 + list + QStringLiteral(");"));
+        own.exec(u"SELECT id, nagyraktar, netto_darabar, uj_netto_darabar, kedvezmenyek, "
+                                "tobbletnyeresegek FROM laptop_adatbazis WHERE id IN ("_s
+                 + list + u");"_s);
         for (own.first(); !own.eof(); own.next()) {
             ProductRow row;
-            row.nagyraktar = own.value(QStringLiteral("nagyraktar"));
-            row.prices = ProductPriceRow{own.value(QStringLiteral("netto_darabar")),
-                                         own.value(QStringLiteral("uj_netto_darabar")),
-                                         own.value(QStringLiteral("kedvezmenyek")),
-                                         own.value(QStringLiteral("tobbletnyeresegek"))};
-            m_products.insert(own.value(QStringLiteral("id")), row);
+            row.nagyraktar = own.value(u"nagyraktar"_s);
+            row.prices = ProductPriceRow{own.value(u"netto_darabar"_s),
+                                         own.value(u"uj_netto_darabar"_s),
+                                         own.value(u"kedvezmenyek"_s),
+                                         own.value(u"tobbletnyeresegek"_s)};
+            m_products.insert(own.value(u"id"_s), row);
         }
         for (const QString& id : batch)
             m_productLoaded.insert(id);

@@ -1,15 +1,17 @@
 #include "core/pricing/price.h"
 
 #include "core/db/connection.h"
-#include "core/db/conventions.h"
-#include "core/db/errorreport.h"
+#include "core/base/conventions.h"
+#include "core/seams/errorreport.h"
 #include "core/pricing/pricedata.h"
 #include "core/seams/context.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -63,7 +65,7 @@ void requireFinite(double value, const QString& what)
 } // namespace
 
 NumberConversionError::NumberConversionError(const QString& text)
-    : std::runtime_error(QStringLiteral("'%1' is not a valid number").arg(text).toStdString()), m_text(text)
+    : std::runtime_error(u"'%1' is not a valid number"_s.arg(text).toStdString()), m_text(text)
 {
 }
 
@@ -72,13 +74,13 @@ NumberConversionError::NumberConversionError(const QString& text)
 QString GetValutaFromCountry(const QString& country)
 {
     if (country == QLatin1String("HU"))
-        return QStringLiteral("HUF");
+        return u"HUF"_s;
     if (country == QLatin1String("SK"))
-        return QStringLiteral("EUR");
+        return u"EUR"_s;
     if (country == QLatin1String("CZ"))
-        return QStringLiteral("CZK");
+        return u"CZK"_s;
     if (country == QLatin1String("DE"))
-        return QStringLiteral("EUR");
+        return u"EUR"_s;
     return QString();
 }
 
@@ -87,13 +89,13 @@ QString WarehouseCountry(const QString& supplier, const QStringList& germanRetai
     QString country = start;
     for (const char* name : kSlovakSuppliers)
         if (containsIgnoreCaseAscii(supplier, QString::fromLatin1(name)))
-            country = QStringLiteral("SK");
+            country = u"SK"_s;
     for (const char* name : kHungarianSuppliers)
         if (containsIgnoreCaseAscii(supplier, QString::fromLatin1(name)))
-            country = QStringLiteral("HU");
+            country = u"HU"_s;
     for (const QString& name : germanRetailers)
         if (!name.isEmpty() && containsIgnoreCaseAscii(supplier, name))
-            country = QStringLiteral("DE");
+            country = u"DE"_s;
     return country;
 }
 
@@ -142,7 +144,7 @@ QString NinetyEnding(const QString& wholeNumber)
 QString PriceToText(double value, QChar separator)
 {
     if (value == 0.0)
-        return QStringLiteral("0"); // also for -0
+        return u"0"_s; // also for -0
     QString r = QString::number(value, 'g', 15);
     r.replace(QLatin1Char('.'), separator);
     return r;
@@ -150,7 +152,7 @@ QString PriceToText(double value, QChar separator)
 
 double ConvertNumber(const QString& text, QChar separator)
 {
-    static const QRegularExpression form(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    static const QRegularExpression form(u"^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"_s);
     QString t = trimBlanks(text);
     if (separator != QLatin1Char('.')) {
         if (t.contains(QLatin1Char('.')))
@@ -168,7 +170,7 @@ double ConvertNumber(const QString& text, QChar separator)
 
 int ConvertWholeNumber(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression form(u"^[+-]?[0-9]+$"_s);
     const QString t = trimBlanks(text);
     if (!form.match(t).hasMatch())
         throw NumberConversionError(text);
@@ -226,8 +228,8 @@ QString PriceCalculator::countryFromWarehouse(const QString& id, const QString& 
             name = *stored;
     }
     if (name.isEmpty())
-        return QStringLiteral("SK");
-    return WarehouseCountry(name, m_data.germanRetailers(), QStringLiteral("SK"));
+        return u"SK"_s;
+    return WarehouseCountry(name, m_data.germanRetailers(), u"SK"_s);
 }
 
 QString PriceCalculator::GetCountryFromWarehouse(const QString& id, const QString& supplier)
@@ -237,7 +239,7 @@ QString PriceCalculator::GetCountryFromWarehouse(const QString& id, const QStrin
         return countryFromWarehouse(id, supplier);
     } catch (const SqlError& e) {
         Exception_Found_Short(m_prompter, e.sql());
-        return QStringLiteral("SK"); // the name stays empty
+        return u"SK"_s; // the name stays empty
     }
 }
 
@@ -281,7 +283,7 @@ QString PriceCalculator::Generate_price_with_tax(const QString& id, const QStrin
                                                  bool fixedPriceAllowed)
 {
     keepAlive();
-    QString result = QStringLiteral("0");
+    QString result = u"0"_s;
 
     bool hasFixedPrice = false;
     try {
@@ -304,7 +306,7 @@ QString PriceCalculator::Generate_price_with_tax(const QString& id, const QStrin
             return result; // reported already; the empty tax text would only report it again
         const double taxMultiplier = 1.0 + ConvertWholeNumber(taxText) / 100.0;
 
-        QString currency = QStringLiteral("EUR");
+        QString currency = u"EUR"_s;
         try {
             if (const auto c = m_data.productCurrency(id))
                 currency = *c;
@@ -328,9 +330,9 @@ QString PriceCalculator::Generate_price_with_tax(const QString& id, const QStrin
         } catch (const SqlError& e) {
             Exception_Found_Short(m_prompter, e.sql());
         }
-        QString net = QStringLiteral("0");
-        QString discount = QStringLiteral("0");
-        QString extra = QStringLiteral("0");
+        QString net = u"0"_s;
+        QString discount = u"0"_s;
+        QString extra = u"0"_s;
         if (row) {
             net = MakeValidNumericValue(usePreviousNetPrice ? row->netto_darabar : row->uj_netto_darabar,
                                         m_separator);
@@ -364,12 +366,12 @@ QString PriceCalculator::CalculatePrice(const QString& currency, const QString& 
                                         const QString& extraProfit, const QString& discount)
 {
     keepAlive();
-    const double rate = lookupRate(currency, GetValutaFromCountry(QStringLiteral("HU")));
+    const double rate = lookupRate(currency, GetValutaFromCountry(u"HU"_s));
 
     double margin = 1.0;
     try {
-        const QString country = countryFromWarehouse(QStringLiteral("-1"), supplier);
-        margin = lookupMargin(country, QStringLiteral("HU"));
+        const QString country = countryFromWarehouse(u"-1"_s, supplier);
+        margin = lookupMargin(country, u"HU"_s);
     } catch (const SqlError& e) {
         Exception_Found_Short(m_prompter, e.sql());
     }

@@ -1,8 +1,10 @@
 #include "core/pricing/pricedata.h"
 
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
-#include "core/text/textcase.h"
+#include "core/seams/errorreport.h"
+#include "core/base/textcase.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -12,59 +14,59 @@ QString fixedPriceColumn(const QString& site)
 {
     const QString s = lowerAscii(site);
     if (s == QLatin1String("hu") || s == QLatin1String("sk") || s == QLatin1String("cz"))
-        return QStringLiteral("fix_ar_") + s;
+        return u"fix_ar_"_s + s;
     return QString();
 }
 
 QString fixedPrice(const QString& id, const QString& site)
 {
-    return QStringLiteral("SELECT ") + fixedPriceColumn(site) + QStringLiteral(" ") + QStringLiteral("FROM fix_arak ")
-        + QStringLiteral("WHERE fix_product_id=") + sqlQuote(id) + QStringLiteral(" ")
-        + QStringLiteral("AND fix_product_type_id='0' ") + QStringLiteral("ORDER BY fix_id DESC LIMIT 1;");
+    return u"SELECT "_s + fixedPriceColumn(site) + u" "_s + u"FROM fix_arak "_s
+        + u"WHERE fix_product_id="_s + sqlQuote(id) + u" "_s
+        + u"AND fix_product_type_id='0' "_s + u"ORDER BY fix_id DESC LIMIT 1;"_s;
 }
 
 QString tax(const QString& site)
 {
-    return QStringLiteral("SELECT tax_value FROM taxes WHERE tax_country=") + sqlQuote(site) + QStringLiteral(" ")
-        + QStringLiteral("ORDER BY tax_id DESC LIMIT 1;");
+    return u"SELECT tax_value FROM taxes WHERE tax_country="_s + sqlQuote(site) + u" "_s
+        + u"ORDER BY tax_id DESC LIMIT 1;"_s;
 }
 
 QString productCurrency(const QString& id)
 {
-    return QStringLiteral("SELECT prod_val_valuta FROM product_valuta WHERE prod_val_product_type_id='0' "
-                          "AND prod_val_product_id=")
-        + sqlQuote(id) + QStringLiteral(" ") + QStringLiteral("ORDER BY prod_val_id DESC LIMIT 1;");
+    return u"SELECT prod_val_valuta FROM product_valuta WHERE prod_val_product_type_id='0' "
+                          "AND prod_val_product_id="_s
+        + sqlQuote(id) + u" "_s + u"ORDER BY prod_val_id DESC LIMIT 1;"_s;
 }
 
 QString exchangeRate(const QString& from, const QString& to)
 {
-    return QStringLiteral("SELECT er_value FROM exchange_rates WHERE er_from=") + sqlQuote(from)
-        + QStringLiteral(" ") + QStringLiteral("AND er_to=") + sqlQuote(to) + QStringLiteral(" ")
-        + QStringLiteral("ORDER BY er_id DESC LIMIT 1;");
+    return u"SELECT er_value FROM exchange_rates WHERE er_from="_s + sqlQuote(from)
+        + u" "_s + u"AND er_to="_s + sqlQuote(to) + u" "_s
+        + u"ORDER BY er_id DESC LIMIT 1;"_s;
 }
 
 QString profitMargin(const QString& from, const QString& to)
 {
-    return QStringLiteral("SELECT profit_value FROM profit_margins WHERE profit_from=") + sqlQuote(from)
-        + QStringLiteral(" ") + QStringLiteral("AND profit_to=") + sqlQuote(to) + QStringLiteral(" ")
-        + QStringLiteral("ORDER BY profit_id DESC LIMIT 1;");
+    return u"SELECT profit_value FROM profit_margins WHERE profit_from="_s + sqlQuote(from)
+        + u" "_s + u"AND profit_to="_s + sqlQuote(to) + u" "_s
+        + u"ORDER BY profit_id DESC LIMIT 1;"_s;
 }
 
 QString supplier(const QString& id)
 {
-    return QStringLiteral("SELECT nagyraktar FROM laptop_adatbazis WHERE id=") + sqlQuote(id) + QStringLiteral(";");
+    return u"SELECT nagyraktar FROM laptop_adatbazis WHERE id="_s + sqlQuote(id) + u";"_s;
 }
 
 QString productPrices(const QString& id)
 {
-    return QStringLiteral("SELECT netto_darabar, uj_netto_darabar, kedvezmenyek, tobbletnyeresegek "
-                          "FROM laptop_adatbazis WHERE id=")
-        + sqlQuote(id) + QStringLiteral(" ") + QStringLiteral("ORDER BY id DESC LIMIT 1;");
+    return u"SELECT netto_darabar, uj_netto_darabar, kedvezmenyek, tobbletnyeresegek "
+                          "FROM laptop_adatbazis WHERE id="_s
+        + sqlQuote(id) + u" "_s + u"ORDER BY id DESC LIMIT 1;"_s;
 }
 
 QString germanRetailers()
 {
-    return QStringLiteral("SELECT gr_domain FROM german_retailers ORDER BY gr_id;");
+    return u"SELECT gr_domain FROM german_retailers ORDER BY gr_id;"_s;
 }
 
 } // namespace pricesql
@@ -75,7 +77,7 @@ QStringList readGermanRetailers(Query& query)
     QStringList names;
     for (query.first(); !query.eof(); query.next()) {
         // A blank entry would match every supplier; it is not a name.
-        const QString name = trimBlanks(query.value(QStringLiteral("gr_domain")));
+        const QString name = trimBlanks(query.value(u"gr_domain"_s));
         if (!name.isEmpty())
             names.append(name);
     }
@@ -103,27 +105,27 @@ std::optional<QString> SqlPriceData::fixedPrice(const QString& id, const QString
 
 std::optional<QString> SqlPriceData::tax(const QString& site)
 {
-    return single(pricesql::tax(site), QStringLiteral("tax_value"));
+    return single(pricesql::tax(site), u"tax_value"_s);
 }
 
 std::optional<QString> SqlPriceData::productCurrency(const QString& id)
 {
-    return single(pricesql::productCurrency(id), QStringLiteral("prod_val_valuta"));
+    return single(pricesql::productCurrency(id), u"prod_val_valuta"_s);
 }
 
 std::optional<QString> SqlPriceData::exchangeRate(const QString& from, const QString& to)
 {
-    return single(pricesql::exchangeRate(from, to), QStringLiteral("er_value"));
+    return single(pricesql::exchangeRate(from, to), u"er_value"_s);
 }
 
 std::optional<QString> SqlPriceData::profitMargin(const QString& from, const QString& to)
 {
-    return single(pricesql::profitMargin(from, to), QStringLiteral("profit_value"));
+    return single(pricesql::profitMargin(from, to), u"profit_value"_s);
 }
 
 std::optional<QString> SqlPriceData::supplier(const QString& id)
 {
-    return single(pricesql::supplier(id), QStringLiteral("nagyraktar"));
+    return single(pricesql::supplier(id), u"nagyraktar"_s);
 }
 
 std::optional<ProductPriceRow> SqlPriceData::productPrices(const QString& id)
@@ -132,10 +134,10 @@ std::optional<ProductPriceRow> SqlPriceData::productPrices(const QString& id)
     if (m_query.isEmpty())
         return std::nullopt;
     m_query.first();
-    return ProductPriceRow{m_query.value(QStringLiteral("netto_darabar")),
-                           m_query.value(QStringLiteral("uj_netto_darabar")),
-                           m_query.value(QStringLiteral("kedvezmenyek")),
-                           m_query.value(QStringLiteral("tobbletnyeresegek"))};
+    return ProductPriceRow{m_query.value(u"netto_darabar"_s),
+                           m_query.value(u"uj_netto_darabar"_s),
+                           m_query.value(u"kedvezmenyek"_s),
+                           m_query.value(u"tobbletnyeresegek"_s)};
 }
 
 const QStringList& SqlPriceData::germanRetailers()

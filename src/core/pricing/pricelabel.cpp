@@ -4,21 +4,23 @@
 #include "core/pricing/price.h"
 #include "core/pricing/pricedata.h"
 #include "core/seams/context.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QRegularExpression>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
 QString priceLabelClickHereText()
 {
-    return QStringLiteral("Click here to get price");
+    return u"Click here to get price"_s;
 }
 
 QString priceLabelHint()
 {
-    return QStringLiteral("Regular Price / Fix Price");
+    return u"Regular Price / Fix Price"_s;
 }
 
 PriceLabelStep priceLabelStep(PriceLabelEvent event, bool officeLan, bool listHasRows, bool rowSelected)
@@ -56,8 +58,8 @@ LabelFormat labelFormat(const QString& site)
     if (s == QLatin1String("sk"))
         return {2, QString(QChar(0x20AC))}; // €
     if (s == QLatin1String("cz"))
-        return {0, QStringLiteral("K") + QChar(0x00E8)}; // Kè
-    return {0, QStringLiteral("Ft")};
+        return {0, u"K"_s + QChar(0x00E8)}; // Kè
+    return {0, u"Ft"_s};
 }
 
 // A number with a blank between thousands and `decimals` decimals (halves away from zero,
@@ -98,7 +100,7 @@ QString labelAmount(const QString& price, const LabelFormat& format, QChar separ
 
 bool isProductId(const QString& id)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression form(u"^[0-9]+$"_s);
     return form.match(id).hasMatch();
 }
 
@@ -108,14 +110,14 @@ QString formatPriceLabel(const QString& site, const QString& regularPrice, const
                          QChar separator)
 {
     const LabelFormat format = labelFormat(site);
-    return labelAmount(regularPrice, format, separator) + QStringLiteral(" / ")
+    return labelAmount(regularPrice, format, separator) + u" / "_s
         + labelAmount(fixedPrice, format, separator);
 }
 
 QString RowClicked(PriceCalculator& calculator, const QString& id, const QString& site)
 {
     if (!isProductId(id))
-        return QStringLiteral("NA");
+        return u"NA"_s;
     const QString s = lowerAscii(site);
     const QString regular = calculator.Generate_price_with_tax(id, s, false, false);
     const QString effective = calculator.Generate_price_with_tax(id, s, false, true);

@@ -1,6 +1,6 @@
 #include "core/seams/context.h"
 
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -1,22 +1,24 @@
 #include "core/shopexport/customfields.h"
 
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/seams/context.h"
-#include "core/shopexport/exportfile.h"
-#include "core/shopexport/exportprogress.h"
-#include "core/shopexport/exportrun.h"
-#include "core/shopexport/productfields.h"
-#include "core/shopexport/sidetables.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportprogress.h"
+#include "core/export/exportrun.h"
+#include "core/export/productfields.h"
+#include "core/export/sidetables.h"
 #include "core/specs/specformat.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
 namespace {
 
 // The columns of the definition that the field routines read.
-const QString kTitleAndItems = QStringLiteral("cf_title, cf_items");
-const QString kItems = QStringLiteral("cf_items");
-const QString kValues = QStringLiteral("cf_values");
+const QString kTitleAndItems = u"cf_title, cf_items"_s;
+const QString kItems = u"cf_items"_s;
+const QString kValues = u"cf_values"_s;
 
 // The product's custom field for the shop, reading `columns`; std::nullopt when there is
 // none (or a statement failed, reported).
@@ -49,9 +51,9 @@ QString repeated(const QString& text, qsizetype count)
 
 const QStringList& customFieldHeaderNames()
 {
-    static const QStringList names = {QStringLiteral("product_sku"), QStringLiteral("custom_title"),
-                                      QStringLiteral("custom_value"), QStringLiteral("custom_price"),
-                                      QStringLiteral("custom_delete")};
+    static const QStringList names = {u"product_sku"_s, u"custom_title"_s,
+                                      u"custom_value"_s, u"custom_price"_s,
+                                      u"custom_delete"_s};
     return names;
 }
 
@@ -97,7 +99,7 @@ QString Generate_custom_fields_custom_multiple(ExportRun& run, const QString& id
     const auto field = productCustomField(run, id, site, kTitleAndItems);
     if (!field)
         return QString();
-    return repeated(QStringLiteral("Y"), listItems(field->items).size());
+    return repeated(u"Y"_s, listItems(field->items).size());
 }
 
 QString Generate_custom_fields_line(ExportRun& run, const QString& id, const QString& site)
@@ -117,21 +119,21 @@ void Generate_CUSTOM_FIELDS(ExportRun& run, const QStringList& ids, const QStrin
 {
     if (ids.isEmpty())
         return;
-    const QString title = QStringLiteral(":: CUSTOM FIELDS EXPORT :: Progress windows (Site ") + site.toUpper()
+    const QString title = u":: CUSTOM FIELDS EXPORT :: Progress windows (Site "_s + site.toUpper()
         + QLatin1Char(')');
     ExportProgress progress(run.context().progress(), title);
 
-    ExportFile file(exportFolderPath(run.context().applicationpath, site) + QStringLiteral("custom_fields.csv"));
+    ExportFile file(exportFolderPath(run.context().applicationpath, site) + u"custom_fields.csv"_s);
     if (!file.open())
         throw ExportWriteError(file.path(), file.errorString());
     file.writeLine(Generate_custom_fields_header());
-    progress.log(QStringLiteral("Export starting..."));
+    progress.log(u"Export starting..."_s);
 
     const int count = static_cast<int>(ids.size());
     for (int n = 1; n <= count; ++n) {
         const QString& id = ids[n - 1];
         progress.step(n, count);
-        progress.log(QStringLiteral("Exporting custom fields for product With ID: ") + id);
+        progress.log(u"Exporting custom fields for product With ID: "_s + id);
         file.writeLine(Generate_custom_fields_line(run, id, site));
         progress.keepAlive();
     }

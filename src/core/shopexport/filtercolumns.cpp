@@ -1,15 +1,17 @@
 // The column routines of the product filter export and the value rules they share.
 #include "core/shopexport/filters.h"
 
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/seams/prompter.h"
-#include "core/shopexport/exportrun.h"
-#include "core/shopexport/productfields.h"
+#include "core/export/exportrun.h"
+#include "core/export/productfields.h"
 #include "core/specs/specformat.h"
 #include "core/specs/texthelpers.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -32,7 +34,7 @@ QStringList entriesOf(const QString& text)
 
 QString yesNo(bool flag)
 {
-    return flag ? QStringLiteral("Igen") : QStringLiteral("Nem");
+    return flag ? u"Igen"_s : u"Nem"_s;
 }
 
 // Runs a column rule on the column `column` of the product. The rule sets `value` as it
@@ -58,19 +60,19 @@ QString filterColumn(ExportRun& run, const QString& id, const QString& column, R
 QString cutPlusAndSemicolon(QString t, bool plus)
 {
     if (plus && t.contains(QLatin1Char('+')))
-        t = RemoveAfter(t, QStringLiteral("+"));
+        t = RemoveAfter(t, u"+"_s);
     if (t.contains(QLatin1Char(';')))
-        t = RemoveAfter(t, QStringLiteral(";"));
+        t = RemoveAfter(t, u";"_s);
     return t;
 }
 
 // The memory cuts of the graphics rules: a "ddr" type and then a size lose their last word.
 QString cutMemoryWords(QString t)
 {
-    if (has(t, QStringLiteral("ddr")))
-        t = RemoveAfterLast(t, QStringLiteral(" "));
-    if (has(t, QStringLiteral("mb")) || has(t, QStringLiteral("gb")))
-        t = RemoveAfterLast(t, QStringLiteral(" "));
+    if (has(t, u"ddr"_s))
+        t = RemoveAfterLast(t, u" "_s);
+    if (has(t, u"mb"_s) || has(t, u"gb"_s))
+        t = RemoveAfterLast(t, u" "_s);
     return t;
 }
 
@@ -87,13 +89,13 @@ QString afterWordAndOne(const QString& t, const QString& word)
 QString GetFokozas(const QString& digit)
 {
     if (digit == QLatin1String("1"))
-        return QStringLiteral("st");
+        return u"st"_s;
     if (digit == QLatin1String("2"))
-        return QStringLiteral("nd");
+        return u"nd"_s;
     if (digit == QLatin1String("3"))
-        return QStringLiteral("rd");
+        return u"rd"_s;
     if (digit.size() == 1 && digit[0] >= QLatin1Char('4') && digit[0] <= QLatin1Char('9'))
-        return QStringLiteral("th");
+        return u"th"_s;
     return QString();
 }
 
@@ -121,8 +123,8 @@ QString CollapseSpaces(const QString& text)
 
 QString GetTipus(const QString& manufacturer, const QString& type)
 {
-    if (has(manufacturer, QStringLiteral("intel"))) {
-        QString value = QStringLiteral("Intel");
+    if (has(manufacturer, u"intel"_s)) {
+        QString value = u"Intel"_s;
         bool appended = false;
         static const std::pair<const char*, const char*> families[] = {
             {"atom", " Atom"}, {"core 2 duo", " Core 2 Duo"}, {"pentium", " Pentium"},
@@ -135,7 +137,7 @@ QString GetTipus(const QString& manufacturer, const QString& type)
             }
         }
         static const char* series[] = {"i3", "i5", "i7"};
-        if (!appended && (has(type, QStringLiteral("i3")) || has(type, QStringLiteral("i5")) || has(type, QStringLiteral("i7")))) {
+        if (!appended && (has(type, u"i3"_s) || has(type, u"i5"_s) || has(type, u"i7"_s))) {
             for (const char* s : series) {
                 if (has(type, QLatin1String(s))) {
                     value += QLatin1Char(' ') + QLatin1String(s);
@@ -144,109 +146,109 @@ QString GetTipus(const QString& manufacturer, const QString& type)
             }
             // Models of the first generation have no generation digit after the "-".
             static const QStringList firstGeneration = {
-                QStringLiteral("i3-370"), QStringLiteral("i3-330"), QStringLiteral("i3-350"), QStringLiteral("i3-380"),
-                QStringLiteral("i3-540"), QStringLiteral("i3-550"), QStringLiteral("i5-430"), QStringLiteral("i5-450"),
-                QStringLiteral("i5-460"), QStringLiteral("i5-470"), QStringLiteral("i5-480"), QStringLiteral("i5-520"),
-                QStringLiteral("i5-540"), QStringLiteral("i5-560"), QStringLiteral("i5-650"), QStringLiteral("i5-660"),
-                QStringLiteral("i7-620"), QStringLiteral("i7-640"), QStringLiteral("i7-680"), QStringLiteral("i7-720"),
-                QStringLiteral("i7-740"), QStringLiteral("i7-980")};
+                u"i3-370"_s, u"i3-330"_s, u"i3-350"_s, u"i3-380"_s,
+                u"i3-540"_s, u"i3-550"_s, u"i5-430"_s, u"i5-450"_s,
+                u"i5-460"_s, u"i5-470"_s, u"i5-480"_s, u"i5-520"_s,
+                u"i5-540"_s, u"i5-560"_s, u"i5-650"_s, u"i5-660"_s,
+                u"i7-620"_s, u"i7-640"_s, u"i7-680"_s, u"i7-720"_s,
+                u"i7-740"_s, u"i7-980"_s};
             bool inList = false;
             for (const QString& model : firstGeneration)
                 inList = inList || type.contains(model);
             if (inList) {
-                value += QStringLiteral(" (1st Generation)");
+                value += u" (1st Generation)"_s;
             } else if (type.contains(QLatin1Char('-'))) {
                 // Only a generation digit makes a generation (no "M Generation" for an i5-M450).
                 const QString digit = type.mid(type.indexOf(QLatin1Char('-')) + 1, 1);
                 const QString suffix = GetFokozas(digit);
                 if (!suffix.isEmpty())
-                    value += QStringLiteral(" (") + digit + suffix + QStringLiteral(" Generation)");
+                    value += u" ("_s + digit + suffix + u" Generation)"_s;
             }
         }
         if (!appended)
-            value += QStringLiteral(" Egyéb");
+            value += u" Egyéb"_s;
         return value;
     }
-    if (has(manufacturer, QStringLiteral("amd"))) {
+    if (has(manufacturer, u"amd"_s)) {
         static const std::pair<QStringList, const char*> models[] = {
-            {{QStringLiteral("a4")}, " A4"},
-            {{QStringLiteral("a6")}, " A6"},
-            {{QStringLiteral("a8")}, " A8"},
-            {{QStringLiteral("turion")}, " Turion"},
-            {{QStringLiteral("athlon")}, " Athlon"},
-            {{QStringLiteral("c50"), QStringLiteral("c-50")}, " C50"},
-            {{QStringLiteral("c60"), QStringLiteral("c-60")}, " C60"},
-            {{QStringLiteral("e-350")}, " E-350"},
-            {{QStringLiteral("e-450")}, " E-450"},
-            {{QStringLiteral("phenom")}, " Phenom"},
-            {{QStringLiteral("brazos")}, " Brazos"},
-            {{QStringLiteral("e1")}, " E1"},
-            {{QStringLiteral("e2")}, " E2"},
-            {{QStringLiteral("e3")}, " E3"},
-            {{QStringLiteral("fusion")}, " Fusion"},
-            {{QStringLiteral("e-300")}, " E-300"},
-            {{QStringLiteral("sempron")}, " Sempron"},
-            {{QStringLiteral("a10")}, " A10"}};
+            {{u"a4"_s}, " A4"},
+            {{u"a6"_s}, " A6"},
+            {{u"a8"_s}, " A8"},
+            {{u"turion"_s}, " Turion"},
+            {{u"athlon"_s}, " Athlon"},
+            {{u"c50"_s, u"c-50"_s}, " C50"},
+            {{u"c60"_s, u"c-60"_s}, " C60"},
+            {{u"e-350"_s}, " E-350"},
+            {{u"e-450"_s}, " E-450"},
+            {{u"phenom"_s}, " Phenom"},
+            {{u"brazos"_s}, " Brazos"},
+            {{u"e1"_s}, " E1"},
+            {{u"e2"_s}, " E2"},
+            {{u"e3"_s}, " E3"},
+            {{u"fusion"_s}, " Fusion"},
+            {{u"e-300"_s}, " E-300"},
+            {{u"sempron"_s}, " Sempron"},
+            {{u"a10"_s}, " A10"}};
         for (const auto& [words, label] : models)
             for (const QString& word : words)
                 if (has(type, word))
-                    return QStringLiteral("AMD") + QLatin1String(label);
-        return QStringLiteral("AMD Egyéb");
+                    return u"AMD"_s + QLatin1String(label);
+        return u"AMD Egyéb"_s;
     }
-    if (has(type, QStringLiteral("nvidia")))
-        return QStringLiteral("nVidia");
-    if (has(type, QStringLiteral("cortex")))
-        return QStringLiteral("Cortex");
-    if (has(type, QStringLiteral("qualcomm")))
-        return QStringLiteral("Qualcomm");
-    if (has(type, QStringLiteral("n/a")))
+    if (has(type, u"nvidia"_s))
+        return u"nVidia"_s;
+    if (has(type, u"cortex"_s))
+        return u"Cortex"_s;
+    if (has(type, u"qualcomm"_s))
+        return u"Qualcomm"_s;
+    if (has(type, u"n/a"_s))
         return QString();
-    return QStringLiteral("Egyéb");
+    return u"Egyéb"_s;
 }
 
 QString NvidiaFilterValue(const QString& type)
 {
     QString t = type;
-    if (has(t, QStringLiteral("geforce"))) {
-        const bool dual = has(t, QStringLiteral("dual"));
-        t = afterWordAndOne(t, QStringLiteral("geforce"));
-        t = IfExistsRemove(t, QStringLiteral("directx 11"));
+    if (has(t, u"geforce"_s)) {
+        const bool dual = has(t, u"dual"_s);
+        t = afterWordAndOne(t, u"geforce"_s);
+        t = IfExistsRemove(t, u"directx 11"_s);
         t = cutMemoryWords(cutPlusAndSemicolon(t, true));
-        if (has(t, QStringLiteral("cuda")))
-            t = RemoveBefore(t, QStringLiteral("cuda"));
+        if (has(t, u"cuda"_s))
+            t = RemoveBefore(t, u"cuda"_s);
         if (dual)
-            t = RemoveAfterLast(t, QStringLiteral("2 x"));
-        return QStringLiteral("Geforce ") + trimBlanks(CollapseSpaces(t));
+            t = RemoveAfterLast(t, u"2 x"_s);
+        return u"Geforce "_s + trimBlanks(CollapseSpaces(t));
     }
-    if (has(t, QStringLiteral("quadro"))) {
-        t = afterWordAndOne(t, QStringLiteral("quadro"));
-        t = IfExistsRemove(t, QStringLiteral("directx 11"));
+    if (has(t, u"quadro"_s)) {
+        t = afterWordAndOne(t, u"quadro"_s);
+        t = IfExistsRemove(t, u"directx 11"_s);
         t = cutMemoryWords(cutPlusAndSemicolon(t, true));
-        return QStringLiteral("Quadro ") + trimBlanks(CollapseSpaces(t));
+        return u"Quadro "_s + trimBlanks(CollapseSpaces(t));
     }
-    if (has(t, QStringLiteral("ion"))) {
-        t = afterWordAndOne(t, QStringLiteral("ion"));
+    if (has(t, u"ion"_s)) {
+        t = afterWordAndOne(t, u"ion"_s);
         t = cutMemoryWords(cutPlusAndSemicolon(t, false));
-        return QStringLiteral("ION ") + trimBlanks(CollapseSpaces(t));
+        return u"ION "_s + trimBlanks(CollapseSpaces(t));
     }
-    return QStringLiteral("Egyéb");
+    return u"Egyéb"_s;
 }
 
 QString AmdFilterValue(const QString& type)
 {
     QString t = type;
-    t = IfExistsRemove(t, QStringLiteral("directx11"));
-    t = IfExistsRemove(t, QStringLiteral("directx 11"));
-    t = IfExistsRemove(t, QStringLiteral("directx"));
+    t = IfExistsRemove(t, u"directx11"_s);
+    t = IfExistsRemove(t, u"directx 11"_s);
+    t = IfExistsRemove(t, u"directx"_s);
     t = trimBlanks(t);
     t = cutMemoryWords(cutPlusAndSemicolon(t, true));
-    if (has(t, QStringLiteral("dual")))
-        t = RemoveAfterLast(t, QStringLiteral("dual"));
-    if (has(t, QStringLiteral("cross")))
-        t = RemoveAfter(t, QStringLiteral("cross"));
+    if (has(t, u"dual"_s))
+        t = RemoveAfterLast(t, u"dual"_s);
+    if (has(t, u"cross"_s))
+        t = RemoveAfter(t, u"cross"_s);
     t = CollapseSpaces(t);
-    if (has(t, QStringLiteral("robson")))
-        return QStringLiteral("Robson");
+    if (has(t, u"robson"_s))
+        return u"Robson"_s;
     return trimBlanks(t);
 }
 
@@ -280,17 +282,17 @@ QString OperatingSystemFilterValue(const QString& name)
 {
     // A name written without the maker ("Windows 7", as the templates write it) is a
     // Microsoft system too.
-    if (has(name, QStringLiteral("microsoft")) || has(name, QStringLiteral("windows"))) {
-        QString value = QStringLiteral("Microsoft");
-        if (has(name, QStringLiteral("windows 8"))) {
-            value += QStringLiteral(" Windows 8");
-            if (has(name, QStringLiteral("professional")))
-                value += QStringLiteral(" Professional");
-            else if (has(name, QStringLiteral("rt")))
-                value += QStringLiteral(" RT");
+    if (has(name, u"microsoft"_s) || has(name, u"windows"_s)) {
+        QString value = u"Microsoft"_s;
+        if (has(name, u"windows 8"_s)) {
+            value += u" Windows 8"_s;
+            if (has(name, u"professional"_s))
+                value += u" Professional"_s;
+            else if (has(name, u"rt"_s))
+                value += u" RT"_s;
         }
-        if (has(name, QStringLiteral("windows 7"))) {
-            value += QStringLiteral(" Windows 7");
+        if (has(name, u"windows 7"_s)) {
+            value += u" Windows 7"_s;
             static const std::pair<const char*, const char*> editions[] = {
                 {"starter", " Starter"}, {"home premium", " Home Premium"},
                 {"professional", " Professional"}, {"ultimate", " Ultimate"}};
@@ -301,47 +303,47 @@ QString OperatingSystemFilterValue(const QString& name)
                 }
             }
         }
-        if (has(name, QStringLiteral("windows vista")))
-            value += has(name, QStringLiteral("business")) ? QStringLiteral(" Windows Vista Business")
-                                                             : QStringLiteral(" Windows Vista Home Premium");
-        if (has(name, QStringLiteral("windows xp")))
-            value += has(name, QStringLiteral("professional")) ? QStringLiteral(" Windows XP Professional")
-                                                                 : QStringLiteral(" Windows XP Home");
+        if (has(name, u"windows vista"_s))
+            value += has(name, u"business"_s) ? u" Windows Vista Business"_s
+                                                             : u" Windows Vista Home Premium"_s;
+        if (has(name, u"windows xp"_s))
+            value += has(name, u"professional"_s) ? u" Windows XP Professional"_s
+                                                                 : u" Windows XP Home"_s;
         return value;
     }
-    if (has(name, QStringLiteral("linux"))) {
-        if (has(name, QStringLiteral("suse")))
-            return QStringLiteral("Suse Linux");
-        if (has(name, QStringLiteral("ubuntu")))
-            return QStringLiteral("Ubuntu Linux");
-        return QStringLiteral("Linux");
+    if (has(name, u"linux"_s)) {
+        if (has(name, u"suse"_s))
+            return u"Suse Linux"_s;
+        if (has(name, u"ubuntu"_s))
+            return u"Ubuntu Linux"_s;
+        return u"Linux"_s;
     }
-    if (has(name, QStringLiteral("android")))
-        return QStringLiteral("Android");
-    if (has(name, QStringLiteral("meego")))
-        return QStringLiteral("Intel Meego");
-    if (has(name, QStringLiteral("mac")))
-        return QStringLiteral("Mac OS X");
-    return QStringLiteral("Operációs rendszer nélkül");
+    if (has(name, u"android"_s))
+        return u"Android"_s;
+    if (has(name, u"meego"_s))
+        return u"Intel Meego"_s;
+    if (has(name, u"mac"_s))
+        return u"Mac OS X"_s;
+    return u"Operációs rendszer nélkül"_s;
 }
 
 // ---- Column routines -------------------------------------------------------------------------
 
 QString Generate_Filter_gyarto(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("gyarto"), [](const QString& text, QString& value) { value = text; });
+    return filterColumn(run, id, u"gyarto"_s, [](const QString& text, QString& value) { value = text; });
 }
 
 QString Generate_Filter_processzorgyarto(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("processzor"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"processzor"_s, [](const QString& text, QString& value) {
         value = trimBlanks(specItem(itemsOf(text), 0));
     });
 }
 
 QString Generate_Filter_processzortipus(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("processzor"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"processzor"_s, [](const QString& text, QString& value) {
         const QStringList items = itemsOf(text);
         value = GetTipus(specItem(items, 0), specItem(items, 1));
     });
@@ -349,46 +351,46 @@ QString Generate_Filter_processzortipus(ExportRun& run, const QString& id, const
 
 QString Generate_Filter_kijelzomeret(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("kijelzo"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"kijelzo"_s, [](const QString& text, QString& value) {
         value = MakeValid(specItem(itemsOf(text), 0));
     });
 }
 
 QString Generate_Filter_kijelzofelbontas(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("kijelzo"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"kijelzo"_s, [](const QString& text, QString& value) {
         value = trimBlanks(specItem(itemsOf(text), 2));
     });
 }
 
 QString Generate_Filter_kijelzotipus(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("kijelzo"), [](const QString& text, QString& value) {
-        value = specItem(itemsOf(text), 4) == QLatin1String("1") ? QStringLiteral("Matt") : QStringLiteral("Fényes");
+    return filterColumn(run, id, u"kijelzo"_s, [](const QString& text, QString& value) {
+        value = specItem(itemsOf(text), 4) == QLatin1String("1") ? u"Matt"_s : u"Fényes"_s;
     });
 }
 
 QString Genreate_Filter_touchscreen(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("kijelzo"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"kijelzo"_s, [](const QString& text, QString& value) {
         value = yesNo(specItem(itemsOf(text), 5) == QLatin1String("1"));
     });
 }
 
 QString Generate_Fitler_3dkijelzo(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("kijelzo"), [](const QString& text, QString& value) {
-        value = yesNo(has(specItem(itemsOf(text), 6), QStringLiteral("3d")));
+    return filterColumn(run, id, u"kijelzo"_s, [](const QString& text, QString& value) {
+        value = yesNo(has(specItem(itemsOf(text), 6), u"3d"_s));
     });
 }
 
 QString Generate_Filter_grafikuskartya_nvidia(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("grafikus_kartya"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"grafikus_kartya"_s, [](const QString& text, QString& value) {
         // Every NVIDIA entry sets the value, so the last one counts.
         for (const QString& entry : entriesOf(text)) {
             const QStringList items = itemsOf(entry);
-            if (has(specItem(items, 1), QStringLiteral("nvidia")))
+            if (has(specItem(items, 1), u"nvidia"_s))
                 value = NvidiaFilterValue(specItem(items, 2));
         }
     });
@@ -396,11 +398,11 @@ QString Generate_Filter_grafikuskartya_nvidia(ExportRun& run, const QString& id,
 
 QString Generate_Filter_grafikuskartya_amd(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("grafikus_kartya"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"grafikus_kartya"_s, [](const QString& text, QString& value) {
         for (const QString& entry : entriesOf(text)) {
             const QStringList items = itemsOf(entry);
             const QString maker = specItem(items, 1);
-            if (has(maker, QStringLiteral("amd")) || has(maker, QStringLiteral("ati")))
+            if (has(maker, u"amd"_s) || has(maker, u"ati"_s))
                 value = AmdFilterValue(specItem(items, 2));
         }
     });
@@ -408,66 +410,66 @@ QString Generate_Filter_grafikuskartya_amd(ExportRun& run, const QString& id, co
 
 QString Generate_Filter_grafikuskartya_intel(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("grafikus_kartya"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"grafikus_kartya"_s, [](const QString& text, QString& value) {
         // Every entry sets the value, so the last entry decides.
         for (const QString& entry : entriesOf(text)) {
             const QStringList items = itemsOf(entry);
             const QString maker = specItem(items, 1);
             const QString type = specItem(items, 2);
-            if (has(maker, QStringLiteral("intel")))
+            if (has(maker, u"intel"_s))
                 value = trimBlanks(CollapseSpaces(cutPlusAndSemicolon(type, true)));
             else
-                value = has(type, QStringLiteral("integ")) ? QStringLiteral("Integrált") : QString();
+                value = has(type, u"integ"_s) ? u"Integrált"_s : QString();
         }
     });
 }
 
 QString Generate_Filter_merevlemeztipus(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("merevlemez"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"merevlemez"_s, [](const QString& text, QString& value) {
         bool ssd = false;
         bool flash = false;
         for (const QString& entry : entriesOf(text)) {
             const QString type = specItem(itemsOf(entry), 2);
-            ssd = ssd || has(type, QStringLiteral("ssd"));
-            flash = flash || has(type, QStringLiteral("flash"));
+            ssd = ssd || has(type, u"ssd"_s);
+            flash = flash || has(type, u"flash"_s);
         }
-        value = ssd ? QStringLiteral("SSD") : flash ? QStringLiteral("Flash") : QStringLiteral("HDD");
+        value = ssd ? u"SSD"_s : flash ? u"Flash"_s : u"HDD"_s;
     });
 }
 
 QString Generate_Filter_merevlemezkapacitas(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("merevlemez"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"merevlemez"_s, [](const QString& text, QString& value) {
         QString capacity = specItem(itemsOf(specItem(entriesOf(text), 0)), 1);
-        capacity = IfExistsRemove(capacity, QStringLiteral("gb"));
-        capacity = IfExistsRemove(capacity, QStringLiteral("mb"));
+        capacity = IfExistsRemove(capacity, u"gb"_s);
+        capacity = IfExistsRemove(capacity, u"mb"_s);
         value = trimBlanks(capacity);
     });
 }
 
 QString Generate_Filter_merevlemezsebesseg(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("merevlemez"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"merevlemez"_s, [](const QString& text, QString& value) {
         bool fast = false;
         bool slow = false;
         for (const QString& entry : entriesOf(text)) {
             const QString speed = specItem(itemsOf(entry), 3);
-            if (!has(speed, QStringLiteral("rpm")))
+            if (!has(speed, u"rpm"_s))
                 continue;
             fast = fast || speed.contains(QLatin1String("7200"));
             slow = slow || speed.contains(QLatin1String("5400"));
         }
-        value = fast ? QStringLiteral("7200 RPM") : slow ? QStringLiteral("5400 RPM") : QString();
+        value = fast ? u"7200 RPM"_s : slow ? u"5400 RPM"_s : QString();
     });
 }
 
 QString Generate_Filter_memoria(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("memoria"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"memoria"_s, [](const QString& text, QString& value) {
         const QString size = specItem(itemsOf(text), 0);
-        if (has(size, QStringLiteral("mb")) || has(size, QStringLiteral("gb")))
-            value = trimBlanks(IfExistsRemove(IfExistsRemove(size, QStringLiteral("mb")), QStringLiteral("gb")));
+        if (has(size, u"mb"_s) || has(size, u"gb"_s))
+            value = trimBlanks(IfExistsRemove(IfExistsRemove(size, u"mb"_s), u"gb"_s));
         else
             value = QString();
     });
@@ -475,19 +477,19 @@ QString Generate_Filter_memoria(ExportRun& run, const QString& id, const QString
 
 QString Generate_Filter_optikaimeghajto(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("optikai_meghajto"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"optikai_meghajto"_s, [](const QString& text, QString& value) {
         const QStringList items = itemsOf(text);
         if (specItem(items, 0) != QLatin1String("1")) {
-            value = QStringLiteral("Optikai meghajtó nélkül");
+            value = u"Optikai meghajtó nélkül"_s;
             return;
         }
         const QString drive = specItem(items, 1);
-        if (has(drive, QStringLiteral("dvd")))
-            value = QStringLiteral("DVD");
-        else if (has(drive, QStringLiteral("blu")))
-            value = QStringLiteral("Blu-Ray");
-        else if (has(drive, QStringLiteral("mac")))
-            value = QStringLiteral("Mac");
+        if (has(drive, u"dvd"_s))
+            value = u"DVD"_s;
+        else if (has(drive, u"blu"_s))
+            value = u"Blu-Ray"_s;
+        else if (has(drive, u"mac"_s))
+            value = u"Mac"_s;
         else
             value = QString();
     });
@@ -495,10 +497,10 @@ QString Generate_Filter_optikaimeghajto(ExportRun& run, const QString& id, const
 
 QString Generate_Filter_operaciosrendszer(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("operacios_rendszer"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"operacios_rendszer"_s, [](const QString& text, QString& value) {
         const QStringList items = itemsOf(specItem(entriesOf(text), 0));
         if (specItem(items, 1) != QLatin1String("1")) {
-            value = QStringLiteral("Operációs rendszer nélkül");
+            value = u"Operációs rendszer nélkül"_s;
             return;
         }
         value = OperatingSystemFilterValue(specItem(items, 2));
@@ -507,7 +509,7 @@ QString Generate_Filter_operaciosrendszer(ExportRun& run, const QString& id, con
 
 QString Generate_Filter_usb(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("usb"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"usb"_s, [](const QString& text, QString& value) {
         // A flagged port whose text names 3.0 makes the product a USB 3.0 one.
         bool present = false;
         bool usb3 = false;
@@ -518,7 +520,7 @@ QString Generate_Filter_usb(ExportRun& run, const QString& id, const QString&)
             present = true;
             usb3 = usb3 || specItem(items, 2).contains(QLatin1String("3.0"));
         }
-        value = usb3 ? QStringLiteral("USB 3.0") : present ? QStringLiteral("USB 2.0") : QStringLiteral("USB nélkül");
+        value = usb3 ? u"USB 3.0"_s : present ? u"USB 2.0"_s : u"USB nélkül"_s;
     });
 }
 
@@ -533,50 +535,50 @@ QString featureColumn(ExportRun& run, const QString& id, const QString& column)
 
 QString Generate_Filter_bluetooth(ExportRun& run, const QString& id, const QString&)
 {
-    return featureColumn(run, id, QStringLiteral("bluetooth"));
+    return featureColumn(run, id, u"bluetooth"_s);
 }
 
 QString Generate_Filter_expresscard(ExportRun& run, const QString& id, const QString&)
 {
-    return featureColumn(run, id, QStringLiteral("express_card"));
+    return featureColumn(run, id, u"express_card"_s);
 }
 
 QString Generate_Filter_3g(ExportRun& run, const QString& id, const QString&)
 {
-    return featureColumn(run, id, QStringLiteral("3g"));
+    return featureColumn(run, id, u"3g"_s);
 }
 
 QString Generate_Filter_ujjlenyomatolvaso(ExportRun& run, const QString& id, const QString&)
 {
-    return featureColumn(run, id, QStringLiteral("ujjlenyomat_olvaso"));
+    return featureColumn(run, id, u"ujjlenyomat_olvaso"_s);
 }
 
 QString Generate_Filter_billentyuzetvilagitas(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("kulonlegessegek"), [](const QString& text, QString& value) {
-        value = yesNo(has(text, QStringLiteral("világítás")));
+    return filterColumn(run, id, u"kulonlegessegek"_s, [](const QString& text, QString& value) {
+        value = yesNo(has(text, u"világítás"_s));
     });
 }
 
 QString Generate_Filter_szin(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("tipus"),
+    return filterColumn(run, id, u"tipus"_s,
                         [](const QString& text, QString& value) { value = ColourOfType(text); });
 }
 
 QString Generate_Filter_uzemido(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("akkumulator"), [](const QString& text, QString& value) {
-        value = trimBlanks(RemoveAfter(specItem(itemsOf(text), 1), QStringLiteral("-")));
+    return filterColumn(run, id, u"akkumulator"_s, [](const QString& text, QString& value) {
+        value = trimBlanks(RemoveAfter(specItem(itemsOf(text), 1), u"-"_s));
     });
 }
 
 QString Generate_Filter_jotallas(ExportRun& run, const QString& id, const QString&)
 {
-    return filterColumn(run, id, QStringLiteral("garancia"), [](const QString& text, QString& value) {
+    return filterColumn(run, id, u"garancia"_s, [](const QString& text, QString& value) {
         const QString warranty = trimBlanks(text);
         value = warranty.isEmpty() ? QString()
-                                   : trimBlanks(RemoveAfter(warranty, QStringLiteral(" "))) + QStringLiteral(" hónap");
+                                   : trimBlanks(RemoveAfter(warranty, u" "_s)) + u" hónap"_s;
     });
 }
 

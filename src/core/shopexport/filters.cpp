@@ -1,18 +1,20 @@
 #include "core/shopexport/filters.h"
 
 #include "core/seams/context.h"
-#include "core/shopexport/exportfile.h"
-#include "core/shopexport/exportprogress.h"
-#include "core/shopexport/exportrun.h"
-#include "core/shopexport/productfields.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportprogress.h"
+#include "core/export/exportrun.h"
+#include "core/export/productfields.h"
 #include "core/specs/fieldlists.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -21,38 +23,38 @@ namespace vornelda {
 const QStringList& header_s_hu()
 {
     static const QStringList names = {
-        QStringLiteral("product_sku"), QStringLiteral("product_type_name"), QStringLiteral("gyarto"),
-        QStringLiteral("processzorgyarto"), QStringLiteral("processzortipus"), QStringLiteral("kijelzomeret"),
-        QStringLiteral("kijelzofelbontas"), QStringLiteral("kijelzotipus"), QStringLiteral("touchscreen"),
-        QStringLiteral("3dkijelzo"), QStringLiteral("grafikuskartya_nvidia"), QStringLiteral("grafikuskartya_amd"),
-        QStringLiteral("grafikuskartya_intel"), QStringLiteral("merevlemeztipus"),
-        QStringLiteral("merevlemezkapacitas"), QStringLiteral("merevlemezsebesseg"), QStringLiteral("memoria"),
-        QStringLiteral("optikaimeghajto"), QStringLiteral("operaciosrendszer"), QStringLiteral("usb"),
-        QStringLiteral("bluetooth"), QStringLiteral("expresscard"), QStringLiteral("3g"),
-        QStringLiteral("ujjlenyomatolvaso"), QStringLiteral("billentyuzetvilagitas"), QStringLiteral("szin"),
-        QStringLiteral("uzemido"), QStringLiteral("jotallas")};
+        u"product_sku"_s, u"product_type_name"_s, u"gyarto"_s,
+        u"processzorgyarto"_s, u"processzortipus"_s, u"kijelzomeret"_s,
+        u"kijelzofelbontas"_s, u"kijelzotipus"_s, u"touchscreen"_s,
+        u"3dkijelzo"_s, u"grafikuskartya_nvidia"_s, u"grafikuskartya_amd"_s,
+        u"grafikuskartya_intel"_s, u"merevlemeztipus"_s,
+        u"merevlemezkapacitas"_s, u"merevlemezsebesseg"_s, u"memoria"_s,
+        u"optikaimeghajto"_s, u"operaciosrendszer"_s, u"usb"_s,
+        u"bluetooth"_s, u"expresscard"_s, u"3g"_s,
+        u"ujjlenyomatolvaso"_s, u"billentyuzetvilagitas"_s, u"szin"_s,
+        u"uzemido"_s, u"jotallas"_s};
     return names;
 }
 
 const QStringList& header_s_sk()
 {
     static const QStringList names = {
-        QStringLiteral("product_sku"), QStringLiteral("product_type_name"), QStringLiteral("vyrobca"),
-        QStringLiteral("proc_vyrobca"), QStringLiteral("proc_type"), QStringLiteral("vel_disp"),
-        QStringLiteral("rozl_disp"), QStringLiteral("disp_type"), QStringLiteral("touchscreen"),
-        QStringLiteral("3d_disp"), QStringLiteral("gcard_nvidia"), QStringLiteral("gcard_amd"),
-        QStringLiteral("gcard_intel"), QStringLiteral("hdd_type"), QStringLiteral("hdd_kapacita"),
-        QStringLiteral("hdd_rychl"), QStringLiteral("pamet"), QStringLiteral("odd"), QStringLiteral("os"),
-        QStringLiteral("usb"), QStringLiteral("bluetooth"), QStringLiteral("expresscard"), QStringLiteral("3g"),
-        QStringLiteral("odtl_prst"), QStringLiteral("podsv_klav"), QStringLiteral("farba"),
-        QStringLiteral("vydr_bat"), QStringLiteral("zaruka")};
+        u"product_sku"_s, u"product_type_name"_s, u"vyrobca"_s,
+        u"proc_vyrobca"_s, u"proc_type"_s, u"vel_disp"_s,
+        u"rozl_disp"_s, u"disp_type"_s, u"touchscreen"_s,
+        u"3d_disp"_s, u"gcard_nvidia"_s, u"gcard_amd"_s,
+        u"gcard_intel"_s, u"hdd_type"_s, u"hdd_kapacita"_s,
+        u"hdd_rychl"_s, u"pamet"_s, u"odd"_s, u"os"_s,
+        u"usb"_s, u"bluetooth"_s, u"expresscard"_s, u"3g"_s,
+        u"odtl_prst"_s, u"podsv_klav"_s, u"farba"_s,
+        u"vydr_bat"_s, u"zaruka"_s};
     return names;
 }
 
 namespace {
 bool isSlovakOrCzech(const QString& site)
 {
-    return equalsIgnoreCaseAscii(site, QStringLiteral("sk")) || equalsIgnoreCaseAscii(site, QStringLiteral("cz"));
+    return equalsIgnoreCaseAscii(site, u"sk"_s) || equalsIgnoreCaseAscii(site, u"cz"_s);
 }
 } // namespace
 
@@ -68,7 +70,7 @@ QString GetPreHeader(const QString& productType, const QString& site)
     static const std::pair<const char*, const char*> skcz[] = {
         {"stolne", "stolne_"}, {"notebook", "ntb_"}, {"tablet", "tabl_"}, {"all-in-one", "aio_"}};
     QString prefix;
-    if (equalsIgnoreCaseAscii(site, QStringLiteral("hu"))) {
+    if (equalsIgnoreCaseAscii(site, u"hu"_s)) {
         for (const auto& [word, p] : hu)
             if (containsIgnoreCaseAscii(productType, QLatin1String(word)))
                 prefix = QLatin1String(p);
@@ -83,41 +85,41 @@ QString GetPreHeader(const QString& productType, const QString& site)
 QString ChangeNameForSite(const QString& site, const QString& columnName)
 {
     static const QHash<QString, QString> hu = {
-        {QStringLiteral("gyarto"), QStringLiteral("Gyártó")},
-        {QStringLiteral("processzorgyarto"), QStringLiteral("Processzor (gyártó)")},
-        {QStringLiteral("processzortipus"), QStringLiteral("Processzor (típus)")},
-        {QStringLiteral("kijelzomeret"), QStringLiteral("Kijelzõ (méret)")},
-        {QStringLiteral("kijelzofelbontas"), QStringLiteral("Kijelzõ (felbontás)")},
-        {QStringLiteral("kijelzotipus"), QStringLiteral("Kijelzõ (típus)")},
-        {QStringLiteral("touchscreen"), QStringLiteral("Kijelzõ (TouchScreen)")},
-        {QStringLiteral("3dkijelzo"), QStringLiteral("Kijelzõ (3D)")},
-        {QStringLiteral("grafikuskartya_nvidia"), QStringLiteral("Grafikus Kártya (nVidia)")},
-        {QStringLiteral("grafikuskartya_amd"), QStringLiteral("Grafikus Kártya (AMD)")},
-        {QStringLiteral("grafikuskartya_intel"), QStringLiteral("Grafikus Kártya (Intel)")},
-        {QStringLiteral("merevlemeztipus"), QStringLiteral("Merevlemez (típus)")},
-        {QStringLiteral("merevlemezkapacitas"), QStringLiteral("Merevlemez (kapacitás)")},
-        {QStringLiteral("merevlemezsebesseg"), QStringLiteral("Merevlemez (sebesség)")},
-        {QStringLiteral("memoria"), QStringLiteral("Memória")},
-        {QStringLiteral("optikaimeghajto"), QStringLiteral("Optikai meghajtó")},
-        {QStringLiteral("operaciosrendszer"), QStringLiteral("Operációs rendszer")},
-        {QStringLiteral("usb"), QStringLiteral("USB")},
-        {QStringLiteral("bluetooth"), QStringLiteral("BlueTooth")},
-        {QStringLiteral("expresscard"), QStringLiteral("Express Card")},
-        {QStringLiteral("3g"), QStringLiteral("3G")},
-        {QStringLiteral("ujjlenyomatolvaso"), QStringLiteral("Ujjlenyomat olvasó")},
-        {QStringLiteral("billentyuzetvilagitas"), QStringLiteral("Billentyûzet világítás")},
-        {QStringLiteral("szin"), QStringLiteral("Szín")},
-        {QStringLiteral("uzemido"), QStringLiteral("Üzemidõ")},
-        {QStringLiteral("jotallas"), QStringLiteral("Jótállás")}};
+        {u"gyarto"_s, u"Gyártó"_s},
+        {u"processzorgyarto"_s, u"Processzor (gyártó)"_s},
+        {u"processzortipus"_s, u"Processzor (típus)"_s},
+        {u"kijelzomeret"_s, u"Kijelzõ (méret)"_s},
+        {u"kijelzofelbontas"_s, u"Kijelzõ (felbontás)"_s},
+        {u"kijelzotipus"_s, u"Kijelzõ (típus)"_s},
+        {u"touchscreen"_s, u"Kijelzõ (TouchScreen)"_s},
+        {u"3dkijelzo"_s, u"Kijelzõ (3D)"_s},
+        {u"grafikuskartya_nvidia"_s, u"Grafikus Kártya (nVidia)"_s},
+        {u"grafikuskartya_amd"_s, u"Grafikus Kártya (AMD)"_s},
+        {u"grafikuskartya_intel"_s, u"Grafikus Kártya (Intel)"_s},
+        {u"merevlemeztipus"_s, u"Merevlemez (típus)"_s},
+        {u"merevlemezkapacitas"_s, u"Merevlemez (kapacitás)"_s},
+        {u"merevlemezsebesseg"_s, u"Merevlemez (sebesség)"_s},
+        {u"memoria"_s, u"Memória"_s},
+        {u"optikaimeghajto"_s, u"Optikai meghajtó"_s},
+        {u"operaciosrendszer"_s, u"Operációs rendszer"_s},
+        {u"usb"_s, u"USB"_s},
+        {u"bluetooth"_s, u"BlueTooth"_s},
+        {u"expresscard"_s, u"Express Card"_s},
+        {u"3g"_s, u"3G"_s},
+        {u"ujjlenyomatolvaso"_s, u"Ujjlenyomat olvasó"_s},
+        {u"billentyuzetvilagitas"_s, u"Billentyûzet világítás"_s},
+        {u"szin"_s, u"Szín"_s},
+        {u"uzemido"_s, u"Üzemidõ"_s},
+        {u"jotallas"_s, u"Jótállás"_s}};
     static const QHash<QString, QString> sk = {
-        {QStringLiteral("touchscreen"), QStringLiteral("Obrazovka (TouchScreen)")},
-        {QStringLiteral("usb"), QStringLiteral("USB")},
-        {QStringLiteral("bluetooth"), QStringLiteral("BlueTooth")},
-        {QStringLiteral("expresscard"), QStringLiteral("Express Card")},
-        {QStringLiteral("3g"), QStringLiteral("3G")}};
-    if (equalsIgnoreCaseAscii(site, QStringLiteral("hu")))
+        {u"touchscreen"_s, u"Obrazovka (TouchScreen)"_s},
+        {u"usb"_s, u"USB"_s},
+        {u"bluetooth"_s, u"BlueTooth"_s},
+        {u"expresscard"_s, u"Express Card"_s},
+        {u"3g"_s, u"3G"_s}};
+    if (equalsIgnoreCaseAscii(site, u"hu"_s))
         return hu.value(columnName, columnName);
-    if (equalsIgnoreCaseAscii(site, QStringLiteral("sk")))
+    if (equalsIgnoreCaseAscii(site, u"sk"_s))
         return sk.value(columnName, columnName);
     return columnName;
 }
@@ -126,9 +128,9 @@ QString filterFileName(const QString& productType)
 {
     QString name = productType;
     for (QChar& c : name)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32)
+        if (u"/\\:*?\"<>|"_s.contains(c) || c.unicode() < 32)
             c = QLatin1Char('_');
-    return QStringLiteral("filter_") + name + QStringLiteral(".csv");
+    return u"filter_"_s + name + u".csv"_s;
 }
 
 // ---- Rows ------------------------------------------------------------------------------------
@@ -185,7 +187,7 @@ FilterRow Generate_Filter_line(ExportRun& run, const QString& id, const QString&
         for (int c = 0; c < oszlop_db; ++c)
             if (isTranslatedFilterColumn(c))
                 row[c] = run.translate(row[c], site);
-        row[27].replace(QStringLiteral("hónap"), QStringLiteral("mesiacov"));
+        row[27].replace(u"hónap"_s, u"mesiacov"_s);
     }
     return row;
 }
@@ -224,11 +226,11 @@ void Generate_FILTER(ExportRun& run, const QStringList& ids, const QString& site
     if (ids.isEmpty())
         return;
     const QString title =
-        QStringLiteral(":: GENERATE :: Progress windows (Type: Filter :: Site: ") + site.toUpper() + QLatin1Char(')');
+        u":: GENERATE :: Progress windows (Type: Filter :: Site: "_s + site.toUpper() + QLatin1Char(')');
     ExportProgress progress(run.context().progress(), title);
     const QString folder = exportFolderPath(run.context().applicationpath, site);
     const FilterRow header = Generate_Filter_header(site);
-    progress.log(QStringLiteral("Export starting.."));
+    progress.log(u"Export starting.."_s);
 
     // Types are told apart ignoring the case of a-z, under the spelling met first, as the
     // sorted list of types keeps them.
@@ -239,8 +241,8 @@ void Generate_FILTER(ExportRun& run, const QStringList& ids, const QString& site
     for (int n = 1; n <= count; ++n) {
         const QString& id = ids[n - 1];
         progress.window().setPercent(int(std::lround(double(n) / count * 100.0)));
-        progress.window().setTitle(title + QStringLiteral(" %1 of %2").arg(n).arg(count));
-        progress.log(QStringLiteral("Creating filters for product With ID: ") + id);
+        progress.window().setTitle(title + u" %1 of %2"_s.arg(n).arg(count));
+        progress.log(u"Creating filters for product With ID: "_s + id);
         const FilterRow row = Generate_Filter_line(run, id, site);
 
         const QString key = upperAscii(row[1]);
@@ -272,26 +274,26 @@ void Generate_FILTER(ExportRun& run, const QStringList& ids, const QString& site
     typeNames.sort();
     for (const QString& name : typeNames.items()) {
         ProductTypeOutput& type = *typeByKey.value(upperAscii(name));
-        progress.log(QStringLiteral("Exporting filters for category: ") + name);
-        progress.log(QStringLiteral("Exporting header..."));
-        progress.log(QStringLiteral("Exporting Data..."));
+        progress.log(u"Exporting filters for category: "_s + name);
+        progress.log(u"Exporting header..."_s);
+        progress.log(u"Exporting Data..."_s);
         commitOrThrow(*type.file);
     }
 
     progress.window().setPercent(0);
-    progress.log(QStringLiteral("Exporting filter parameters..."));
-    ExportFile parameters(folder + QStringLiteral("filter_parameters.csv"));
+    progress.log(u"Exporting filter parameters..."_s);
+    ExportFile parameters(folder + u"filter_parameters.csv"_s);
     if (!parameters.open())
         throw ExportWriteError(parameters.path(), parameters.errorString());
-    progress.log(QStringLiteral("Exporting header..."));
-    parameters.writeLine(QStringList{AddTextDelimiter(QStringLiteral("product_type_name")),
-                                     AddTextDelimiter(QStringLiteral("parameter_name")),
-                                     AddTextDelimiter(QStringLiteral("parameter_label")),
-                                     AddTextDelimiter(QStringLiteral("parameter_multiselect")),
-                                     AddTextDelimiter(QStringLiteral("parameter_type")),
-                                     AddTextDelimiter(QStringLiteral("parameter_values"))}
+    progress.log(u"Exporting header..."_s);
+    parameters.writeLine(QStringList{AddTextDelimiter(u"product_type_name"_s),
+                                     AddTextDelimiter(u"parameter_name"_s),
+                                     AddTextDelimiter(u"parameter_label"_s),
+                                     AddTextDelimiter(u"parameter_multiselect"_s),
+                                     AddTextDelimiter(u"parameter_type"_s),
+                                     AddTextDelimiter(u"parameter_values"_s)}
                              .join(QLatin1Char(',')));
-    progress.log(QStringLiteral("Exporting data..."));
+    progress.log(u"Exporting data..."_s);
     for (const QString& name : typeNames.items()) {
         ProductTypeOutput& type = *typeByKey.value(upperAscii(name));
         const QString prefix = GetPreHeader(name, site);
@@ -300,7 +302,7 @@ void Generate_FILTER(ExportRun& run, const QStringList& ids, const QString& site
             values.sort();
             parameters.writeLine(QStringList{AddTextDelimiter(name), AddTextDelimiter(prefix + header[c]),
                                              AddTextDelimiter(ChangeNameForSite(site, header[c])),
-                                             AddTextDelimiter(QStringLiteral("Y")), AddTextDelimiter(QStringLiteral("S")),
+                                             AddTextDelimiter(u"Y"_s), AddTextDelimiter(u"S"_s),
                                              AddTextDelimiter(values.items().join(QLatin1Char(';')))}
                                      .join(QLatin1Char(',')));
         }

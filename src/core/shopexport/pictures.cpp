@@ -1,12 +1,14 @@
 #include "core/shopexport/pictures.h"
 
 #include "core/categories/categories.h"
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/seams/context.h"
-#include "core/shopexport/exportfile.h"
-#include "core/shopexport/exportrun.h"
-#include "core/shopexport/productfields.h"
-#include "core/text/textcase.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportrun.h"
+#include "core/export/productfields.h"
+#include "core/base/textcase.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -29,19 +31,19 @@ struct MakerAndType {
 
 std::optional<MakerAndType> readMakerAndType(ExportRun& run, const QString& id)
 {
-    const auto row = readProductFields(run, id, productFieldSql(QStringLiteral("gyarto, tipus"), id));
+    const auto row = readProductFields(run, id, productFieldSql(u"gyarto, tipus"_s, id));
     if (!row)
         return std::nullopt;
-    return MakerAndType{row->value(QStringLiteral("gyarto")), row->value(QStringLiteral("tipus"))};
+    return MakerAndType{row->value(u"gyarto"_s), row->value(u"tipus"_s)};
 }
 
 } // namespace
 
 const QStringList& pictureHeaderNames()
 {
-    static const QStringList names = {QStringLiteral("product_sku"),      QStringLiteral("file_url"),
-                                      QStringLiteral("file_title"),       QStringLiteral("published"),
-                                      QStringLiteral("file_description"), QStringLiteral("file_meta")};
+    static const QStringList names = {u"product_sku"_s,      u"file_url"_s,
+                                      u"file_title"_s,       u"published"_s,
+                                      u"file_description"_s, u"file_meta"_s};
     return names;
 }
 
@@ -55,7 +57,7 @@ QString Generate_pictures_header()
 
 QString pictureFileName(int pictureNumber)
 {
-    return QStringLiteral("pictures0") + QString::number(pictureNumber) + QStringLiteral(".csv");
+    return u"pictures0"_s + QString::number(pictureNumber) + u".csv"_s;
 }
 
 QString Generate_pic_product_sku(const QString& n, ExportRun& run, const QString& id, const QString& site)
@@ -69,8 +71,8 @@ QString Generate_pic_file_url(const QString& n, ExportRun& run, const QString& i
     const auto p = readMakerAndType(run, id);
     if (!p)
         return QString();
-    return upperAscii(p->gyarto) + QLatin1Char('-') + upperAscii(p->tipus) + QStringLiteral("-0") + n
-        + QLatin1Char('-') + GetSiteName(site) + QStringLiteral(".jpg");
+    return upperAscii(p->gyarto) + QLatin1Char('-') + upperAscii(p->tipus) + u"-0"_s + n
+        + QLatin1Char('-') + GetSiteName(site) + u".jpg"_s;
 }
 
 QString Generate_pic_file_title(const QString& n, ExportRun& run, const QString& id, const QString& site)
@@ -78,7 +80,7 @@ QString Generate_pic_file_title(const QString& n, ExportRun& run, const QString&
     const auto p = readMakerAndType(run, id);
     if (!p)
         return QString();
-    return p->spacedName() + QStringLiteral(" 0") + n + QLatin1Char(' ') + GetSiteName(site);
+    return p->spacedName() + u" 0"_s + n + QLatin1Char(' ') + GetSiteName(site);
 }
 
 QString Generate_pic_published(const QString& n, ExportRun& run, const QString& id, const QString& site)
@@ -87,7 +89,7 @@ QString Generate_pic_published(const QString& n, ExportRun& run, const QString& 
     Q_UNUSED(run);
     Q_UNUSED(id);
     Q_UNUSED(site);
-    return QStringLiteral("Y");
+    return u"Y"_s;
 }
 
 QString Generate_pic_file_description(const QString& n, ExportRun& run, const QString& id, const QString& site)
@@ -99,7 +101,7 @@ QString Generate_pic_file_description(const QString& n, ExportRun& run, const QS
     const QString main = GetMainCategory(run, id);
     const QString categorySegment = lowerAscii(run.translate(GetCategoryURL(QString(), main), site));
     const QString makerSegment = lowerAscii(run.translate(GetCategoryURL(p->gyarto, main), site));
-    return p->spacedName() + QStringLiteral(" - ") + GetSiteURL(site) + QLatin1Char('/') + categorySegment
+    return p->spacedName() + u" - "_s + GetSiteURL(site) + QLatin1Char('/') + categorySegment
         + QLatin1Char('/') + makerSegment;
 }
 
@@ -109,7 +111,7 @@ QString Generate_pic_file_metadesc(const QString& n, ExportRun& run, const QStri
     const auto p = readMakerAndType(run, id);
     if (!p)
         return QString();
-    return p->spacedName() + QStringLiteral(" - ") + GetSiteName(site);
+    return p->spacedName() + u" - "_s + GetSiteName(site);
 }
 
 QString Generate_line_media(ExportRun& run, const QString& id, const QString& site, int pictureNumber)
@@ -150,7 +152,7 @@ void PictureFiles::commit()
 {
     for (auto& f : m_files)
         if (!f || !f->commit())
-            throw ExportWriteError(f ? f->path() : m_folder, f ? f->errorString() : QStringLiteral("not opened"));
+            throw ExportWriteError(f ? f->path() : m_folder, f ? f->errorString() : u"not opened"_s);
 }
 
 void writePictureFiles(ExportRun& run, const QStringList& ids, const QString& site)

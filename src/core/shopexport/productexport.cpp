@@ -4,34 +4,36 @@
 #include "core/categories/categoryloader.h"
 #include "core/categories/categorytree.h"
 #include "core/db/connection.h"
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/pricing/price.h"
 #include "core/seams/context.h"
-#include "core/shopexport/exportfile.h"
-#include "core/shopexport/exportprogress.h"
-#include "core/shopexport/exportrun.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportprogress.h"
+#include "core/export/exportrun.h"
 #include "core/shopexport/pictures.h"
-#include "core/shopexport/productfields.h"
+#include "core/export/productfields.h"
 #include "core/specs/renderings.h"
 #include "core/specs/specformat.h"
 #include "core/text/description.h"
 #include "core/text/dictionary.h"
 #include "core/text/productname.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QDir>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
 const QStringList& productHeaderNames()
 {
     static const QStringList names = {
-        QStringLiteral("product_sku"),         QStringLiteral("category_path"),     QStringLiteral("name"),
-        QStringLiteral("product_s_desc"),      QStringLiteral("product_desc"),      QStringLiteral("price_with_tax"),
-        QStringLiteral("product_tax"),         QStringLiteral("product_full_image"), QStringLiteral("product_thumb_image"),
-        QStringLiteral("product_publish"),     QStringLiteral("product_special"),   QStringLiteral("slug"),
-        QStringLiteral("metadesc"),            QStringLiteral("customtitle"),       QStringLiteral("product_discount_id"),
-        QStringLiteral("shopper_group_name_price")};
+        u"product_sku"_s,         u"category_path"_s,     u"name"_s,
+        u"product_s_desc"_s,      u"product_desc"_s,      u"price_with_tax"_s,
+        u"product_tax"_s,         u"product_full_image"_s, u"product_thumb_image"_s,
+        u"product_publish"_s,     u"product_special"_s,   u"slug"_s,
+        u"metadesc"_s,            u"customtitle"_s,       u"product_discount_id"_s,
+        u"shopper_group_name_price"_s};
     return names;
 }
 
@@ -55,10 +57,10 @@ bool otherShopTicked(const ExportRun& run)
 QStringList productCategoryPaths(ExportRun& run, const QString& id)
 {
     if (CategoryCache* cache = run.categories())
-        return cache->categoryPaths(id, QStringLiteral("/"));
+        return cache->categoryPaths(id, u"/"_s);
     CategoryTree tree;
     LoadCategoryTree(run.connection(), run.prompter(), tree, 1, id);
-    return tree.paths(QStringLiteral("/"));
+    return tree.paths(u"/"_s);
 }
 
 } // namespace
@@ -81,23 +83,23 @@ QString Generate_category_path(ExportRun& run, const QString& id, const QString&
 
 QString Generate_product_s_desc(ExportRun& run, const QString& id, const QString& site)
 {
-    const QString sql = productFieldSql(QStringLiteral("processzor, kijelzo, memoria, merevlemez, grafikus_kartya, "
-                                                       "optikai_meghajto, kiegeszitok, operacios_rendszer"),
+    const QString sql = productFieldSql(u"processzor, kijelzo, memoria, merevlemez, grafikus_kartya, "
+                                                       "optikai_meghajto, kiegeszitok, operacios_rendszer"_s,
                                         id);
     const auto row = readProductFields(run, id, sql);
     if (!row)
         return QString();
     QString result;
     try {
-        result = Build_Processzor(row->value(QStringLiteral("processzor")));
+        result = Build_Processzor(row->value(u"processzor"_s));
         const std::function<QString()> parts[] = {
-            [&] { return Build_Kijelzo(row->value(QStringLiteral("kijelzo"))); },
-            [&] { return Build_Memory(row->value(QStringLiteral("memoria"))); },
-            [&] { return Build_Merevlemez(row->value(QStringLiteral("merevlemez"))); },
-            [&] { return build_GCard(row->value(QStringLiteral("grafikus_kartya"))); },
-            [&] { return Build(row->value(QStringLiteral("optikai_meghajto"))); },
-            [&] { return run.translate(row->value(QStringLiteral("kiegeszitok")), site); },
-            [&] { return Build_Numbered(row->value(QStringLiteral("operacios_rendszer"))); },
+            [&] { return Build_Kijelzo(row->value(u"kijelzo"_s)); },
+            [&] { return Build_Memory(row->value(u"memoria"_s)); },
+            [&] { return Build_Merevlemez(row->value(u"merevlemez"_s)); },
+            [&] { return build_GCard(row->value(u"grafikus_kartya"_s)); },
+            [&] { return Build(row->value(u"optikai_meghajto"_s)); },
+            [&] { return run.translate(row->value(u"kiegeszitok"_s), site); },
+            [&] { return Build_Numbered(row->value(u"operacios_rendszer"_s)); },
         };
         for (const auto& part : parts) {
             const QString text = part();
@@ -105,7 +107,7 @@ QString Generate_product_s_desc(ExportRun& run, const QString& id, const QString
                 continue;
             result.remove(QLatin1Char(';'));
             if (!result.isEmpty())
-                result += QStringLiteral(", ");
+                result += u", "_s;
             result += text;
         }
     } catch (const SpecFormatError&) {
@@ -176,54 +178,54 @@ QString Generate_product_tax(ExportRun& run, const QString& id, const QString& s
 namespace {
 QString productImage(ExportRun& run, const QString& id, const QString& site, const QString& ending)
 {
-    const auto row = readProductFields(run, id, productFieldSql(QStringLiteral("gyarto, tipus"), id));
+    const auto row = readProductFields(run, id, productFieldSql(u"gyarto, tipus"_s, id));
     if (!row)
         return QString();
-    return upperAscii(row->value(QStringLiteral("gyarto"))) + QLatin1Char('-') + upperAscii(row->value(QStringLiteral("tipus")))
-        + QStringLiteral("-01-") + GetSiteName(site) + ending;
+    return upperAscii(row->value(u"gyarto"_s)) + QLatin1Char('-') + upperAscii(row->value(u"tipus"_s))
+        + u"-01-"_s + GetSiteName(site) + ending;
 }
 
 QString flagField(ExportRun& run, const QString& id, const QString& column)
 {
     const auto row = readProductFields(run, id, productFieldSql(column, id));
-    return row && row->value(column) == QLatin1String("1") ? QStringLiteral("Y") : QStringLiteral("N");
+    return row && row->value(column) == QLatin1String("1") ? u"Y"_s : u"N"_s;
 }
 } // namespace
 
 QString Generate_product_full_image(ExportRun& run, const QString& id, const QString& site)
 {
-    return productImage(run, id, site, QStringLiteral(".jpg"));
+    return productImage(run, id, site, u".jpg"_s);
 }
 
 QString Generate_product_thumb_image(ExportRun& run, const QString& id, const QString& site)
 {
-    return productImage(run, id, site, QStringLiteral("_thumb.jpg"));
+    return productImage(run, id, site, u"_thumb.jpg"_s);
 }
 
 QString Generate_product_publish(ExportRun& run, const QString& id, const QString&)
 {
-    return flagField(run, id, QStringLiteral("published"));
+    return flagField(run, id, u"published"_s);
 }
 
 QString Generate_product_special(ExportRun& run, const QString& id, const QString&)
 {
-    return flagField(run, id, QStringLiteral("special"));
+    return flagField(run, id, u"special"_s);
 }
 
 QString Generate_slug(ExportRun& run, const QString& id, const QString& site)
 {
-    const QString sql = productFieldSql(QStringLiteral("sorszam, gyarto, nev, tipusmegnevezes"), id);
+    const QString sql = productFieldSql(u"sorszam, gyarto, nev, tipusmegnevezes"_s, id);
     const auto row = readProductFields(run, id, sql);
     if (!row)
         return QString();
-    const QString sorszam = row->value(QStringLiteral("sorszam"));
-    if (containsIgnoreCaseAscii(sorszam, QStringLiteral("akc")))
+    const QString sorszam = row->value(u"sorszam"_s);
+    if (containsIgnoreCaseAscii(sorszam, u"akc"_s))
         return GetSiteURL(site);
     QString text;
     try {
-        const QString middle = specInt(sorszam) < 11130 ? row->value(QStringLiteral("tipusmegnevezes"))
-                                                        : row->value(QStringLiteral("nev"));
-        text = row->value(QStringLiteral("gyarto")) + QLatin1Char(' ') + middle + QLatin1Char(' ') + sorszam;
+        const QString middle = specInt(sorszam) < 11130 ? row->value(u"tipusmegnevezes"_s)
+                                                        : row->value(u"nev"_s);
+        text = row->value(u"gyarto"_s) + QLatin1Char(' ') + middle + QLatin1Char(' ') + sorszam;
     } catch (const SpecFormatError&) {
         reportFieldError(run.prompter(), sql);
         return QString();
@@ -236,7 +238,7 @@ QString Generate_slug(ExportRun& run, const QString& id, const QString& site)
         {"ó", "o"}, {"ü", "u"}, {"ö", "o"}, {"ő", "o"}, {"ű", "u"}};
     for (const auto& [from, to] : letters)
         text.replace(QString::fromUtf8(from), QString::fromUtf8(to));
-    for (const QChar c : QStringLiteral("'\"+!§%/=()?,.:-_"))
+    for (const QChar c : u"'\"+!§%/=()?,.:-_"_s)
         text.replace(c, QLatin1Char(' '));
     text.replace(QLatin1Char(' '), QLatin1Char('-'));
     return text;
@@ -245,9 +247,9 @@ QString Generate_slug(ExportRun& run, const QString& id, const QString& site)
 namespace {
 QString metaDescriptionText()
 {
-    return QStringLiteral("Laptop üzletünkben megvásárolható. Ingyenes kiszállítás az ország egész területén. "
-                          "További kedvezmények a ")
-        + GetSiteName(QStringLiteral("hu")) + QStringLiteral(" oldalon.");
+    return u"Laptop üzletünkben megvásárolható. Ingyenes kiszállítás az ország egész területén. "
+                          "További kedvezmények a "_s
+        + GetSiteName(u"hu"_s) + u" oldalon."_s;
 }
 
 QString fullName(ExportRun& run, const QString& id, const QString& site)
@@ -268,17 +270,17 @@ QString Generate_metadesc(ExportRun& run, const QString& id, const QString& site
 
 QString Generate_customtitle(ExportRun& run, const QString& id, const QString& site)
 {
-    return fullName(run, id, site) + QStringLiteral(" | ") + run.translate(QStringLiteral("SOLVENTRA laptop bolt és webáruház"), site);
+    return fullName(run, id, site) + u" | "_s + run.translate(u"SOLVENTRA laptop bolt és webáruház"_s, site);
 }
 
 QString Generate_product_discount_id(ExportRun&, const QString&, const QString&)
 {
-    return QStringLiteral("43");
+    return u"43"_s;
 }
 
 QString Generate_shopper_group_name_price(ExportRun&, const QString&, const QString&)
 {
-    return QStringLiteral("*");
+    return u"*"_s;
 }
 
 QString Generate_line(ExportRun& run, const QString& id, const QString& site)
@@ -307,7 +309,7 @@ void ShopExportFiles::open()
 {
     if (isOpen())
         return;
-    m_products = std::make_unique<ExportFile>(QDir(m_folder).filePath(QStringLiteral("products.csv")));
+    m_products = std::make_unique<ExportFile>(QDir(m_folder).filePath(u"products.csv"_s));
     if (!m_products->open())
         throw ExportWriteError(m_products->path(), m_products->errorString());
     m_products->writeLine(Generate_products_header());
@@ -342,16 +344,16 @@ void Generate_EXPORT(ShopExportFiles& files, ExportRun& run, const QStringList& 
     if (ids.isEmpty())
         return;
     ExportProgress progress(run.context().progress(),
-                            QStringLiteral(":: EXPORT :: Progress windows (Site ") + upperAscii(site) + QLatin1Char(')'));
+                            u":: EXPORT :: Progress windows (Site "_s + upperAscii(site) + QLatin1Char(')'));
     run.setKeepAlive([&progress] { progress.keepAlive(); });
     files.open();
-    progress.log(QStringLiteral("Export starting..."));
-    progress.log(QStringLiteral("Connected to: ") + run.connection().settings().server);
+    progress.log(u"Export starting..."_s);
+    progress.log(u"Connected to: "_s + run.connection().settings().server);
     const int count = int(ids.size());
     for (int n = 1; n <= count; ++n) {
         const QString& id = ids[n - 1];
         progress.step(n, count);
-        progress.log(QStringLiteral("Exporting product With ID: ") + id);
+        progress.log(u"Exporting product With ID: "_s + id);
         files.writeProduct(run, id, site);
         progress.keepAlive();
     }

@@ -2,8 +2,8 @@
 
 #include "core/seams/context.h"
 #include "core/shopexport/customfields.h"
-#include "core/shopexport/exportfile.h"
-#include "core/shopexport/exportrun.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportrun.h"
 #include "core/shopexport/filters.h"
 #include "core/shopexport/productexport.h"
 

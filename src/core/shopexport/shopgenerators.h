@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shopexport/exportcommands.h"
+#include "core/export/exportcommands.h"
 
 #include <QHash>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "core/specs/columnconversion.h"
 
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/specs/specformat.h"
 #include "core/specs/templates.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <stdexcept>
 

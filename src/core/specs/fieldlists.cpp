@@ -1,15 +1,17 @@
 #include "core/specs/fieldlists.h"
 
 #include "core/db/connection.h"
-#include "core/db/conventions.h"
-#include "core/db/errorreport.h"
+#include "core/base/conventions.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/progress.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -158,11 +160,11 @@ FieldLists::~FieldLists() = default;
 QString FieldLists::listNameOfColumn(const QString& column)
 {
     if (column == QLatin1String("published"))
-        return QStringLiteral("publ");
+        return u"publ"_s;
     if (column == QLatin1String("special"))
-        return QStringLiteral("onspecial");
+        return u"onspecial"_s;
     if (column == QLatin1String("3g"))
-        return QStringLiteral("haromg");
+        return u"haromg"_s;
     return column;
 }
 
@@ -237,13 +239,13 @@ void GetFieldList(Query& query, const QString& column, FieldList& list, Progress
     bool productColumn = false;
     QString field = column;
     if (column == QLatin1String("a_betu")) {
-        query.exec(QStringLiteral("SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"));
-        field = QStringLiteral("a_product_id");
+        query.exec(u"SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"_s);
+        field = u"a_product_id"_s;
     } else if (column == QLatin1String("raktaron")) {
-        query.exec(QStringLiteral("SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id ASC;"));
-        field = QStringLiteral("prod_rak_product_id");
+        query.exec(u"SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id ASC;"_s);
+        field = u"prod_rak_product_id"_s;
     } else {
-        query.exec(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM laptop_adatbazis ORDER BY id ASC;"));
+        query.exec(u"SELECT "_s + column + u" FROM laptop_adatbazis ORDER BY id ASC;"_s);
         productColumn = true;
     }
     const bool flag = column == QLatin1String("published") || column == QLatin1String("special");
@@ -268,26 +270,26 @@ void GetNagyraktarList(Query& query, FieldList& list)
 {
     if (!query.connection().isConnected())
         return;
-    query.exec(QStringLiteral("SELECT id, megnevezes FROM nagyraktarak ORDER BY id DESC;"));
+    query.exec(u"SELECT id, megnevezes FROM nagyraktarak ORDER BY id DESC;"_s);
     if (query.recordCount() == 0)
         return;
     list.clear();
     for (query.first(); !query.eof(); query.next())
-        list.append(query.value(QStringLiteral("megnevezes")) + QLatin1Char('|') + query.value(QStringLiteral("id")));
+        list.append(query.value(u"megnevezes"_s) + QLatin1Char('|') + query.value(u"id"_s));
 }
 
 bool GetFieldLists(AppContext& ctx, FieldLists& lists)
 {
     if (!lists.isInitialized())
         InitializeLists(lists);
-    const auto window = ctx.progress().open(QStringLiteral("lists"), QStringLiteral("Initialize Progress..."));
+    const auto window = ctx.progress().open(u"lists"_s, u"Initialize Progress..."_s);
     const auto connection = ctx.openConnection();
     if (!connection)
         return false;
     Query query(*connection);
     try {
         for (const auto& info : FieldLists::infos()) {
-            window->setCaption(QString(), QStringLiteral("Lista letöltése: ") + info.caption);
+            window->setCaption(QString(), u"Lista letöltése: "_s + info.caption);
             FieldList& list = *lists.list(info.name);
             if (info.name == QLatin1String("nagyraktar"))
                 GetNagyraktarList(query, list);

@@ -1,12 +1,14 @@
 // The graphics card template: Template_GCard, GCard and GetGCardTipus.
 #include "core/specs/templates.h"
 
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/specs/specformat.h"
 #include "core/specs/texthelpers.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QStringList>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -42,10 +44,10 @@ QString cutAt(QString w, QChar c)
 // Memory type and size words at the end go: "... 1GB DDR3".
 QString dropMemoryWords(QString w)
 {
-    if (has(w, QStringLiteral("ddr")))
-        w = RemoveAfterLast(w, QStringLiteral(" "));
-    if (has(w, QStringLiteral("mb")) || has(w, QStringLiteral("gb")))
-        w = RemoveAfterLast(w, QStringLiteral(" "));
+    if (has(w, u"ddr"_s))
+        w = RemoveAfterLast(w, u" "_s);
+    if (has(w, u"mb"_s) || has(w, u"gb"_s))
+        w = RemoveAfterLast(w, u" "_s);
     return w;
 }
 
@@ -59,36 +61,36 @@ QString singleSpaces(QString w)
 QString nvidiaModel(const QString& text)
 {
     QString w = trim(text.mid(6));
-    if (has(w, QStringLiteral("geforce"))) {
-        const bool dual = has(w, QStringLiteral("dual"));
-        w = afterWord(w, QStringLiteral("geforce"));
-        w = IfExistsRemove(w, QStringLiteral("directx 11"));
+    if (has(w, u"geforce"_s)) {
+        const bool dual = has(w, u"dual"_s);
+        w = afterWord(w, u"geforce"_s);
+        w = IfExistsRemove(w, u"directx 11"_s);
         w = cutAt(w, QLatin1Char('+'));
         w = cutAt(w, QLatin1Char(';'));
         w = dropMemoryWords(w);
-        if (has(w, QStringLiteral("cuda"))) {
-            w = RemoveBefore(w, QStringLiteral("cuda"));
-            w = IfExistsRemove(w, QStringLiteral("cuda"));
+        if (has(w, u"cuda"_s)) {
+            w = RemoveBefore(w, u"cuda"_s);
+            w = IfExistsRemove(w, u"cuda"_s);
         }
         if (dual) {
-            w = RemoveAfterLast(w, QStringLiteral("2 x"));
-            w = IfExistsRemove(w, QStringLiteral("2 x"));
+            w = RemoveAfterLast(w, u"2 x"_s);
+            w = IfExistsRemove(w, u"2 x"_s);
         }
-        return QStringLiteral("Geforce ") + trim(singleSpaces(w));
+        return u"Geforce "_s + trim(singleSpaces(w));
     }
-    if (has(w, QStringLiteral("quadro"))) {
-        w = afterWord(w, QStringLiteral("quadro"));
-        w = IfExistsRemove(w, QStringLiteral("directx 11"));
+    if (has(w, u"quadro"_s)) {
+        w = afterWord(w, u"quadro"_s);
+        w = IfExistsRemove(w, u"directx 11"_s);
         w = cutAt(w, QLatin1Char('+'));
         w = cutAt(w, QLatin1Char(';'));
         w = dropMemoryWords(w);
-        return QStringLiteral("Quadro ") + trim(singleSpaces(w));
+        return u"Quadro "_s + trim(singleSpaces(w));
     }
-    if (has(w, QStringLiteral("ion"))) {
-        w = afterWord(w, QStringLiteral("ion"));
+    if (has(w, u"ion"_s)) {
+        w = afterWord(w, u"ion"_s);
         w = cutAt(w, QLatin1Char(';'));
         w = dropMemoryWords(w);
-        return QStringLiteral("ION ") + trim(singleSpaces(w));
+        return u"ION "_s + trim(singleSpaces(w));
     }
     return QString();
 }
@@ -96,24 +98,24 @@ QString nvidiaModel(const QString& text)
 QString amdModel(const QString& text)
 {
     QString w = trim(text.mid(3));
-    w = IfExistsRemove(w, QStringLiteral("directx11"));
-    w = IfExistsRemove(w, QStringLiteral("directx 11"));
-    w = IfExistsRemove(w, QStringLiteral("directx"));
+    w = IfExistsRemove(w, u"directx11"_s);
+    w = IfExistsRemove(w, u"directx 11"_s);
+    w = IfExistsRemove(w, u"directx"_s);
     w = trim(w);
     w = cutAt(w, QLatin1Char('+'));
     w = cutAt(w, QLatin1Char(';'));
     w = dropMemoryWords(w);
-    if (has(w, QStringLiteral("dual"))) {
-        w = RemoveAfterLast(w, QStringLiteral("dual"));
-        w = IfExistsRemove(w, QStringLiteral("dual"));
+    if (has(w, u"dual"_s)) {
+        w = RemoveAfterLast(w, u"dual"_s);
+        w = IfExistsRemove(w, u"dual"_s);
     }
-    if (has(w, QStringLiteral("cross"))) {
-        w = RemoveAfter(w, QStringLiteral("cross"));
-        w = IfExistsRemove(w, QStringLiteral("cross"));
+    if (has(w, u"cross"_s)) {
+        w = RemoveAfter(w, u"cross"_s);
+        w = IfExistsRemove(w, u"cross"_s);
     }
     w = singleSpaces(w);
-    if (has(w, QStringLiteral("robson")))
-        w = QStringLiteral("Robson");
+    if (has(w, u"robson"_s))
+        w = u"Robson"_s;
     return w;
 }
 
@@ -128,16 +130,16 @@ QString intelModel(const QString& text)
 // The memory size of a card text: a number and a unit, from the last pattern that matches.
 QString cardMemory(const QString& t)
 {
-    if (has(t, QStringLiteral("mb"))) {
+    if (has(t, u"mb"_s)) {
         QString memory;
         for (const char* n : {"64", "128", "256", "368", "512", "768"}) {
             const QString number = QLatin1String(n);
-            if (has(t, number + QStringLiteral("mb")) || has(t, number + QStringLiteral(" mb")))
-                memory = number + QStringLiteral("MB");
+            if (has(t, number + u"mb"_s) || has(t, number + u" mb"_s))
+                memory = number + u"MB"_s;
         }
         return memory;
     }
-    if (!has(t, QStringLiteral("gb")))
+    if (!has(t, u"gb"_s))
         return QString();
 
     QString memory;
@@ -149,10 +151,10 @@ QString cardMemory(const QString& t)
         if (number.contains(QLatin1Char('.'))) {
             QString comma = number;
             comma.replace(QLatin1Char('.'), QLatin1Char(','));
-            patterns = {comma + QStringLiteral("gb"), comma + QStringLiteral(" gb"), number + QStringLiteral("gb"),
-                        number + QStringLiteral(" gb")};
+            patterns = {comma + u"gb"_s, comma + u" gb"_s, number + u"gb"_s,
+                        number + u" gb"_s};
         } else {
-            patterns = {number + QStringLiteral("gb"), number + QStringLiteral(" gb")};
+            patterns = {number + u"gb"_s, number + u" gb"_s};
         }
         for (const QString& p : patterns) {
             if (!has(t, p))
@@ -161,7 +163,7 @@ QString cardMemory(const QString& t)
             if (number == QLatin1String("5") && matchedNumber.endsWith(QLatin1String(".5"))
                 && containsIgnoreCaseAscii(matchedPattern, p))
                 continue;
-            memory = number + QStringLiteral("GB");
+            memory = number + u"GB"_s;
             matchedNumber = number;
             matchedPattern = p;
         }
@@ -173,26 +175,26 @@ QString cardMemory(const QString& t)
 
 QString GetGCardTipus(const QString& text)
 {
-    if (has(text, QStringLiteral("nvidia")))
+    if (has(text, u"nvidia"_s))
         return trim(nvidiaModel(text));
-    if (has(text, QStringLiteral("amd")) || has(text, QStringLiteral("ati")))
+    if (has(text, u"amd"_s) || has(text, u"ati"_s))
         return trim(amdModel(text));
-    if (has(text, QStringLiteral("intel")))
+    if (has(text, u"intel"_s))
         return trim(intelModel(text));
     return QString();
 }
 
 QString GCard(const QString& text)
 {
-    QString t = IfExistsRemove(trim(text), QStringLiteral(";"));
+    QString t = IfExistsRemove(trim(text), u";"_s);
     if (t.contains(QLatin1String("2 x 2GB")))
-        t = QStringLiteral("2x") + replaceIgnoreCase(t, QStringLiteral("2 x 2gb"), QStringLiteral("2gb"));
-    if (has(t, QStringLiteral("integ")))
-        return QStringLiteral("||Integ.||||1");
+        t = u"2x"_s + replaceIgnoreCase(t, u"2 x 2gb"_s, u"2gb"_s);
+    if (has(t, u"integ"_s))
+        return u"||Integ.||||1"_s;
 
-    QString count = QStringLiteral("1");
+    QString count = u"1"_s;
     if (t.contains(QLatin1Char('x'))) {
-        t = replaceIgnoreCase(t, QStringLiteral(" x"), QStringLiteral("x"));
+        t = replaceIgnoreCase(t, u" x"_s, u"x"_s);
         const QStringList parts = StringExtract(t, QLatin1Char('x'));
         count = trim(parts.value(0));
         t = trim(parts.value(1));
@@ -211,19 +213,19 @@ QString GCard(const QString& text)
     }
 
     QString memoryType;
-    if (has(t, QStringLiteral("ddr5")))
-        memoryType = has(t, QStringLiteral("gddr5")) ? QStringLiteral("GDDR5") : QStringLiteral("DDR5");
-    else if (has(t, QStringLiteral("ddr3")))
-        memoryType = has(t, QStringLiteral("gddr3")) ? QStringLiteral("GDDR3") : QStringLiteral("DDR3");
+    if (has(t, u"ddr5"_s))
+        memoryType = has(t, u"gddr5"_s) ? u"GDDR5"_s : u"DDR5"_s;
+    else if (has(t, u"ddr3"_s))
+        memoryType = has(t, u"gddr3"_s) ? u"GDDR3"_s : u"DDR3"_s;
 
     const QString type = GetGCardTipus(t);
     const QString memory = cardMemory(t);
 
     QString feature;
-    if (has(t, QStringLiteral("cuda")))
-        feature = QStringLiteral("Cuda");
-    else if (has(t, QStringLiteral("directx 11")) || has(t, QStringLiteral("directx11")))
-        feature = QStringLiteral("DirectX 11");
+    if (has(t, u"cuda"_s))
+        feature = u"Cuda"_s;
+    else if (has(t, u"directx 11"_s) || has(t, u"directx11"_s))
+        feature = u"DirectX 11"_s;
 
     const QChar d = GetItemDelimiter();
     return d + maker + d + type + d + memory + d + memoryType + d + feature + d + count;
@@ -235,7 +237,7 @@ QString Template_GCard(const QString& text)
     if (t.isEmpty())
         return QString::fromUtf16(emptyspec::kGraphics);
     if (!t.contains(QLatin1Char('+')))
-        return QStringLiteral("1") + GCard(text);
+        return u"1"_s + GCard(text);
     QStringList result;
     const QStringList pieces = StringExtract(t, QLatin1Char('+'));
     for (qsizetype i = 0; i < pieces.size(); ++i)

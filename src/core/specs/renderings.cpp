@@ -1,11 +1,13 @@
 #include "core/specs/renderings.h"
 
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/seams/progress.h"
 #include "core/seams/prompter.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <limits>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -26,8 +28,8 @@ QStringList entries(const QString& text)
     return StringExtract(text, GetEntryDelimiter());
 }
 
-const QString kTimes = QStringLiteral(" x ");
-const QString kJoin = QStringLiteral(" + ");
+const QString kTimes = u" x "_s;
+const QString kJoin = u" + "_s;
 
 } // namespace
 
@@ -60,9 +62,9 @@ QString Build_Processzor(const QString& spec)
             r += cores + kTimes + clock;
     }
     if (!turbo.isEmpty())
-        r += QStringLiteral(" / ") + turbo + QStringLiteral(" Turbo");
+        r += u" / "_s + turbo + u" Turbo"_s;
     if (!cache.isEmpty())
-        r += QStringLiteral(", ") + cache + QStringLiteral(" Cache");
+        r += u", "_s + cache + u" Cache"_s;
     r += QLatin1Char(')');
     return r;
 }
@@ -82,13 +84,13 @@ QString Build_Kijelzo(const QString& spec)
     if (!hd.isEmpty())
         r += QLatin1Char(' ') + hd;
     if (!resolution.isEmpty())
-        r += QStringLiteral(" (") + resolution + QLatin1Char(')');
+        r += u" ("_s + resolution + QLatin1Char(')');
     if (led == QLatin1String("1"))
-        r += QStringLiteral(" LED");
+        r += u" LED"_s;
     if (matt == QLatin1String("1"))
-        r += QStringLiteral(" matt");
+        r += u" matt"_s;
     if (touch == QLatin1String("1"))
-        r += QStringLiteral(" Touch");
+        r += u" Touch"_s;
     if (!other.isEmpty())
         r += QLatin1Char(' ') + other;
     return r;
@@ -145,9 +147,9 @@ QString build_GCard(const QString& spec)
         QString number = specItem(it, 0);
         QString count = specItem(it, 6);
         if (number.isEmpty())
-            number = QStringLiteral("0");
+            number = u"0"_s;
         if (count.isEmpty())
-            count = QStringLiteral("0");
+            count = u"0"_s;
         QString text;
         if (specInt(number) > 0) {
             if (specInt(count) > 1)
@@ -183,7 +185,7 @@ QString Build(const QString& spec)
     if (specInt(count) > 1)
         r += count + kTimes;
     const QString details = specItem(it, 1);
-    r += details.isEmpty() ? QStringLiteral("Van") : details;
+    r += details.isEmpty() ? u"Van"_s : details;
     return r;
 }
 
@@ -200,7 +202,7 @@ QString Build_Numbered(const QString& spec)
             if (specInt(count) > 1)
                 text += count + kTimes;
             const QString details = specItem(it, 2);
-            text += details.isEmpty() ? QStringLiteral("Van") : details;
+            text += details.isEmpty() ? u"Van"_s : details;
         }
         parts.append(text);
     }

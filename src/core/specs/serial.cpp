@@ -1,12 +1,14 @@
 #include "core/specs/serial.h"
 
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/specs/specformat.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <limits>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -20,8 +22,8 @@ QString MakeMinimal4CharNumber(const QString& number)
 
 bool SorszamAvailable(const QString& number, Query& query, Prompter& prompter)
 {
-    const QString sql = QStringLiteral("SELECT sorszam FROM laptop_adatbazis WHERE sorszam=") + sqlQuote(number)
-        + QStringLiteral(" ORDER BY id DESC LIMIT 1;");
+    const QString sql = u"SELECT sorszam FROM laptop_adatbazis WHERE sorszam="_s + sqlQuote(number)
+        + u" ORDER BY id DESC LIMIT 1;"_s;
     try {
         query.exec(sql);
     } catch (const SqlError& e) {
@@ -39,14 +41,14 @@ QString GetNextSorszam(AppContext& ctx)
     if (!connection)
         return QString();
     Query query(*connection);
-    query.exec(QStringLiteral("SELECT sorszam FROM laptop_adatbazis ORDER BY id DESC LIMIT 10;"));
+    query.exec(u"SELECT sorszam FROM laptop_adatbazis ORDER BY id DESC LIMIT 10;"_s);
     if (query.recordCount() == 0)
-        return MakeMinimal4CharNumber(QStringLiteral("0"));
+        return MakeMinimal4CharNumber(u"0"_s);
 
     QString number;
     for (query.first(); !query.eof(); query.next()) {
-        number = query.value(QStringLiteral("sorszam"));
-        if (!containsIgnoreCaseAscii(number, QStringLiteral("akc")))
+        number = query.value(u"sorszam"_s);
+        if (!containsIgnoreCaseAscii(number, u"akc"_s))
             break;
     }
 
@@ -54,7 +56,7 @@ QString GetNextSorszam(AppContext& ctx)
         const qint64 value = specInt64(number);
         if (value == std::numeric_limits<qint64>::max())
             throw SpecFormatError(SpecFormatError::Kind::Conversion,
-                                  QStringLiteral("'%1' is not a valid integer value").arg(number));
+                                  u"'%1' is not a valid integer value"_s.arg(number));
         number = QString::number(value + 1);
     }
     return number;

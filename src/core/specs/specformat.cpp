@@ -2,6 +2,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda {
 
 QChar GetItemDelimiter()
@@ -23,7 +25,7 @@ QString specItem(const QStringList& items, qsizetype index)
 {
     if (index < 0 || index >= items.size())
         throw SpecFormatError(SpecFormatError::Kind::Index,
-                              QStringLiteral("List index out of bounds (%1)").arg(index));
+                              u"List index out of bounds (%1)"_s.arg(index));
     return items[index];
 }
 
@@ -62,7 +64,7 @@ namespace {
 [[noreturn]] void conversionFailure(const QString& text)
 {
     throw SpecFormatError(SpecFormatError::Kind::Conversion,
-                          QStringLiteral("'%1' is not a valid integer value").arg(text));
+                          u"'%1' is not a valid integer value"_s.arg(text));
 }
 } // namespace
 

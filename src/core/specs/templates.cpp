@@ -1,11 +1,13 @@
 #include "core/specs/templates.h"
 
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/specs/specformat.h"
 #include "core/specs/texthelpers.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QStringList>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -26,7 +28,7 @@ inline QString trim(const QString& text)
     return trimBlanks(text);
 }
 
-const QString kSemicolon = QStringLiteral(";");
+const QString kSemicolon = u";"_s;
 const QChar kItem = QLatin1Char('|');
 
 // Piece `i` of a split text; a piece the text does not have is empty.
@@ -89,23 +91,23 @@ struct FeatureRule {
 const FeatureRule& featureRule(int kind)
 {
     static const FeatureRule rules[] = {
-        {{QStringLiteral("ujjleny")}, false, FeatureRule::TrimmedText},
-        {{QStringLiteral("3g"), QStringLiteral("4g"), QStringLiteral("hspa"), QStringLiteral("umts"),
-          QStringLiteral("hsupa"), QStringLiteral("van")},
+        {{u"ujjleny"_s}, false, FeatureRule::TrimmedText},
+        {{u"3g"_s, u"4g"_s, u"hspa"_s, u"umts"_s,
+          u"hsupa"_s, u"van"_s},
          false, FeatureRule::TrimmedText},
-        {{QStringLiteral("tv"), QStringLiteral("dvb"), QStringLiteral("tuner"), QStringLiteral("van")}, false,
+        {{u"tv"_s, u"dvb"_s, u"tuner"_s, u"van"_s}, false,
          FeatureRule::TrimmedText},
-        {{QStringLiteral("lan"), QStringLiteral("van"), QStringLiteral("gigabit"), QStringLiteral("100")}, false,
+        {{u"lan"_s, u"van"_s, u"gigabit"_s, u"100"_s}, false,
          FeatureRule::WithoutLan},
-        {{QStringLiteral("bluetooth"), QStringLiteral("van")}, true, FeatureRule::StandardItems},
-        {{QStringLiteral("expres"), QStringLiteral("van")}, false, FeatureRule::StandardItems},
-        {{QStringLiteral("e-sata"), QStringLiteral("van")}, false, FeatureRule::StandardItems},
-        {{QStringLiteral("vga"), QStringLiteral("van")}, true, FeatureRule::StandardItems},
-        {{QStringLiteral("hdmi"), QStringLiteral("van")}, true, FeatureRule::StandardItems},
-        {{QStringLiteral("in"), QStringLiteral("sd"), QStringLiteral("micro"), QStringLiteral("van")}, true,
+        {{u"bluetooth"_s, u"van"_s}, true, FeatureRule::StandardItems},
+        {{u"expres"_s, u"van"_s}, false, FeatureRule::StandardItems},
+        {{u"e-sata"_s, u"van"_s}, false, FeatureRule::StandardItems},
+        {{u"vga"_s, u"van"_s}, true, FeatureRule::StandardItems},
+        {{u"hdmi"_s, u"van"_s}, true, FeatureRule::StandardItems},
+        {{u"in"_s, u"sd"_s, u"micro"_s, u"van"_s}, true,
          FeatureRule::StandardItems},
-        {{QStringLiteral("wifi"), QStringLiteral("van"), QStringLiteral("802")}, true, FeatureRule::WithoutWifi},
-        {{QStringLiteral("dvd"), QStringLiteral("blu"), QStringLiteral("mac"), QStringLiteral("van")}, true,
+        {{u"wifi"_s, u"van"_s, u"802"_s}, true, FeatureRule::WithoutWifi},
+        {{u"dvd"_s, u"blu"_s, u"mac"_s, u"van"_s}, true,
          FeatureRule::StandardItems},
         {{}, false, FeatureRule::Plain}, // 12: present unless it says "nincs"
     };
@@ -125,7 +127,7 @@ QString Template(const QString& text, int kind)
 
     bool present;
     if (kind == 12) {
-        present = !has(t, QStringLiteral("nincs"));
+        present = !has(t, u"nincs"_s);
     } else {
         present = rule.semicolonMeansPresent && t.startsWith(QLatin1Char(';'));
         for (const QString& k : rule.keywords)
@@ -134,21 +136,21 @@ QString Template(const QString& text, int kind)
 
     QString result;
     if (!present) {
-        result = QStringLiteral("0|") + t + QStringLiteral("|1");
+        result = u"0|"_s + t + u"|1"_s;
     } else {
         QString details;
         switch (rule.details) {
         case FeatureRule::TrimmedText: details = removeWord(t, kSemicolon); break;
         case FeatureRule::StandardItems: details = Remove_Standard_Items(t); break;
         case FeatureRule::WithoutLan:
-            details = Remove_Standard_Items(trim(removeWord(t, QStringLiteral("lan"))));
+            details = Remove_Standard_Items(trim(removeWord(t, u"lan"_s)));
             break;
         case FeatureRule::WithoutWifi:
-            details = Remove_Standard_Items(trim(removeWord(t, QStringLiteral("wifi"))));
+            details = Remove_Standard_Items(trim(removeWord(t, u"wifi"_s)));
             break;
         case FeatureRule::Plain: details = t; break;
         }
-        result = QStringLiteral("1|") + details + QStringLiteral("|1");
+        result = u"1|"_s + details + u"|1"_s;
     }
     return removeWord(result, kSemicolon);
 }
@@ -168,24 +170,24 @@ QString Template_Numbered(const QString& text, int mode)
     for (const QString& raw : pieces) {
         const QString p = trim(raw);
         QString details;
-        QString count = QStringLiteral("1");
+        QString count = u"1"_s;
         if (mode == 0) {
             if (!p.contains(QLatin1Char('x'))) {
-                details = trim(removeWord(p, QStringLiteral("van")));
+                details = trim(removeWord(p, u"van"_s));
             } else {
                 const QStringList parts = StringExtract(p, QLatin1Char('x'));
                 count = trim(piece(parts, 0));
-                details = trim(removeWord(trim(removeWord(trim(piece(parts, 1)), kSemicolon)), QStringLiteral("van")));
+                details = trim(removeWord(trim(removeWord(trim(piece(parts, 1)), kSemicolon)), u"van"_s));
             }
         } else if (mode == 1) {
             details = trim(removeWord(p, kSemicolon));
-            details = trim(removeWord(details, QStringLiteral(":")));
-            details = trim(removeWord(details, QStringLiteral("van")));
+            details = trim(removeWord(details, u":"_s));
+            details = trim(removeWord(details, u"van"_s));
         } else {
             details = p;
         }
         ++number;
-        result.append(QString::number(number) + QStringLiteral("|1|") + details + kItem + count);
+        result.append(QString::number(number) + u"|1|"_s + details + kItem + count);
     }
     return removeWord(result.join(GetEntryDelimiter()), kSemicolon);
 }
@@ -208,22 +210,22 @@ QString Template_Akkumulator(const QString& text)
 QString Template_Memory(const QString& text)
 {
     const QString t = trim(text);
-    if (t.isEmpty() || has(t, QStringLiteral("n/a")))
+    if (t.isEmpty() || has(t, u"n/a"_s))
         return QString::fromUtf16(emptyspec::kMemory);
     if (!t.contains(QLatin1Char(' ')))
-        return removeWord(t, kSemicolon) + QStringLiteral("||");
+        return removeWord(t, kSemicolon) + u"||"_s;
 
     const QString size = trim(removeWord(t.left(t.indexOf(QLatin1Char(' '))), kSemicolon));
     QString type;
-    if (has(t, QStringLiteral("ddr3")))
-        type = QStringLiteral("DDR3");
-    if (has(t, QStringLiteral("ddr2")))
-        type = QStringLiteral("DDR2");
+    if (has(t, u"ddr3"_s))
+        type = u"DDR3"_s;
+    if (has(t, u"ddr2"_s))
+        type = u"DDR2"_s;
     type = trim(removeWord(type, kSemicolon));
     QString speed;
-    if (has(t, QStringLiteral("mhz"))) {
-        const QString before = trim(t.left(indexOfIgnoreCaseAscii(t, QStringLiteral("mhz"))));
-        speed = before.mid(before.lastIndexOf(QLatin1Char(' ')) + 1) + QStringLiteral("MHz");
+    if (has(t, u"mhz"_s)) {
+        const QString before = trim(t.left(indexOfIgnoreCaseAscii(t, u"mhz"_s)));
+        speed = before.mid(before.lastIndexOf(QLatin1Char(' ')) + 1) + u"MHz"_s;
     }
     speed = trim(removeWord(speed, kSemicolon));
     return size + kItem + type + kItem + speed;
@@ -235,9 +237,9 @@ QString Template_Memory(const QString& text)
 namespace {
 QString diskCapacity(const QString& text)
 {
-    QString c = keepThroughUnit(text, QStringLiteral("gb"), 2);
-    c = replaceIgnoreCase(c, QStringLiteral(" gb"), QStringLiteral("GB"));
-    c = replaceIgnoreCase(c, QStringLiteral("GB"), QStringLiteral(" GB"));
+    QString c = keepThroughUnit(text, u"gb"_s, 2);
+    c = replaceIgnoreCase(c, u" gb"_s, u"GB"_s);
+    c = replaceIgnoreCase(c, u"GB"_s, u" GB"_s);
     return trim(removeWord(c, kSemicolon));
 }
 
@@ -257,14 +259,14 @@ QString diskSsdType(const QString& t)
     for (const auto& c : chain)
         if (has(t, QLatin1String(c.test)))
             return QLatin1String(c.type);
-    return QStringLiteral("SSD");
+    return u"SSD"_s;
 }
 } // namespace
 
 QString Merevl(const QString& text)
 {
     if (text.isEmpty())
-        return QStringLiteral("||||");
+        return u"||||"_s;
     const QString& t = text;
 
     QString capacity;
@@ -272,40 +274,40 @@ QString Merevl(const QString& text)
     if (t.contains(QLatin1Char('(')) && t.contains(QLatin1Char(')'))) {
         const QStringList parts = StringExtract(betweenParentheses(t), QLatin1Char('x'));
         count = trim(piece(parts, 0));
-        capacity = trim(piece(parts, 1)) + QStringLiteral(" GB");
+        capacity = trim(piece(parts, 1)) + u" GB"_s;
     } else if (t.contains(QLatin1String(" x ")) || t.contains(QLatin1String("1x "))) {
         const QStringList parts = StringExtract(t, QLatin1Char('x'));
         count = trim(piece(parts, 0));
         capacity = diskCapacity(trim(piece(parts, 1)));
     } else {
-        count = QStringLiteral("1");
+        count = u"1"_s;
         capacity = diskCapacity(t);
     }
 
     QString speed;
-    if (has(t, QStringLiteral("rpm")) || has(t, QStringLiteral("rmp"))) {
-        if (has(t, QStringLiteral("5400")))
-            speed = QStringLiteral("5400rpm");
-        if (has(t, QStringLiteral("7200")))
-            speed = QStringLiteral("7200rpm");
-        if (has(t, QStringLiteral("10000")))
-            speed = QStringLiteral("10000rpm");
+    if (has(t, u"rpm"_s) || has(t, u"rmp"_s)) {
+        if (has(t, u"5400"_s))
+            speed = u"5400rpm"_s;
+        if (has(t, u"7200"_s))
+            speed = u"7200rpm"_s;
+        if (has(t, u"10000"_s))
+            speed = u"10000rpm"_s;
     }
 
     QString type;
-    if (has(t, QStringLiteral("ext.")))
-        type = AddToTipus(type, QStringLiteral("ext. "));
-    if (has(t, QStringLiteral("sata"))) {
-        if (has(t, QStringLiteral("msata card")))
-            type = AddToTipus(type, QStringLiteral("mSATA CARD"));
-        else if (has(t, QStringLiteral("msata cache")))
-            type = AddToTipus(type, QStringLiteral("mSATA Cache"));
-        else if (has(t, QStringLiteral("msata")))
-            type = AddToTipus(type, QStringLiteral("mSATA"));
+    if (has(t, u"ext."_s))
+        type = AddToTipus(type, u"ext. "_s);
+    if (has(t, u"sata"_s)) {
+        if (has(t, u"msata card"_s))
+            type = AddToTipus(type, u"mSATA CARD"_s);
+        else if (has(t, u"msata cache"_s))
+            type = AddToTipus(type, u"mSATA Cache"_s);
+        else if (has(t, u"msata"_s))
+            type = AddToTipus(type, u"mSATA"_s);
         else
-            type = AddToTipus(type, QStringLiteral("SATA"));
+            type = AddToTipus(type, u"SATA"_s);
     }
-    if (has(t, QStringLiteral("ssd")))
+    if (has(t, u"ssd"_s))
         type = AddToTipus(type, diskSsdType(t));
     static const struct {
         const char* test;
@@ -328,7 +330,7 @@ QString Template_Merevlemez(const QString& text)
     if (t.isEmpty())
         return QString::fromUtf16(emptyspec::kHardDisk);
     if (!t.contains(QLatin1Char('+')))
-        return QStringLiteral("1") + Merevl(t);
+        return u"1"_s + Merevl(t);
     QStringList result;
     const QStringList pieces = StringExtract(t, QLatin1Char('+'));
     for (qsizetype i = 0; i < pieces.size(); ++i)
@@ -346,14 +348,14 @@ QString Template_Kijelzo(const QString& text)
         return QString::fromUtf16(emptyspec::kDisplay);
     const QStringList pieces = StringExtract(removeWord(t0, kSemicolon), kItem);
     const QString tested = pieces.size() >= 2 ? pieces[1] : pieces[0];
-    const QString led = BoolToStr(has(tested, QStringLiteral("led")));
-    const QString matt = BoolToStr(has(tested, QStringLiteral("matt")));
+    const QString led = BoolToStr(has(tested, u"led"_s));
+    const QString matt = BoolToStr(has(tested, u"matt"_s));
 
     const QString p = trim(pieces[0]);
-    QString touch = QStringLiteral("0");
+    QString touch = u"0"_s;
     QString hd, resolution, size, other;
     if (!p.isEmpty()) {
-        touch = BoolToStr(has(p, QStringLiteral("touch")));
+        touch = BoolToStr(has(p, u"touch"_s));
 
         static const struct {
             const char* test;
@@ -369,17 +371,17 @@ QString Template_Kijelzo(const QString& text)
         }
 
         if (p.contains(QLatin1Char('(')) && p.contains(QLatin1Char(')'))) {
-            resolution = replaceIgnoreCase(betweenParentheses(p), QStringLiteral(" x"), QStringLiteral("x"));
-            resolution = replaceIgnoreCase(resolution, QStringLiteral("x "), QStringLiteral("x"));
+            resolution = replaceIgnoreCase(betweenParentheses(p), u" x"_s, u"x"_s);
+            resolution = replaceIgnoreCase(resolution, u"x "_s, u"x"_s);
         }
 
         if (p.contains(QLatin1Char('"')))
             size = trim(beforeFirstSpace(p));
 
-        if (has(p, QStringLiteral("gorilla")))
-            other = AddToEgyeb(other, QStringLiteral("Gorilla Glas"));
-        if (has(p, QStringLiteral("ips")))
-            other = AddToEgyeb(other, has(p, QStringLiteral("ips+")) ? QStringLiteral("IPS+") : QStringLiteral("IPS"));
+        if (has(p, u"gorilla"_s))
+            other = AddToEgyeb(other, u"Gorilla Glas"_s);
+        if (has(p, u"ips"_s))
+            other = AddToEgyeb(other, has(p, u"ips+"_s) ? u"IPS+"_s : u"IPS"_s);
         static const struct {
             const char* test;
             const char* word;
@@ -403,15 +405,15 @@ namespace {
 // closing "," or ")".
 QString clockValue(const QString& text)
 {
-    QString c = trim(keepThroughUnit(text, QStringLiteral("ghz"), 3));
-    c = trim(replaceIgnoreCase(c, QStringLiteral(" ghz"), QStringLiteral("GHz")));
+    QString c = trim(keepThroughUnit(text, u"ghz"_s, 3));
+    c = trim(replaceIgnoreCase(c, u" ghz"_s, u"GHz"_s));
     return dropFinal(dropFinal(c, QLatin1Char(',')), QLatin1Char(')'));
 }
 } // namespace
 
 QString Template_Processzor(const QString& text)
 {
-    QString t = removeWord(removeWord(trim(text), kSemicolon), QStringLiteral("(4+1)"));
+    QString t = removeWord(removeWord(trim(text), kSemicolon), u"(4+1)"_s);
     if (trim(t).isEmpty() || upperAscii(t).startsWith(QLatin1String("N/A")))
         return QString::fromUtf16(emptyspec::kProcessor);
 
@@ -432,7 +434,7 @@ QString Template_Processzor(const QString& text)
     QString type, clock, turbo, cores, cache;
     if (!(t.contains(QLatin1Char('(')) && t.contains(QLatin1Char(')')))) {
         type = trim(t);
-        cores = QStringLiteral("1");
+        cores = u"1"_s;
     } else {
         const qsizetype open = t.indexOf(QLatin1Char('('));
         type = trim(t.left(open));
@@ -444,25 +446,25 @@ QString Template_Processzor(const QString& text)
             clock = dropFinal(dropFinal(trim(piece(parts, 1)), QLatin1Char(',')), QLatin1Char(')'));
             cores = trim(piece(parts, 0));
         } else {
-            cores = QStringLiteral("1");
+            cores = u"1"_s;
         }
 
         if (inner.contains(QLatin1Char('/'))) {
             QString s = trim(inner.mid(inner.indexOf(QLatin1Char('/')) + 1));
-            s = keepThroughUnit(s, QStringLiteral("ghz"), 3);
-            s = trim(replaceIgnoreCase(s, QStringLiteral(" ghz"), QStringLiteral("GHz")));
+            s = keepThroughUnit(s, u"ghz"_s, 3);
+            s = trim(replaceIgnoreCase(s, u" ghz"_s, u"GHz"_s));
             turbo = dropFinal(dropFinal(s, QLatin1Char(',')), QLatin1Char(')'));
         } else {
-            const qsizetype g = indexOfIgnoreCaseAscii(inner, QStringLiteral("ghz"));
+            const qsizetype g = indexOfIgnoreCaseAscii(inner, u"ghz"_s);
             if (g >= 0) {
                 QString s = trim(inner.mid(g + 3));
-                if (has(s, QStringLiteral("ghz"))) {
+                if (has(s, u"ghz"_s)) {
                     // Dropping the first character until no ", " is left ends right after
                     // the comma of the last ", ".
                     const qsizetype comma = s.lastIndexOf(QLatin1String(", "));
                     if (comma >= 0)
                         s = trim(s.mid(comma + 1));
-                    s = trim(removeWord(s, QStringLiteral(")")));
+                    s = trim(removeWord(s, u")"_s));
                     turbo = trim(beforeFirstSpace(s));
                 }
             }
@@ -470,13 +472,13 @@ QString Template_Processzor(const QString& text)
 
         // Whatever follows the last clock value.
         QString s = inner;
-        const qsizetype lastGhz = lastIndexOfIgnoreCaseAscii(s, QStringLiteral("ghz"));
+        const qsizetype lastGhz = lastIndexOfIgnoreCaseAscii(s, u"ghz"_s);
         if (lastGhz >= 0)
             s = trim(s.mid(lastGhz + 3));
-        if (has(s, QStringLiteral("cache"))) {
-            s = trim(removeWord(s, QStringLiteral("turbo")));
+        if (has(s, u"cache"_s)) {
+            s = trim(removeWord(s, u"turbo"_s));
             s = dropLeading(s, QLatin1Char(','));
-            const qsizetype at = indexOfIgnoreCaseAscii(s, QStringLiteral("cache"));
+            const qsizetype at = indexOfIgnoreCaseAscii(s, u"cache"_s);
             if (at >= 0)
                 s = s.left(at);
             s = dropLeading(trim(s), QLatin1Char(','));

@@ -1,7 +1,9 @@
 #include "core/specs/texthelpers.h"
 
 #include "core/seams/prompter.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -46,18 +48,17 @@ QString AddToEgyeb(const QString& list, const QString& word)
 
 QString Remove_Standard_Items(const QString& text)
 {
-    QString r = trimBlanks(IfExistsRemove(text, QStringLiteral(";")));
-    r = trimBlanks(IfExistsRemove(r, QStringLiteral(":")));
-    r = trimBlanks(IfExistsRemove(r, QStringLiteral("-")));
-    r = trimBlanks(IfExistsRemove(r, QStringLiteral("van")));
+    QString r = trimBlanks(IfExistsRemove(text, u";"_s));
+    r = trimBlanks(IfExistsRemove(r, u":"_s));
+    r = trimBlanks(IfExistsRemove(r, u"-"_s));
+    r = trimBlanks(IfExistsRemove(r, u"van"_s));
     return r;
 }
 
 QString EnterElem(Prompter& prompter, const QString& defaultText)
 {
-    const QString caption = QStringLiteral("Új hozzáadása");
-    const QString prompt = QStringLiteral(
-        "Add meg a nevet, amennyiben nem szeretnél újat megadni írd be az \"exit\" szót idézõjelek nélkül: ");
+    const QString caption = u"Új hozzáadása"_s;
+    const QString prompt = u"Add meg a nevet, amennyiben nem szeretnél újat megadni írd be az \"exit\" szót idézõjelek nélkül: "_s;
     QString answer;
     while (answer.isEmpty()) {
         const auto typed = prompter.askText(caption, prompt, defaultText);
@@ -65,7 +66,7 @@ QString EnterElem(Prompter& prompter, const QString& defaultText)
             return QString(); // Cancel: nothing to add (and no endless asking)
         answer = *typed;
     }
-    if (equalsIgnoreCaseAscii(answer, QStringLiteral("exit")))
+    if (equalsIgnoreCaseAscii(answer, u"exit"_s))
         return QString();
     return answer;
 }

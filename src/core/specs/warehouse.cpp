@@ -2,26 +2,27 @@
 
 #include "core/db/connection.h"
 #include "core/specs/specformat.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
 WarehouseKeywords WarehouseKeywords::load(Query& query)
 {
-    query.exec(QStringLiteral(
-        "SELECT nk_kulcsszo, nk_nev, nk_nagyraktar_id FROM nagyraktar_kulcsszavak ORDER BY nk_id ASC;"));
+    query.exec(u"SELECT nk_kulcsszo, nk_nev, nk_nagyraktar_id FROM nagyraktar_kulcsszavak ORDER BY nk_id ASC;"_s);
     QVector<Keyword> keywords;
     keywords.reserve(query.recordCount());
     for (query.first(); !query.eof(); query.next())
-        keywords.append({query.value(QStringLiteral("nk_kulcsszo")),
-                         query.value(QStringLiteral("nk_nev")) + GetItemDelimiter()
-                             + query.value(QStringLiteral("nk_nagyraktar_id"))});
+        keywords.append({query.value(u"nk_kulcsszo"_s),
+                         query.value(u"nk_nev"_s) + GetItemDelimiter()
+                             + query.value(u"nk_nagyraktar_id"_s)});
     return WarehouseKeywords(std::move(keywords));
 }
 
 QString Template_Nagyraktar(const WarehouseKeywords& keywords, const QString& text)
 {
-    QString result = QStringLiteral("|-1");
+    QString result = u"|-1"_s;
     for (const auto& k : keywords.keywords())
         if (containsIgnoreCaseAscii(text, k.keyword))
             result = k.value;

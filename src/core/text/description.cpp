@@ -1,18 +1,19 @@
 #include "core/text/description.h"
 
-#include "core/catalog/productsource.h"
-#include "core/content/productcontent.h"
+#include "core/db/productsource.h"
+#include "core/text/productcontent.h"
 #include "core/db/connection.h"
-#include "core/db/conventions.h"
-#include "core/db/errorreport.h"
+#include "core/base/conventions.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
-#include "core/shopexport/exportrun.h"
 #include "core/specs/renderings.h"
 #include "core/specs/specformat.h"
 #include "core/text/descriptionparts.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -24,7 +25,7 @@ namespace descriptionparts {
 
 void reportFailure(DescriptionInputs& in, const QString& sql)
 {
-    in.prompter.message(shortQueryErrorText(sql) + QStringLiteral("\r\r"));
+    in.prompter.message(shortQueryErrorText(sql) + u"\r\r"_s);
 }
 
 std::optional<ProductRecord> readProduct(DescriptionInputs& in, const QString& id)
@@ -51,42 +52,28 @@ bool has(const QString& text, const char* part)
 
 QString descriptionSectionSql(const QString& column, const QString& id)
 {
-    return QStringLiteral("SELECT ") + column + QStringLiteral(" FROM laptop_adatbazis WHERE id=") + sqlQuote(id)
-        + QStringLiteral(";");
+    return u"SELECT "_s + column + u" FROM laptop_adatbazis WHERE id="_s + sqlQuote(id)
+        + u";"_s;
 }
 
 QString descriptionFeaturesSql(const QString& id)
 {
-    return QStringLiteral("SELECT wifi, usb, kartyaolvaso, hdmi, vga, webkamera, esata, express_card, bluetooth, lan, "
+    return u"SELECT wifi, usb, kartyaolvaso, hdmi, vga, webkamera, esata, express_card, bluetooth, lan, "
                           "tv, 3g, ujjlenyomat_olvaso, kulonlegessegek, kiegeszitok, akkumulator FROM laptop_adatbazis "
-                          "WHERE id=")
-        + sqlQuote(id) + QStringLiteral(";");
+                          "WHERE id="_s
+        + sqlQuote(id) + u";"_s;
 }
 
 QString HTML_AddTrueOrFalseImage(bool flag, DescriptionInputs& in, const QString& site)
 {
     const QString alt = T(in,
-                          flag ? QStringLiteral("A készülék rendelkezik ezzel az elemmel")
-                               : QStringLiteral("A készülék nem rendelkezik ezzel az elemmel"),
+                          flag ? u"A készülék rendelkezik ezzel az elemmel"_s
+                               : u"A készülék nem rendelkezik ezzel az elemmel"_s,
                           site);
     // The image template with its "<item>" placeholder filled in.
-    return QStringLiteral("<img style=\"vertical-align: middle;\" alt=\"") + alt + QStringLiteral("\" src=\"")
-        + (flag ? QStringLiteral("images/leiras/true.png") : QStringLiteral("images/leiras/false.png"))
-        + QStringLiteral("\" />");
-}
-
-DescriptionInputs descriptionInputs(ExportRun& run)
-{
-    DescriptionOptions options;
-    options.appendToggleScript = run.options().appendToggleScript;
-    options.addModules = run.options().addModules;
-    options.addBlogs = run.options().addBlogs;
-    return DescriptionInputs{run.products(),
-                             run.content(),
-                             run.prompter(),
-                             [&run](const QString& text, const QString& site) { return run.translate(text, site); },
-                             options,
-                             [&run] { run.keepAlive(); }};
+    return u"<img style=\"vertical-align: middle;\" alt=\""_s + alt + u"\" src=\""_s
+        + (flag ? u"images/leiras/true.png"_s : u"images/leiras/false.png"_s)
+        + u"\" />"_s;
 }
 
 // ---- Component sections ------------------------------------------------------------------------
@@ -141,19 +128,19 @@ constexpr RowTable rowTable(const DetailRow (&rows)[N])
 QString detailOpening(DescriptionInputs& in, const QString& site, const QString& heading, const QString& anchor,
                       int table)
 {
-    return QStringLiteral("<p ") + HTML_AddPStyling1() + QStringLiteral(">") + T(in, heading, site)
-        + QStringLiteral(" <a href=\"#") + anchor + QStringLiteral("\" onclick=\"show_item('") + anchor
-        + QStringLiteral("');\">") + T(in, QStringLiteral("mutat/elrejt"), site) + QStringLiteral("</a></p>")
-        + QStringLiteral("<table ") + HTML_AddTableStyling(table) + QStringLiteral(">");
+    return u"<p "_s + HTML_AddPStyling1() + u">"_s + T(in, heading, site)
+        + u" <a href=\"#"_s + anchor + u"\" onclick=\"show_item('"_s + anchor
+        + u"');\">"_s + T(in, u"mutat/elrejt"_s, site) + u"</a></p>"_s
+        + u"<table "_s + HTML_AddTableStyling(table) + u">"_s;
 }
 
 // Step 3: the header row.
 QString detailHeader(DescriptionInputs& in, const QString& site, const QString& firstHeader)
 {
-    return QStringLiteral("<tr>") + QStringLiteral("<th ") + HTML_AddTHStyling1() + QStringLiteral("><p ")
-        + HTML_AddPStyling1() + QStringLiteral(">") + firstHeader + QStringLiteral("</p></th>") + QStringLiteral("<th ")
-        + HTML_AddTHStyling2() + QStringLiteral("><p ") + HTML_AddPStyling2() + QStringLiteral(">")
-        + HTML_Strong(T(in, QStringLiteral("Érték"), site)) + QStringLiteral("</p></th>") + QStringLiteral("</tr>");
+    return u"<tr>"_s + u"<th "_s + HTML_AddTHStyling1() + u"><p "_s
+        + HTML_AddPStyling1() + u">"_s + firstHeader + u"</p></th>"_s + u"<th "_s
+        + HTML_AddTHStyling2() + u"><p "_s + HTML_AddPStyling2() + u">"_s
+        + HTML_Strong(T(in, u"Érték"_s, site)) + u"</p></th>"_s + u"</tr>"_s;
 }
 
 // Step 4: the rows of one entry; the last one closes the table's bottom border.
@@ -170,15 +157,15 @@ QString detailRows(DescriptionInputs& in, const QString& site, const QStringList
         case RowKind::Contains: flag = has(value, row.needle); break;
         }
         const bool last = i == table.count - 1;
-        r += QStringLiteral("<tr>") + QStringLiteral("<td ")
-            + (last ? HTML_AddTDStyling_bottom1() : HTML_AddTDStyling_empty()) + QStringLiteral("><p ")
-            + HTML_AddPStyling1() + QStringLiteral(">") + HTML_Strong(T(in, QString::fromUtf8(row.label), site))
-            + QStringLiteral("</p></td>") + QStringLiteral("<td ")
-            + (last ? HTML_AddTDStyling_bottom2() : HTML_AddTDStyling_all()) + QStringLiteral("><p ")
-            + HTML_AddPStyling2() + QStringLiteral(">") + HTML_AddTrueOrFalseImage(flag, in, site);
+        r += u"<tr>"_s + u"<td "_s
+            + (last ? HTML_AddTDStyling_bottom1() : HTML_AddTDStyling_empty()) + u"><p "_s
+            + HTML_AddPStyling1() + u">"_s + HTML_Strong(T(in, QString::fromUtf8(row.label), site))
+            + u"</p></td>"_s + u"<td "_s
+            + (last ? HTML_AddTDStyling_bottom2() : HTML_AddTDStyling_all()) + u"><p "_s
+            + HTML_AddPStyling2() + u">"_s + HTML_AddTrueOrFalseImage(flag, in, site);
         if (row.kind == RowKind::Value)
-            r += QStringLiteral(" ") + value;
-        r += QStringLiteral("</p></td>") + QStringLiteral("</tr>");
+            r += u" "_s + value;
+        r += u"</p></td>"_s + u"</tr>"_s;
     }
     return r;
 }
@@ -194,22 +181,22 @@ QString processorIcons(const QString& spec)
         icon = iconTemplate();
         const QString type = specItem(items, 1);
         if (has(type, "i7"))
-            icon = fillIcon(icon, QStringLiteral("images/leiras/intel_i7.png"), QStringLiteral("intel+i7"));
+            icon = fillIcon(icon, u"images/leiras/intel_i7.png"_s, u"intel+i7"_s);
         if (has(type, "i5"))
-            icon = fillIcon(icon, QStringLiteral("images/leiras/intel_i5.png"), QStringLiteral("intel+i5"));
+            icon = fillIcon(icon, u"images/leiras/intel_i5.png"_s, u"intel+i5"_s);
         if (has(type, "i3"))
-            icon = fillIcon(icon, QStringLiteral("images/leiras/intel_i3.png"), QStringLiteral("intel+i3"));
-        icon = fillIcon(icon, QStringLiteral("images/leiras/intel.png"), QStringLiteral("intel"));
+            icon = fillIcon(icon, u"images/leiras/intel_i3.png"_s, u"intel+i3"_s);
+        icon = fillIcon(icon, u"images/leiras/intel.png"_s, u"intel"_s);
     }
     if (has(maker, "nvidia")) {
         icon = iconTemplate();
         if (has(specItem(items, 1), "tegra"))
-            icon = fillIcon(icon, QStringLiteral("images/leiras/nvidia_tegra.png"), QStringLiteral("nvidia+tegra"));
+            icon = fillIcon(icon, u"images/leiras/nvidia_tegra.png"_s, u"nvidia+tegra"_s);
         else
-            icon = fillIcon(icon, QStringLiteral("images/leiras/nvidia.png"), QStringLiteral("nvidia"));
+            icon = fillIcon(icon, u"images/leiras/nvidia.png"_s, u"nvidia"_s);
     }
     if (has(maker, "amd"))
-        icon = fillIcon(iconTemplate(), QStringLiteral("images/leiras/amd.png"), QStringLiteral("amd"));
+        icon = fillIcon(iconTemplate(), u"images/leiras/amd.png"_s, u"amd"_s);
     return icon;
 }
 
@@ -218,14 +205,14 @@ QString displayIcons(const QString& spec)
     const QStringList items = specItems(spec);
     const QString hd = specItem(items, 1);
     QString icon;
-    if (equalsIgnoreCaseAscii(hd, QStringLiteral("ultra hd")))
-        icon = fillIcon(iconTemplate(), QStringLiteral("images/leiras/ultrahd.png"), QStringLiteral("ultra+hd"));
-    if (equalsIgnoreCaseAscii(hd, QStringLiteral("full hd")))
-        icon = fillIcon(iconTemplate(), QStringLiteral("images/leiras/fullhd.png"), QStringLiteral("full+hd"));
+    if (equalsIgnoreCaseAscii(hd, u"ultra hd"_s))
+        icon = fillIcon(iconTemplate(), u"images/leiras/ultrahd.png"_s, u"ultra+hd"_s);
+    if (equalsIgnoreCaseAscii(hd, u"full hd"_s))
+        icon = fillIcon(iconTemplate(), u"images/leiras/fullhd.png"_s, u"full+hd"_s);
     if (has(specItem(items, 6), "3d")) {
         if (!icon.isEmpty())
-            icon += QStringLiteral("<br /><br />");
-        icon += iconLink(QStringLiteral("3d"), QStringLiteral("images/leiras/3d.png"));
+            icon += u"<br /><br />"_s;
+        icon += iconLink(u"3d"_s, u"images/leiras/3d.png"_s);
     }
     return icon;
 }
@@ -241,7 +228,7 @@ QString diskIcons(const QString& spec)
     for (const QString& entry : specEntries(spec))
         if (has(specItem(specItems(entry), 2), "ssd"))
             ssd = true;
-    return ssd ? fillIcon(iconTemplate(), QStringLiteral("images/leiras/ssd.png"), QStringLiteral("ssd")) : QString();
+    return ssd ? fillIcon(iconTemplate(), u"images/leiras/ssd.png"_s, u"ssd"_s) : QString();
 }
 
 QString cardIcons(const QString& spec)
@@ -252,24 +239,24 @@ QString cardIcons(const QString& spec)
         return QString();
     QString icon = iconTemplate();
     if (has(maker, "nvidia"))
-        icon = fillIcon(icon, QStringLiteral("images/leiras/nvidia.png"), QStringLiteral("nvidia"));
+        icon = fillIcon(icon, u"images/leiras/nvidia.png"_s, u"nvidia"_s);
     if (has(maker, "amd")) {
         const QString type = specItem(items, 2);
         if (has(type, "radeon"))
-            icon = fillIcon(icon, QStringLiteral("images/leiras/amd_radeon.png"), QStringLiteral("amd+radeon"));
+            icon = fillIcon(icon, u"images/leiras/amd_radeon.png"_s, u"amd+radeon"_s);
         if (has(type, "firepro"))
-            icon = fillIcon(icon, QStringLiteral("images/leiras/amd_firepro.png"), QStringLiteral("amd+firepro"));
-        icon = fillIcon(icon, QStringLiteral("images/leiras/amd.png"), QStringLiteral("amd"));
+            icon = fillIcon(icon, u"images/leiras/amd_firepro.png"_s, u"amd+firepro"_s);
+        icon = fillIcon(icon, u"images/leiras/amd.png"_s, u"amd"_s);
     }
     if (has(maker, "intel"))
-        icon = fillIcon(icon, QStringLiteral("images/leiras/intel.png"), QStringLiteral("intel"));
+        icon = fillIcon(icon, u"images/leiras/intel.png"_s, u"intel"_s);
     return icon;
 }
 
 QString opticalIcons(const QString& spec)
 {
     if (has(specItem(specItems(spec), 1), "blu"))
-        return fillIcon(iconTemplate(), QStringLiteral("images/leiras/bluray.png"), QStringLiteral("blu-ray"));
+        return fillIcon(iconTemplate(), u"images/leiras/bluray.png"_s, u"blu-ray"_s);
     return QString();
 }
 
@@ -309,7 +296,7 @@ QString componentSection(DescriptionInputs& in, const QString& id, const QString
             if (c.entryName) {
                 const QStringList entries = specEntries(spec);
                 for (qsizetype i = 0; i < entries.size(); ++i) {
-                    const QString header = QString::number(i + 1) + QStringLiteral(". ")
+                    const QString header = QString::number(i + 1) + u". "_s
                         + HTML_Strong(T(in, QString::fromUtf8(c.entryName), site));
                     block += detailHeader(in, site, header);
                     block += detailRows(in, site, specItems(entries[i]), c.rows);
@@ -318,7 +305,7 @@ QString componentSection(DescriptionInputs& in, const QString& id, const QString
                 block += detailHeader(in, site, HTML_Strong(T(in, QString::fromUtf8(c.firstHeader), site)));
                 block += detailRows(in, site, specItems(spec), c.rows);
             }
-            block += QStringLiteral("</table>");
+            block += u"</table>"_s;
             detail = block;
         }
     } catch (const SqlError&) {
@@ -335,12 +322,12 @@ QString componentSection(DescriptionInputs& in, const QString& id, const QString
 
     QString r;
     if (!anchor.isEmpty())
-        r += QStringLiteral("<a name=\"") + anchor + QStringLiteral("\"></a>");
-    r += GetVar(QStringLiteral("megnevezes_szoveg"), site) + title + icons
-        + GetVar(QStringLiteral("megnevezes_leiras"), site) + text;
+        r += u"<a name=\""_s + anchor + u"\"></a>"_s;
+    r += GetVar(u"megnevezes_szoveg"_s, site) + title + icons
+        + GetVar(u"megnevezes_leiras"_s, site) + text;
     if (!detail.isEmpty())
-        r += QStringLiteral("<br />") + detail;
-    r += GetVar(QStringLiteral("leiras_szoveg"), site);
+        r += u"<br />"_s + detail;
+    r += GetVar(u"leiras_szoveg"_s, site);
     return r;
 }
 
@@ -408,19 +395,13 @@ QString GenerateLeiras(DescriptionInputs& in, const QString& id, const QString& 
     description += GenerateLeiras_Keszlet(in, id, site);
     description += GenerateLeiras_Garancia(in, id, site);
     if (in.options.addModules) {
-        const QString top = GenerateLeiras_Modules(in, id, site, QStringLiteral("top"));
-        const QString bottom = GenerateLeiras_Modules(in, id, site, QStringLiteral("bottom"));
+        const QString top = GenerateLeiras_Modules(in, id, site, u"top"_s);
+        const QString bottom = GenerateLeiras_Modules(in, id, site, u"bottom"_s);
         description = top + description + bottom;
     }
     if (in.options.addBlogs)
         description += GenerateLeiras_Blogs(in, id, site);
     return description;
-}
-
-QString GenerateLeiras(ExportRun& run, const QString& id, const QString& site)
-{
-    DescriptionInputs in = descriptionInputs(run);
-    return GenerateLeiras(in, id, site);
 }
 
 } // namespace vornelda

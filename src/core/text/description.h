@@ -18,7 +18,6 @@
 
 namespace vornelda {
 
-class ExportRun;
 class ProductContent;
 class ProductSource;
 class Prompter;
@@ -42,13 +41,8 @@ struct DescriptionInputs {
     std::function<void()> keepAlive;
 };
 
-// The inputs of an export run: its product rows, side rows and dictionary, and its
-// options as they are at the moment of the call.
-DescriptionInputs descriptionInputs(ExportRun& run);
-
 // The whole description.
 QString GenerateLeiras(DescriptionInputs& in, const QString& id, const QString& site);
-QString GenerateLeiras(ExportRun& run, const QString& id, const QString& site);
 
 // The sections, in the order of the description.
 QString GenerateLeiras_Processzor(DescriptionInputs& in, const QString& id, const QString& site);

@@ -2,7 +2,7 @@
 
 // Helpers shared by the description's section routines (not for use outside them).
 
-#include "core/catalog/productsource.h"
+#include "core/db/productsource.h"
 #include "core/text/description.h"
 
 #include <QString>

@@ -1,13 +1,15 @@
 // The sections of the description that are not component summaries: other features,
 // operating system, keyboard, stock and warranty, and the modules and blog blocks.
-#include "core/catalog/productsource.h"
-#include "core/content/productcontent.h"
+#include "core/db/productsource.h"
+#include "core/text/productcontent.h"
 #include "core/db/connection.h"
 #include "core/specs/renderings.h"
 #include "core/specs/specformat.h"
 #include "core/text/description.h"
 #include "core/text/descriptionparts.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -17,23 +19,23 @@ namespace {
 
 QString rowOpen(const QString& site)
 {
-    return GetVar(QStringLiteral("megnevezes_szoveg"), site);
+    return GetVar(u"megnevezes_szoveg"_s, site);
 }
 
 QString rowMiddle(const QString& site)
 {
-    return GetVar(QStringLiteral("megnevezes_leiras"), site);
+    return GetVar(u"megnevezes_leiras"_s, site);
 }
 
 QString rowClose(const QString& site)
 {
-    return GetVar(QStringLiteral("leiras_szoveg"), site);
+    return GetVar(u"leiras_szoveg"_s, site);
 }
 
 void addLine(QString& lines, const QString& line)
 {
     if (!lines.isEmpty())
-        lines += QStringLiteral("<br />");
+        lines += u"<br />"_s;
     lines += line;
 }
 
@@ -71,9 +73,9 @@ QString cleanUp(DescriptionInputs& in, const QString& site, const QString& value
 {
     switch (cleanup) {
     case Cleanup::RemoveVan: return RemoveVan(value);
-    case Cleanup::RemoveHdmi: return RemoveVan(replaceIgnoreCase(value, QStringLiteral("hdmi"), QString()));
-    case Cleanup::RemoveVga: return RemoveVan(replaceIgnoreCase(value, QStringLiteral("vga"), QString()));
-    case Cleanup::RemoveBluetooth: return RemoveVan(replaceIgnoreCase(value, QStringLiteral("bluetooth"), QString()));
+    case Cleanup::RemoveHdmi: return RemoveVan(replaceIgnoreCase(value, u"hdmi"_s, QString()));
+    case Cleanup::RemoveVga: return RemoveVan(replaceIgnoreCase(value, u"vga"_s, QString()));
+    case Cleanup::RemoveBluetooth: return RemoveVan(replaceIgnoreCase(value, u"bluetooth"_s, QString()));
     case Cleanup::RemoveVanThenTranslate: return T(in, RemoveVan(value), site);
     }
     return value;
@@ -129,7 +131,7 @@ QString valueSection(DescriptionInputs& in, const QString& id, const QString& si
 QString GenerateLeiras_EgyebJellemzok(DescriptionInputs& in, const QString& id, const QString& site)
 {
     keepAlive(in);
-    const QString caption = T(in, QStringLiteral("Egyéb jellemzõk"), site);
+    const QString caption = T(in, u"Egyéb jellemzõk"_s, site);
     QString icons;
     QString lines;
     QString extra;
@@ -142,41 +144,41 @@ QString GenerateLeiras_EgyebJellemzok(DescriptionInputs& in, const QString& id, 
             const QString value = trimBlanks(f.numbered ? Build_Numbered(spec) : Build(spec));
             if (value.isEmpty())
                 continue;
-            if (f.keyword && (!f.onlyUsb3 || value.contains(QStringLiteral("3.0")))) {
+            if (f.keyword && (!f.onlyUsb3 || value.contains(u"3.0"_s))) {
                 if (!icons.isEmpty())
-                    icons += QStringLiteral("<br /><br />");
+                    icons += u"<br /><br />"_s;
                 icons += iconLink(QString::fromLatin1(f.keyword), QString::fromLatin1(f.image));
             }
-            addLine(lines, HTML_AddTrueOrFalseImage(true, in, site) + QStringLiteral(" ")
-                               + HTML_Strong(T(in, QString::fromUtf8(f.label), site) + QStringLiteral(": "))
+            addLine(lines, HTML_AddTrueOrFalseImage(true, in, site) + u" "_s
+                               + HTML_Strong(T(in, QString::fromUtf8(f.label), site) + u": "_s)
                                + cleanUp(in, site, value, f.cleanup));
         }
 
         const QString special = column("kulonlegessegek");
         if (!special.isEmpty())
-            addLine(lines, HTML_Strong(T(in, QStringLiteral("Egyebek"), site) + QStringLiteral(": "))
+            addLine(lines, HTML_Strong(T(in, u"Egyebek"_s, site) + u": "_s)
                                + T(in, special, site));
         const QString accessories = column("kiegeszitok");
         if (!accessories.isEmpty())
-            addLine(lines, HTML_Strong(T(in, QStringLiteral("Kiegészítõk"), site) + QStringLiteral(": "))
+            addLine(lines, HTML_Strong(T(in, u"Kiegészítõk"_s, site) + u": "_s)
                                + T(in, accessories, site));
 
         const QStringList battery = specItems(column("akkumulator"));
         QString line;
         const QString cells = specItem(battery, 0);
         if (!cells.isEmpty())
-            line = HTML_Strong(T(in, QStringLiteral("Akkumulátor (cella)"), site) + QStringLiteral(": ")) + cells;
+            line = HTML_Strong(T(in, u"Akkumulátor (cella)"_s, site) + u": "_s) + cells;
         const QString runningTime = specItem(battery, 1);
         if (!runningTime.isEmpty()) {
             if (!line.isEmpty())
-                line += QStringLiteral("<br />");
-            line += HTML_Strong(T(in, QStringLiteral("Üzemidõ"), site) + QStringLiteral(": ")) + runningTime;
+                line += u"<br />"_s;
+            line += HTML_Strong(T(in, u"Üzemidõ"_s, site) + u": "_s) + runningTime;
         }
         if (!line.isEmpty())
             addLine(lines, line);
 
         try {
-            extra = in.content.extraProperties(id, site).join(QStringLiteral("<br />"));
+            extra = in.content.extraProperties(id, site).join(u"<br />"_s);
         } catch (const SqlError&) {
             reportFailure(in, extraPropertiesSql(id, site));
         }
@@ -188,7 +190,7 @@ QString GenerateLeiras_EgyebJellemzok(DescriptionInputs& in, const QString& id, 
 
     QString r = rowOpen(site) + caption + icons + rowMiddle(site) + lines;
     if (!extra.isEmpty())
-        r += QStringLiteral("<br />") + HTML_Strong(T(in, QStringLiteral("További információk"), site) + QStringLiteral(": "))
+        r += u"<br />"_s + HTML_Strong(T(in, u"További információk"_s, site) + u": "_s)
             + extra;
     return r + rowClose(site);
 }
@@ -196,13 +198,13 @@ QString GenerateLeiras_EgyebJellemzok(DescriptionInputs& in, const QString& id, 
 QString GenerateLeiras_OperaciosRendszer(DescriptionInputs& in, const QString& id, const QString& site)
 {
     keepAlive(in);
-    const QString caption = T(in, QStringLiteral("Operációs rendszer"), site);
+    const QString caption = T(in, u"Operációs rendszer"_s, site);
     QString icons;
     QString names;
     Family family = Family::None;
     try {
         const std::optional<ProductRecord> row = readProduct(in, id);
-        const QStringList entries = specEntries(row ? row->value(QStringLiteral("operacios_rendszer")) : QString());
+        const QStringList entries = specEntries(row ? row->value(u"operacios_rendszer"_s) : QString());
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const QStringList items = specItems(entries[i]);
             if (specItem(items, 1) != QLatin1String("1"))
@@ -222,19 +224,19 @@ QString GenerateLeiras_OperaciosRendszer(DescriptionInputs& in, const QString& i
             if (!matched)
                 continue;
             if (i > 0) {
-                icons += QStringLiteral("<br />");
-                names += QStringLiteral("<br />");
+                icons += u"<br />"_s;
+                names += u"<br />"_s;
             }
             icons += icon;
             names += name;
         }
     } catch (const SqlError&) {
-        reportFailure(in, descriptionSectionSql(QStringLiteral("operacios_rendszer"), id));
+        reportFailure(in, descriptionSectionSql(u"operacios_rendszer"_s, id));
     } catch (const SpecFormatError&) {
-        reportFailure(in, descriptionSectionSql(QStringLiteral("operacios_rendszer"), id));
+        reportFailure(in, descriptionSectionSql(u"operacios_rendszer"_s, id));
     }
 
-    const QString text = names.isEmpty() ? T(in, QStringLiteral("Operációs rendszer nélkül"), site) : names;
+    const QString text = names.isEmpty() ? T(in, u"Operációs rendszer nélkül"_s, site) : names;
     QString link;
     switch (family) {
     case Family::Windows: link = AddLink(articleText(Article::Windows), site); break;
@@ -269,24 +271,24 @@ QString GenerateLeiras_Modules(DescriptionInputs& in, const QString& id, const Q
         const QVector<ModuleRow> rows = in.content.modules(id, site, position);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (i > 0)
-                result += QStringLiteral("<p>&nbsp;</p><br />");
-            result += QStringLiteral("<table align=\"center\" cellpadding=\"5\" cellspacing=\"0\" width=\"100%\">");
+                result += u"<p>&nbsp;</p><br />"_s;
+            result += u"<table align=\"center\" cellpadding=\"5\" cellspacing=\"0\" width=\"100%\">"_s;
             if (rows[i].captionVisible)
-                result += QStringLiteral("<tr><th align=\"left\" id=\"table_th_custom_x\"><p id=\"item_detail_text\">")
-                    + rows[i].caption + QStringLiteral("</p></th></tr>");
-            result += QStringLiteral("<tr><td align=\"left\" id=\"table_td_custom_x\"><p id=\"item_detail_text\">")
-                + rows[i].text + QStringLiteral("</p></td></tr>") + QStringLiteral("</table>");
+                result += u"<tr><th align=\"left\" id=\"table_th_custom_x\"><p id=\"item_detail_text\">"_s
+                    + rows[i].caption + u"</p></th></tr>"_s;
+            result += u"<tr><td align=\"left\" id=\"table_td_custom_x\"><p id=\"item_detail_text\">"_s
+                + rows[i].text + u"</p></td></tr>"_s + u"</table>"_s;
         }
     } catch (const SqlError&) {
         reportFailure(in, modulesSql(id, site, position));
     }
     if (result.isEmpty())
         return result;
-    result = QStringLiteral("<div id=\"sor\">") + result + QStringLiteral("</div>");
-    if (equalsIgnoreCaseAscii(position, QStringLiteral("bottom")))
-        result = QStringLiteral("<p>&nbsp;</p>") + result;
-    else if (equalsIgnoreCaseAscii(position, QStringLiteral("top")))
-        result += QStringLiteral("<p>&nbsp;</p>");
+    result = u"<div id=\"sor\">"_s + result + u"</div>"_s;
+    if (equalsIgnoreCaseAscii(position, u"bottom"_s))
+        result = u"<p>&nbsp;</p>"_s + result;
+    else if (equalsIgnoreCaseAscii(position, u"top"_s))
+        result += u"<p>&nbsp;</p>"_s;
     return result;
 }
 
@@ -308,27 +310,27 @@ QString GenerateLeiras_Blogs(DescriptionInputs& in, const QString& id, const QSt
             if (!blog)
                 continue;
             if (i > 0 && !entries.isEmpty())
-                entries += QStringLiteral("<hr style=\"width: 80%; align: center; clear: both;\" />");
-            entries += QStringLiteral("<table align=\"center\" width=\"100%\" border=\"0\" cellpadding=\"0\" "
-                                      "cellspacing=\"0\"><tr><td valign=\"top\">")
-                + QStringLiteral("<strong><a target=\"_self\" href=\"") + blog->url + QStringLiteral("\"><h1>")
-                + blog->title + QStringLiteral("</h1></a></strong>") + blog->text
-                + QStringLiteral("<p class=\"readmore\" style=\"display: block; float: left; margin: 1px; padding: 0 "
-                                 "14px; height: 28px; border: none; -webkit-border-radius: 2px; ")
-                + QStringLiteral("-moz-border-radius: 2px; border-radius: 2px; background: #151515; color: #fff; "
+                entries += u"<hr style=\"width: 80%; align: center; clear: both;\" />"_s;
+            entries += u"<table align=\"center\" width=\"100%\" border=\"0\" cellpadding=\"0\" "
+                                      "cellspacing=\"0\"><tr><td valign=\"top\">"_s
+                + u"<strong><a target=\"_self\" href=\""_s + blog->url + u"\"><h1>"_s
+                + blog->title + u"</h1></a></strong>"_s + blog->text
+                + u"<p class=\"readmore\" style=\"display: block; float: left; margin: 1px; padding: 0 "
+                                 "14px; height: 28px; border: none; -webkit-border-radius: 2px; "_s
+                + u"-moz-border-radius: 2px; border-radius: 2px; background: #151515; color: #fff; "
                                  "font-size: 11px; text-decoration: none !important; cursor: pointer; font-wieght: "
-                                 "bold;\">")
-                + QStringLiteral("<a target=\"_self\" href=\"") + blog->url + QStringLiteral("\">")
-                + T(in, QStringLiteral("Olvass tovább"), site) + QStringLiteral("</a>") + QStringLiteral("</p>")
-                + QStringLiteral("</td></tr></table>");
+                                 "bold;\">"_s
+                + u"<a target=\"_self\" href=\""_s + blog->url + u"\">"_s
+                + T(in, u"Olvass tovább"_s, site) + u"</a>"_s + u"</p>"_s
+                + u"</td></tr></table>"_s;
         } catch (const SqlError&) {
             reportFailure(in, blogSql(blogIds[i], site));
         }
     }
-    return QStringLiteral("<table align=\"center\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\"><tr><th "
-                          "align=\"left\" id=\"table_th_custom_x\"><p id=\"item_detail_text\">")
-        + T(in, QStringLiteral("Blogok"), site) + QStringLiteral("</p></th></tr>") + QStringLiteral("<tr><td>") + entries
-        + QStringLiteral("</td></tr></table>");
+    return u"<table align=\"center\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\"><tr><th "
+                          "align=\"left\" id=\"table_th_custom_x\"><p id=\"item_detail_text\">"_s
+        + T(in, u"Blogok"_s, site) + u"</p></th></tr>"_s + u"<tr><td>"_s + entries
+        + u"</td></tr></table>"_s;
 }
 
 } // namespace vornelda

@@ -1,23 +1,25 @@
 #include "core/text/dictionary.h"
 
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
 namespace {
 
-const QString kTable = QStringLiteral("laptop_adatbazis_forditasok");
+const QString kTable = u"laptop_adatbazis_forditasok"_s;
 
 // The report of the lookup routines: "Error in Query: " CR CR <sql> CR CR.
 void reportLookupError(Prompter& prompter, const QString& sql)
 {
-    prompter.message(shortQueryErrorText(sql) + QStringLiteral("\r\r"));
+    prompter.message(shortQueryErrorText(sql) + u"\r\r"_s);
 }
 
 enum class Lookup { Found, Missing, Failed };
@@ -35,7 +37,7 @@ Lookup lookUp(Query& query, Prompter& prompter, const QString& text, const QStri
     if (query.isEmpty())
         return Lookup::Missing;
     query.first();
-    result = query.value(QStringLiteral("forditas"));
+    result = query.value(u"forditas"_s);
     return Lookup::Found;
 }
 
@@ -53,9 +55,9 @@ QString askAndStore(Query& query, Prompter& prompter, const QString& text, const
     } while (answer.isEmpty());
     if (answer == QLatin1String("exit"))
         return QString();
-    const QString sql = QStringLiteral("INSERT INTO ") + kTable + QStringLiteral(" VALUES ('', ") + sqlQuote(text)
-        + QStringLiteral(", ") + sqlQuote(upperAscii(language)) + QStringLiteral(", ") + sqlQuote(answer)
-        + QStringLiteral(");");
+    const QString sql = u"INSERT INTO "_s + kTable + u" VALUES ('', "_s + sqlQuote(text)
+        + u", "_s + sqlQuote(upperAscii(language)) + u", "_s + sqlQuote(answer)
+        + u");"_s;
     try {
         query.exec(sql);
         stored = true;
@@ -68,10 +70,10 @@ QString askAndStore(Query& query, Prompter& prompter, const QString& text, const
 // Distinct values of the language column, newest row first (duplicates ignoring a-z case).
 QStringList languagesNewestFirst(Query& query)
 {
-    query.exec(QStringLiteral("SELECT language FROM ") + kTable + QStringLiteral(" ORDER BY id DESC;"));
+    query.exec(u"SELECT language FROM "_s + kTable + u" ORDER BY id DESC;"_s);
     QStringList result;
     for (query.first(); !query.eof(); query.next()) {
-        const QString language = query.value(QStringLiteral("language"));
+        const QString language = query.value(u"language"_s);
         const bool known = std::any_of(result.cbegin(), result.cend(),
                                        [&](const QString& l) { return equalsIgnoreCaseAscii(l, language); });
         if (!known)
@@ -94,7 +96,7 @@ QStringList sortedIgnoringCase(QStringList list)
 
 const QStringList& siteLanguages()
 {
-    static const QStringList codes = {QStringLiteral("HU"), QStringLiteral("SK"), QStringLiteral("CZ")};
+    static const QStringList codes = {u"HU"_s, u"SK"_s, u"CZ"_s};
     return codes;
 }
 
@@ -125,15 +127,15 @@ std::optional<UntranslatedPolicy> parseUntranslatedPolicy(const QString& word)
 QString untranslatedPolicyName(UntranslatedPolicy policy)
 {
     switch (policy) {
-    case UntranslatedPolicy::Ask: return QStringLiteral("ask");
-    case UntranslatedPolicy::UseSource: return QStringLiteral("source");
-    case UntranslatedPolicy::Fail: return QStringLiteral("fail");
+    case UntranslatedPolicy::Ask: return u"ask"_s;
+    case UntranslatedPolicy::UseSource: return u"source"_s;
+    case UntranslatedPolicy::Fail: return u"fail"_s;
     }
     return QString();
 }
 
 UntranslatedTextError::UntranslatedTextError(QString text, QString language)
-    : std::runtime_error(QStringLiteral("No translation of \"%1\" into language %2 in the dictionary")
+    : std::runtime_error(u"No translation of \"%1\" into language %2 in the dictionary"_s
                              .arg(text, language)
                              .toStdString()),
       m_text(std::move(text)), m_language(std::move(language))
@@ -144,20 +146,20 @@ UntranslatedTextError::UntranslatedTextError(QString text, QString language)
 
 QString addNewTranslationCaption()
 {
-    return QStringLiteral("AddNewTranslation");
+    return u"AddNewTranslation"_s;
 }
 
 QString addNewTranslationPrompt(const QString& text, const QString& language)
 {
-    return QStringLiteral("Add New Translation: \r\rString: ") + text + QStringLiteral(" -> Language: ") + language
-        + QStringLiteral("\r\rPlease ENTER here:");
+    return u"Add New Translation: \r\rString: "_s + text + u" -> Language: "_s + language
+        + u"\r\rPlease ENTER here:"_s;
 }
 
 QString translationLookupSql(const QString& text, const QString& language)
 {
-    return QStringLiteral("SELECT forditas FROM ") + kTable + QStringLiteral(" WHERE szocikk=") + sqlQuote(text)
-        + QStringLiteral(" AND language=") + sqlQuote(upperAscii(language))
-        + QStringLiteral(" ORDER BY id DESC LIMIT 1;");
+    return u"SELECT forditas FROM "_s + kTable + u" WHERE szocikk="_s + sqlQuote(text)
+        + u" AND language="_s + sqlQuote(upperAscii(language))
+        + u" ORDER BY id DESC LIMIT 1;"_s;
 }
 
 QString AddNewTranslation(Query& query, Prompter& prompter, const QString& text, const QString& language)
@@ -184,20 +186,20 @@ QString GetTranslation(Query& query, Prompter& prompter, const QString& text, co
 
 QString CheckTranslation(Query& query, Prompter& prompter, const QString& text)
 {
-    const QString none = QStringLiteral("Fordítás (NA)");
+    const QString none = u"Fordítás (NA)"_s;
     if (text.isEmpty())
         return none;
-    const QString sql = QStringLiteral("SELECT id FROM ") + kTable + QStringLiteral(" WHERE forditas=")
+    const QString sql = u"SELECT id FROM "_s + kTable + u" WHERE forditas="_s
         + sqlQuote(text) + QLatin1Char(';');
     try {
         query.exec(sql);
     } catch (const SqlError&) {
         reportLookupError(prompter, sql);
-        return QStringLiteral("Fordítás (0)");
+        return u"Fordítás (0)"_s;
     }
     if (query.isEmpty())
         return none;
-    return QStringLiteral("Fordítás (%1)").arg(query.recordCount());
+    return u"Fordítás (%1)"_s.arg(query.recordCount());
 }
 
 // ---- Run cache ---------------------------------------------------------------------------
@@ -292,29 +294,29 @@ QStringList TranslationWindowLanguages(Query& query, Prompter& prompter)
 
 QString LoadTranslation(Query& query, Prompter& prompter, const QString& source, const QString& language)
 {
-    const QString sql = QStringLiteral("SELECT forditas FROM ") + kTable + QStringLiteral(" WHERE szocikk=")
-        + sqlQuote(source) + QStringLiteral(" AND language=") + sqlQuote(language) + QLatin1Char(';');
+    const QString sql = u"SELECT forditas FROM "_s + kTable + u" WHERE szocikk="_s
+        + sqlQuote(source) + u" AND language="_s + sqlQuote(language) + QLatin1Char(';');
     if (!RunQuery(prompter, query, sql) || query.isEmpty())
         return QString();
     query.first();
-    return query.value(QStringLiteral("forditas"));
+    return query.value(u"forditas"_s);
 }
 
 bool SaveTranslation(Query& query, Prompter& prompter, const QString& source, const QString& language,
                      const QString& translation)
 {
-    const QString check = QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE szocikk=")
-        + sqlQuote(source) + QStringLiteral(" AND language=") + sqlQuote(language) + QLatin1Char(';');
+    const QString check = u"SELECT * FROM "_s + kTable + u" WHERE szocikk="_s
+        + sqlQuote(source) + u" AND language="_s + sqlQuote(language) + QLatin1Char(';');
     const bool checked = RunQuery(prompter, query, check);
     QString sql;
     if (!checked || !query.isEmpty()) {
-        sql = QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET forditas=") + sqlQuote(translation)
-            + QStringLiteral(" WHERE szocikk=") + sqlQuote(source) + QStringLiteral(" AND language=")
+        sql = u"UPDATE "_s + kTable + u" SET forditas="_s + sqlQuote(translation)
+            + u" WHERE szocikk="_s + sqlQuote(source) + u" AND language="_s
             + sqlQuote(language);
     } else {
-        sql = QStringLiteral("INSERT INTO ") + kTable + QStringLiteral(" VALUES ('', ") + sqlQuote(source)
-            + QStringLiteral(", ") + sqlQuote(language) + QStringLiteral(", ") + sqlQuote(translation)
-            + QStringLiteral(");");
+        sql = u"INSERT INTO "_s + kTable + u" VALUES ('', "_s + sqlQuote(source)
+            + u", "_s + sqlQuote(language) + u", "_s + sqlQuote(translation)
+            + u");"_s;
     }
     return RunQuery(prompter, query, sql);
 }
@@ -323,24 +325,24 @@ bool SaveTranslation(Query& query, Prompter& prompter, const QString& source, co
 
 QString allLanguagesItem()
 {
-    return QStringLiteral("All");
+    return u"All"_s;
 }
 
 QStringList translationSearchFields()
 {
-    return {QStringLiteral("ID"), QStringLiteral("Szócikk"), QStringLiteral("Nyelv"), QStringLiteral("Fordítás"),
+    return {u"ID"_s, u"Szócikk"_s, u"Nyelv"_s, u"Fordítás"_s,
             QString()};
 }
 
 QString translationSearchColumn(const QString& field)
 {
     if (field == QLatin1String("ID"))
-        return QStringLiteral("id");
+        return u"id"_s;
     if (field == QLatin1String("Nyelv"))
-        return QStringLiteral("language");
-    if (field == QStringLiteral("Fordítás"))
-        return QStringLiteral("forditas");
-    return QStringLiteral("szocikk");
+        return u"language"_s;
+    if (field == u"Fordítás"_s)
+        return u"forditas"_s;
+    return u"szocikk"_s;
 }
 
 QStringList ManagerLanguages(Query& query, Prompter& prompter)
@@ -366,32 +368,32 @@ QString translationListSql(const TranslationFilter& filter)
 {
     QString condition;
     if (!filter.language.isEmpty()) {
-        condition = QStringLiteral("language=") + sqlQuote(filter.language);
+        condition = u"language="_s + sqlQuote(filter.language);
     } else {
         for (const QString& code : filter.languages) {
             if (!condition.isEmpty())
-                condition += QStringLiteral(" OR ");
-            condition += QStringLiteral("language=") + sqlQuote(code);
+                condition += u" OR "_s;
+            condition += u"language="_s + sqlQuote(code);
         }
     }
     const QString search = trimBlanks(filter.searchText);
     const QString like = search.isEmpty()
         ? QString()
-        : QStringLiteral("(") + translationSearchColumn(filter.searchField) + QStringLiteral(" LIKE '%")
-            + likeEscape(search) + QStringLiteral("%')");
+        : u"("_s + translationSearchColumn(filter.searchField) + u" LIKE '%"_s
+            + likeEscape(search) + u"%')"_s;
 
-    QString sql = QStringLiteral("SELECT * FROM ") + kTable;
+    QString sql = u"SELECT * FROM "_s + kTable;
     if (!condition.isEmpty()) {
-        sql += QStringLiteral(" WHERE (") + condition + QLatin1Char(')');
+        sql += u" WHERE ("_s + condition + QLatin1Char(')');
         if (!like.isEmpty())
-            sql += QStringLiteral(" AND ") + like;
+            sql += u" AND "_s + like;
     } else if (!like.isEmpty()) {
         // An empty dictionary has no language to filter by: the search alone decides.
-        sql += QStringLiteral(" WHERE ") + like;
+        sql += u" WHERE "_s + like;
     } else {
         sql += QLatin1Char(' ');
     }
-    return sql + QStringLiteral("ORDER BY id DESC;");
+    return sql + u"ORDER BY id DESC;"_s;
 }
 
 bool ListTranslations(Query& query, Prompter& prompter, const TranslationFilter& filter)
@@ -401,26 +403,26 @@ bool ListTranslations(Query& query, Prompter& prompter, const TranslationFilter&
 
 NewTranslationResult AddTranslationEntry(Query& query, Prompter& prompter, const TranslationRecord& record)
 {
-    const QString check = QStringLiteral("SELECT id FROM ") + kTable + QStringLiteral(" WHERE szocikk=")
-        + sqlQuote(record.szocikk) + QStringLiteral(" AND language=") + sqlQuote(record.language)
-        + QStringLiteral(" AND forditas=") + sqlQuote(record.forditas) + QLatin1Char(';');
+    const QString check = u"SELECT id FROM "_s + kTable + u" WHERE szocikk="_s
+        + sqlQuote(record.szocikk) + u" AND language="_s + sqlQuote(record.language)
+        + u" AND forditas="_s + sqlQuote(record.forditas) + QLatin1Char(';');
     if (!RunQuery(prompter, query, check))
         return NewTranslationResult::Failed;
     if (!query.isEmpty()) {
-        prompter.message(QStringLiteral("Record allready in database. No need to create again."));
+        prompter.message(u"Record allready in database. No need to create again."_s);
         return NewTranslationResult::Duplicate;
     }
-    const QString sql = QStringLiteral("INSERT INTO ") + kTable + QStringLiteral(" VALUES ('', ")
-        + sqlQuote(record.szocikk) + QStringLiteral(", ") + sqlQuote(record.language) + QStringLiteral(", ")
-        + sqlQuote(record.forditas) + QStringLiteral(");");
+    const QString sql = u"INSERT INTO "_s + kTable + u" VALUES ('', "_s
+        + sqlQuote(record.szocikk) + u", "_s + sqlQuote(record.language) + u", "_s
+        + sqlQuote(record.forditas) + u");"_s;
     return RunQuery(prompter, query, sql) ? NewTranslationResult::Added : NewTranslationResult::Failed;
 }
 
 bool EditTranslationEntry(Query& query, Prompter& prompter, const TranslationRecord& record)
 {
-    const QString sql = QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET forditas=")
-        + sqlQuote(record.forditas) + QStringLiteral(" WHERE id=") + sqlQuote(record.id)
-        + QStringLiteral(" AND szocikk=") + sqlQuote(record.szocikk) + QStringLiteral(" AND language=")
+    const QString sql = u"UPDATE "_s + kTable + u" SET forditas="_s
+        + sqlQuote(record.forditas) + u" WHERE id="_s + sqlQuote(record.id)
+        + u" AND szocikk="_s + sqlQuote(record.szocikk) + u" AND language="_s
         + sqlQuote(record.language) + QLatin1Char(';');
     return RunQuery(prompter, query, sql);
 }
@@ -428,7 +430,7 @@ bool EditTranslationEntry(Query& query, Prompter& prompter, const TranslationRec
 bool DeleteTranslationEntry(Query& query, Prompter& prompter, const QString& id)
 {
     return RunQuery(prompter, query,
-                    QStringLiteral("DELETE FROM ") + kTable + QStringLiteral(" WHERE id=") + sqlQuote(id)
+                    u"DELETE FROM "_s + kTable + u" WHERE id="_s + sqlQuote(id)
                         + QLatin1Char(';'));
 }
 
@@ -440,8 +442,8 @@ bool DeleteTranslationEntries(Query& query, Prompter& prompter, const QStringLis
         QStringList quoted;
         for (const QString& id : ids.mid(start, slice))
             quoted.append(sqlQuote(id));
-        const QString sql = QStringLiteral("DELETE FROM ") + kTable + QStringLiteral(" WHERE id IN (")
-            + quoted.join(QStringLiteral(", ")) + QStringLiteral(");");
+        const QString sql = u"DELETE FROM "_s + kTable + u" WHERE id IN ("_s
+            + quoted.join(u", "_s) + u");"_s;
         if (!RunQuery(prompter, query, sql))
             return false;
     }

@@ -1,16 +1,18 @@
 #include "core/text/productname.h"
 
-#include "core/catalog/productsource.h"
+#include "core/db/productsource.h"
 #include "core/db/connection.h"
-#include "core/db/conventions.h"
-#include "core/db/errorreport.h"
+#include "core/base/conventions.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
 #include "core/text/dictionary.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QStringList>
 #include <optional>
 #include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -30,7 +32,7 @@ QString item(const QStringList& items, int index)
 
 QString partStatement(const QString& column, const QString& id)
 {
-    return QStringLiteral("SELECT ") + column + QStringLiteral(" FROM laptop_adatbazis WHERE id=") + sqlQuote(id)
+    return u"SELECT "_s + column + u" FROM laptop_adatbazis WHERE id="_s + sqlQuote(id)
         + QLatin1Char(';');
 }
 
@@ -87,10 +89,10 @@ void opticalPart(const QString& text, QString& part)
         part = item(items, 1);
     if (part.isEmpty())
         return;
-    if (containsIgnoreCaseAscii(part, QStringLiteral("dvd")))
-        part = QStringLiteral("DVD RW");
-    if (containsIgnoreCaseAscii(part, QStringLiteral("blu")))
-        part = QStringLiteral("Blu-Ray");
+    if (containsIgnoreCaseAscii(part, u"dvd"_s))
+        part = u"DVD RW"_s;
+    if (containsIgnoreCaseAscii(part, u"blu"_s))
+        part = u"Blu-Ray"_s;
 }
 
 void mobilePart(const QString& text, QString& part)
@@ -148,7 +150,7 @@ QString Termeknev_generator(ProductSource& source, Prompter& prompter, const QSt
         if (i == 0)
             summary = part;
         else if (!part.isEmpty())
-            summary += QStringLiteral(", ") + part;
+            summary += u", "_s + part;
     }
     return summary;
 }
@@ -156,19 +158,19 @@ QString Termeknev_generator(ProductSource& source, Prompter& prompter, const QSt
 QString Generate_name(ProductSource& source, Dictionary& dictionary, Prompter& prompter, const QString& id,
                       const QString& site)
 {
-    const QString statement = QStringLiteral("SELECT gyarto, nev, extra_mezo, kiegeszitok FROM laptop_adatbazis WHERE id=")
+    const QString statement = u"SELECT gyarto, nev, extra_mezo, kiegeszitok FROM laptop_adatbazis WHERE id="_s
         + sqlQuote(id) + QLatin1Char(';');
     QString name;
     try {
         const std::optional<ProductRecord> row = source.product(id);
         if (!row)
             return QString();
-        const QString extra = row->value(QStringLiteral("extra_mezo"));
-        QString accessories = trimBlanks(row->value(QStringLiteral("kiegeszitok")));
+        const QString extra = row->value(u"extra_mezo"_s);
+        QString accessories = trimBlanks(row->value(u"kiegeszitok"_s));
         if (!accessories.isEmpty())
             accessories = trimBlanks(accessories.replace(QLatin1Char(';'), QLatin1Char(',')));
-        name = row->value(QStringLiteral("gyarto")) + QLatin1Char(' ') + row->value(QStringLiteral("nev"))
-            + QStringLiteral(" - ") + Termeknev_generator(source, prompter, id, site);
+        name = row->value(u"gyarto"_s) + QLatin1Char(' ') + row->value(u"nev"_s)
+            + u" - "_s + Termeknev_generator(source, prompter, id, site);
         if (!accessories.isEmpty())
             name += QLatin1Char(' ') + dictionary.GetTranslation(accessories, site);
         if (!extra.isEmpty())

@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::gui {
 
 // ---- QueryTableModel -------------------------------------------------------------------
@@ -124,16 +126,16 @@ void QueryTableModel::clearColumnSettings()
 GridWindow::GridWindow(Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_prompter(prompter), m_model(new QueryTableModel(this)), m_grid(new QTableView(this))
 {
-    m_new = new QPushButton(QStringLiteral("NEW"), this);
-    m_edit = new QPushButton(QStringLiteral("EDIT"), this);
-    m_delete = new QPushButton(QStringLiteral("DELETE"), this);
-    m_deleteAll = new QPushButton(QStringLiteral("DELETE ALL"), this);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_new->setObjectName(QStringLiteral("newButton"));
-    m_edit->setObjectName(QStringLiteral("editButton"));
-    m_delete->setObjectName(QStringLiteral("deleteButton"));
-    m_deleteAll->setObjectName(QStringLiteral("deleteAllButton"));
-    m_ok->setObjectName(QStringLiteral("okButton"));
+    m_new = new QPushButton(u"NEW"_s, this);
+    m_edit = new QPushButton(u"EDIT"_s, this);
+    m_delete = new QPushButton(u"DELETE"_s, this);
+    m_deleteAll = new QPushButton(u"DELETE ALL"_s, this);
+    m_ok = new QPushButton(u"OK"_s, this);
+    m_new->setObjectName(u"newButton"_s);
+    m_edit->setObjectName(u"editButton"_s);
+    m_delete->setObjectName(u"deleteButton"_s);
+    m_deleteAll->setObjectName(u"deleteAllButton"_s);
+    m_ok->setObjectName(u"okButton"_s);
     for (QPushButton* b : {m_new, m_edit, m_delete, m_deleteAll, m_ok})
         b->setAutoDefault(false);
 
@@ -146,7 +148,7 @@ GridWindow::GridWindow(Prompter& prompter, QWidget* parent)
     m_toolStrip->addStretch(1);
     m_toolStrip->addWidget(m_ok);
 
-    m_grid->setObjectName(QStringLiteral("grid"));
+    m_grid->setObjectName(u"grid"_s);
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+using namespace Qt::StringLiterals;
+
 class QHBoxLayout;
 class QPushButton;
 class QTableView;
@@ -133,8 +135,8 @@ private:
     QPushButton* m_deleteAll;
     QPushButton* m_ok;
     QVector<GridColumn> m_columns;
-    QString m_noRecords = QStringLiteral("No records in database");
-    QString m_noSelection = QStringLiteral("No record is selected");
+    QString m_noRecords = u"No records in database"_s;
+    QString m_noSelection = u"No record is selected"_s;
     QString m_deleteQuestion;
     QString m_deleteAllQuestion;
 };

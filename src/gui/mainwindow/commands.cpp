@@ -3,38 +3,40 @@
 #include <QAction>
 #include <QMenu>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::gui {
 
 namespace cmd {
 QString fixRule(int index)
 {
-    return QStringLiteral("fix.rule.%1").arg(index);
+    return u"fix.rule.%1"_s.arg(index);
 }
 
 QString gridFixRule(int index)
 {
-    return QStringLiteral("grid.fix.rule.%1").arg(index);
+    return u"grid.fix.rule.%1"_s.arg(index);
 }
 } // namespace cmd
 
 const QStringList& AssociationRuleCaptions()
 {
     static const QStringList captions = {
-        QStringLiteral("Laptop olcsón"),
-        QStringLiteral("Laptop Windows 7 rendszerrel"),
-        QStringLiteral("Laptop Windows 8 rendszerrel"),
-        QStringLiteral("Gamer laptop"),
-        QStringLiteral("Női laptopok"),
-        QStringLiteral("Laptop i3 processzorral"),
-        QStringLiteral("Laptop i5 processzorral"),
-        QStringLiteral("Laptop i7 processzorral"),
-        QStringLiteral("Ultrabook"),
-        QStringLiteral("Üzleti laptop"),
-        QStringLiteral("Laptop kijelző méret szerint"),
-        QStringLiteral("Érintőképernyős laptop"),
-        QStringLiteral("Érintőképernyős ultrabook"),
-        QStringLiteral("Érintőképernyős PC"),
-        QStringLiteral("Tablet billentyűzettel"),
+        u"Laptop olcsón"_s,
+        u"Laptop Windows 7 rendszerrel"_s,
+        u"Laptop Windows 8 rendszerrel"_s,
+        u"Gamer laptop"_s,
+        u"Női laptopok"_s,
+        u"Laptop i3 processzorral"_s,
+        u"Laptop i5 processzorral"_s,
+        u"Laptop i7 processzorral"_s,
+        u"Ultrabook"_s,
+        u"Üzleti laptop"_s,
+        u"Laptop kijelző méret szerint"_s,
+        u"Érintőképernyős laptop"_s,
+        u"Érintőképernyős ultrabook"_s,
+        u"Érintőképernyős PC"_s,
+        u"Tablet billentyűzettel"_s,
     };
     return captions;
 }
@@ -169,146 +171,146 @@ void buildOptionsMenu(CommandSet& c, QMenu* options)
 {
     using namespace cmd;
 
-    QMenu* import = options->addMenu(QStringLiteral("IMPORT"));
-    import->addAction(c.addCommand(CleanImport, QStringLiteral("Clean Import")));
+    QMenu* import = options->addMenu(u"IMPORT"_s);
+    import->addAction(c.addCommand(CleanImport, u"Clean Import"_s));
 
-    QMenu* exportMenu = options->addMenu(QStringLiteral("EXPORT"));
-    exportMenu->addAction(c.addCommand(ExportAllItems, QStringLiteral("Export All Items")));
-    exportMenu->addAction(c.addCommand(ExportOnlyListedItems, QStringLiteral("Export Only Listed Items")));
-    exportMenu->addAction(c.addCommand(ExportMarkedA, QStringLiteral("Export only products selected With \"A\"")));
+    QMenu* exportMenu = options->addMenu(u"EXPORT"_s);
+    exportMenu->addAction(c.addCommand(ExportAllItems, u"Export All Items"_s));
+    exportMenu->addAction(c.addCommand(ExportOnlyListedItems, u"Export Only Listed Items"_s));
+    exportMenu->addAction(c.addCommand(ExportMarkedA, u"Export only products selected With \"A\""_s));
     exportMenu->addSeparator();
-    exportMenu->addAction(c.addCommand(CopyAToB, QStringLiteral("Copy \"A\" betu TO \"B\" Betu")));
-    exportMenu->addAction(c.addCommand(DeleteAMarkers, QStringLiteral("Delete \"A\" Markers")));
+    exportMenu->addAction(c.addCommand(CopyAToB, u"Copy \"A\" betu TO \"B\" Betu"_s));
+    exportMenu->addAction(c.addCommand(DeleteAMarkers, u"Delete \"A\" Markers"_s));
     exportMenu->addSeparator();
-    QMenu* searchSites = exportMenu->addMenu(QStringLiteral("Export Search Sites"));
-    addHeading(searchSites, QStringLiteral("- HU -"));
-    searchSites->addAction(c.addOption(option::Arukereso, QStringLiteral("Arukereső"), false));
-    searchSites->addAction(c.addOption(option::Argep, QStringLiteral("Árgép"), false));
-    searchSites->addAction(c.addOption(option::ShopMania, QStringLiteral("ShopMania"), false));
-    searchSites->addAction(c.addOption(option::Olcsobbat, QStringLiteral("Olcsóbbat"), false));
-    searchSites->addAction(c.addOption(option::Grando, QStringLiteral("Grando"), false));
-    searchSites->addAction(c.addOption(option::Vatera, QStringLiteral("Vatera"), false));
-    addHeading(searchSites, QStringLiteral("- SK -"));
-    searchSites->addAction(c.addOption(option::Heureka, QStringLiteral("Heureka"), false));
-    QMenu* shops = exportMenu->addMenu(QStringLiteral("Export To Stes"));
-    addHeading(shops, QStringLiteral("- HU -"));
-    shops->addAction(c.addOption(option::ShopHu, QStringLiteral("SOLVENTRA"), true));
-    addHeading(shops, QStringLiteral("- SK -"));
-    shops->addAction(c.addOption(option::ShopSk, QStringLiteral("BRENOVIA"), true));
-    addHeading(shops, QStringLiteral("- CZ -"));
-    shops->addAction(c.addOption(option::ShopCz, QStringLiteral("CALVETKA"), false));
+    QMenu* searchSites = exportMenu->addMenu(u"Export Search Sites"_s);
+    addHeading(searchSites, u"- HU -"_s);
+    searchSites->addAction(c.addOption(option::Arukereso, u"Arukereső"_s, false));
+    searchSites->addAction(c.addOption(option::Argep, u"Árgép"_s, false));
+    searchSites->addAction(c.addOption(option::ShopMania, u"ShopMania"_s, false));
+    searchSites->addAction(c.addOption(option::Olcsobbat, u"Olcsóbbat"_s, false));
+    searchSites->addAction(c.addOption(option::Grando, u"Grando"_s, false));
+    searchSites->addAction(c.addOption(option::Vatera, u"Vatera"_s, false));
+    addHeading(searchSites, u"- SK -"_s);
+    searchSites->addAction(c.addOption(option::Heureka, u"Heureka"_s, false));
+    QMenu* shops = exportMenu->addMenu(u"Export To Stes"_s);
+    addHeading(shops, u"- HU -"_s);
+    shops->addAction(c.addOption(option::ShopHu, u"SOLVENTRA"_s, true));
+    addHeading(shops, u"- SK -"_s);
+    shops->addAction(c.addOption(option::ShopSk, u"BRENOVIA"_s, true));
+    addHeading(shops, u"- CZ -"_s);
+    shops->addAction(c.addOption(option::ShopCz, u"CALVETKA"_s, false));
     exportMenu->addSeparator();
-    exportMenu->addAction(c.addCommand(ExportViewToExcel, QStringLiteral("Export View To Excel (SQL -> XLS)")));
+    exportMenu->addAction(c.addCommand(ExportViewToExcel, u"Export View To Excel (SQL -> XLS)"_s));
     exportMenu->addSeparator();
     exportMenu->addAction(
-        c.addOption(option::DeleteAAfterExport, QStringLiteral("After Succesfully Export Delete \"A\" Marker"), false));
-    exportMenu->addAction(c.addOption(option::ExportFilters, QStringLiteral("Export Filters"), true));
-    exportMenu->addAction(c.addOption(option::AppendToggleScript, QStringLiteral("Append Toggle Script"), true));
-    exportMenu->addAction(c.addOption(option::AddModules, QStringLiteral("Add Modules"), false));
-    exportMenu->addAction(c.addOption(option::AddCustomFields, QStringLiteral("Add Custom Fields"), false));
-    exportMenu->addAction(c.addOption(option::AddBlogs, QStringLiteral("Add Blogs"), false));
+        c.addOption(option::DeleteAAfterExport, u"After Succesfully Export Delete \"A\" Marker"_s, false));
+    exportMenu->addAction(c.addOption(option::ExportFilters, u"Export Filters"_s, true));
+    exportMenu->addAction(c.addOption(option::AppendToggleScript, u"Append Toggle Script"_s, true));
+    exportMenu->addAction(c.addOption(option::AddModules, u"Add Modules"_s, false));
+    exportMenu->addAction(c.addOption(option::AddCustomFields, u"Add Custom Fields"_s, false));
+    exportMenu->addAction(c.addOption(option::AddBlogs, u"Add Blogs"_s, false));
 
-    QMenu* refresh = options->addMenu(QStringLiteral("REFRESH"));
-    refresh->addAction(c.addCommand(RefreshAll, QStringLiteral("REFRESH - All")));
+    QMenu* refresh = options->addMenu(u"REFRESH"_s);
+    refresh->addAction(c.addCommand(RefreshAll, u"REFRESH - All"_s));
     refresh->addSeparator();
-    refresh->addAction(c.addOption(option::SupplierAgem, QStringLiteral("AGEM"), false));
-    refresh->addAction(c.addOption(option::SupplierAtc, QStringLiteral("ATC"), false));
-    refresh->addAction(c.addOption(option::SupplierEdSystem, QStringLiteral("eD'System"), false));
-    refresh->addAction(c.addOption(option::SupplierAsbis, QStringLiteral("Asbis"), false));
+    refresh->addAction(c.addOption(option::SupplierAgem, u"AGEM"_s, false));
+    refresh->addAction(c.addOption(option::SupplierAtc, u"ATC"_s, false));
+    refresh->addAction(c.addOption(option::SupplierEdSystem, u"eD'System"_s, false));
+    refresh->addAction(c.addOption(option::SupplierAsbis, u"Asbis"_s, false));
     refresh->addSeparator();
-    refresh->addAction(c.addInert(RefreshOnlyListed, QStringLiteral("REFRESH - Only Listed")));
-    refresh->addAction(c.addOption(option::RefreshPrices, QStringLiteral("REFRESH - Prices"), true));
-    refresh->addAction(c.addOption(option::RefreshAvailability, QStringLiteral("REFRESH - Availability"), true));
+    refresh->addAction(c.addInert(RefreshOnlyListed, u"REFRESH - Only Listed"_s));
+    refresh->addAction(c.addOption(option::RefreshPrices, u"REFRESH - Prices"_s, true));
+    refresh->addAction(c.addOption(option::RefreshAvailability, u"REFRESH - Availability"_s, true));
 
-    QMenu* run = options->addMenu(QStringLiteral("RUN"));
-    run->addAction(c.addCommand(FilterUpdate, QStringLiteral("Filter Update - Get Strings for Product Filters")));
+    QMenu* run = options->addMenu(u"RUN"_s);
+    run->addAction(c.addCommand(FilterUpdate, u"Filter Update - Get Strings for Product Filters"_s));
 
-    QMenu* set = options->addMenu(QStringLiteral("SET"));
-    set->addAction(c.addCommand(SetExchangeRates, QStringLiteral("Exchange Rates")));
-    set->addAction(c.addCommand(SetTaxes, QStringLiteral("Taxes")));
-    set->addAction(c.addCommand(SetProfitMargins, QStringLiteral("Profit Margins")));
+    QMenu* set = options->addMenu(u"SET"_s);
+    set->addAction(c.addCommand(SetExchangeRates, u"Exchange Rates"_s));
+    set->addAction(c.addCommand(SetTaxes, u"Taxes"_s));
+    set->addAction(c.addCommand(SetProfitMargins, u"Profit Margins"_s));
 
-    QMenu* fix = options->addMenu(QStringLiteral("FIX"));
-    QMenu* associations = fix->addMenu(QStringLiteral("Category Associations"));
-    associations->addAction(c.addCommand(FixAll, QStringLiteral("FIX ALL")));
+    QMenu* fix = options->addMenu(u"FIX"_s);
+    QMenu* associations = fix->addMenu(u"Category Associations"_s);
+    associations->addAction(c.addCommand(FixAll, u"FIX ALL"_s));
     associations->addSeparator();
     const QStringList& rules = AssociationRuleCaptions();
     for (int i = 0; i < rules.size(); ++i)
         associations->addAction(c.addCommand(fixRule(i), rules[i]));
-    fix->addAction(c.addCommand(ImplicationManager, QStringLiteral("Implication Manager")));
+    fix->addAction(c.addCommand(ImplicationManager, u"Implication Manager"_s));
 
-    QMenu* modify = options->addMenu(QStringLiteral("MODIFY"));
-    modify->addAction(c.addCommand(Translations, QStringLiteral("Translations")));
-    modify->addAction(c.addCommand(Categories, QStringLiteral("Categories")));
-    modify->addAction(c.addCommand(Modules, QStringLiteral("Modules")));
-    QMenu* exclusions = modify->addMenu(QStringLiteral("Exclusions"));
-    QAction* byWarehouse = c.addCommand(ExclusionsByWarehouse, QStringLiteral("By Warehouse"));
-    const QString warehouseHint = QStringLiteral("It excludes all Product from a specific Warehouse for a specific site");
+    QMenu* modify = options->addMenu(u"MODIFY"_s);
+    modify->addAction(c.addCommand(Translations, u"Translations"_s));
+    modify->addAction(c.addCommand(Categories, u"Categories"_s));
+    modify->addAction(c.addCommand(Modules, u"Modules"_s));
+    QMenu* exclusions = modify->addMenu(u"Exclusions"_s);
+    QAction* byWarehouse = c.addCommand(ExclusionsByWarehouse, u"By Warehouse"_s);
+    const QString warehouseHint = u"It excludes all Product from a specific Warehouse for a specific site"_s;
     byWarehouse->setToolTip(warehouseHint);
     byWarehouse->setStatusTip(warehouseHint);
     exclusions->setToolTipsVisible(true);
     exclusions->addAction(byWarehouse);
-    exclusions->addAction(c.addInert(ExclusionsByProduct, QStringLiteral("By Product")));
-    exclusions->addAction(c.addInert(ExclusionsByCategory, QStringLiteral("By Category")));
-    QMenu* customFields = modify->addMenu(QStringLiteral("Custom Fields"));
-    customFields->addAction(c.addCommand(CreateCustomFields, QStringLiteral("CREATE Custom Fields")));
-    customFields->addAction(c.addCommand(CustomFieldsForCategories, QStringLiteral("Custom Fields For Categories")));
-    QMenu* blogs = modify->addMenu(QStringLiteral("Blogs"));
-    blogs->addAction(c.addCommand(CreateBlogs, QStringLiteral("CREATE Blogs")));
-    blogs->addAction(c.addInert(BlogsForCategories, QStringLiteral("Blogs for Categories")));
+    exclusions->addAction(c.addInert(ExclusionsByProduct, u"By Product"_s));
+    exclusions->addAction(c.addInert(ExclusionsByCategory, u"By Category"_s));
+    QMenu* customFields = modify->addMenu(u"Custom Fields"_s);
+    customFields->addAction(c.addCommand(CreateCustomFields, u"CREATE Custom Fields"_s));
+    customFields->addAction(c.addCommand(CustomFieldsForCategories, u"Custom Fields For Categories"_s));
+    QMenu* blogs = modify->addMenu(u"Blogs"_s);
+    blogs->addAction(c.addCommand(CreateBlogs, u"CREATE Blogs"_s));
+    blogs->addAction(c.addInert(BlogsForCategories, u"Blogs for Categories"_s));
 
-    QMenu* visit = options->addMenu(QStringLiteral("VISIT"));
-    visit->addAction(c.addCommand(VisitPurchaseLink, QStringLiteral("Beszerzési link")));
-    QMenu* ownSite = visit->addMenu(QStringLiteral("Saját weboldalon"));
-    ownSite->addAction(c.addCommand(VisitOwnSiteHu, QStringLiteral("HU")));
-    ownSite->addAction(c.addCommand(VisitOwnSiteSk, QStringLiteral("SK")));
-    ownSite->addAction(c.addCommand(VisitOwnSiteCz, QStringLiteral("CZ")));
+    QMenu* visit = options->addMenu(u"VISIT"_s);
+    visit->addAction(c.addCommand(VisitPurchaseLink, u"Beszerzési link"_s));
+    QMenu* ownSite = visit->addMenu(u"Saját weboldalon"_s);
+    ownSite->addAction(c.addCommand(VisitOwnSiteHu, u"HU"_s));
+    ownSite->addAction(c.addCommand(VisitOwnSiteSk, u"SK"_s));
+    ownSite->addAction(c.addCommand(VisitOwnSiteCz, u"CZ"_s));
 
-    QMenu* show = options->addMenu(QStringLiteral("SHOW"));
-    QMenu* detailPage = show->addMenu(QStringLiteral("Selected Items Detail Page"));
-    detailPage->addAction(c.addCommand(DetailPageHu, QStringLiteral("HU")));
-    detailPage->addAction(c.addCommand(DetailPageSk, QStringLiteral("SK")));
-    detailPage->addAction(c.addCommand(DetailPageCz, QStringLiteral("CZ")));
+    QMenu* show = options->addMenu(u"SHOW"_s);
+    QMenu* detailPage = show->addMenu(u"Selected Items Detail Page"_s);
+    detailPage->addAction(c.addCommand(DetailPageHu, u"HU"_s));
+    detailPage->addAction(c.addCommand(DetailPageSk, u"SK"_s));
+    detailPage->addAction(c.addCommand(DetailPageCz, u"CZ"_s));
 
-    QMenu* pictures = options->addMenu(QStringLiteral("PICTURES"));
-    pictures->addAction(c.addCommand(PictureFilename, QStringLiteral("What is the Pictures Filename?")));
-    pictures->addAction(c.addCommand(PicturesAvailable, QStringLiteral("Pictures Available on Sites?")));
+    QMenu* pictures = options->addMenu(u"PICTURES"_s);
+    pictures->addAction(c.addCommand(PictureFilename, u"What is the Pictures Filename?"_s));
+    pictures->addAction(c.addCommand(PicturesAvailable, u"Pictures Available on Sites?"_s));
     pictures->addAction(
-        c.addCommand(CheckListedPictures, QStringLiteral("Check Listed Items For Picture Availability")));
+        c.addCommand(CheckListedPictures, u"Check Listed Items For Picture Availability"_s));
 }
 
 void buildGridMenu(CommandSet& c, QMenu* grid)
 {
     using namespace cmd;
 
-    grid->addAction(c.addAlias(VisitPurchaseLink, QStringLiteral("Mutasd - Beszerzesi link")));
-    grid->addAction(c.addAlias(DetailPageHu, QStringLiteral("Mutasd - Saját weboldalon")));
-    grid->addAction(c.addAlias(PictureFilename, QStringLiteral("Mutasd - Kép nevei")));
-    grid->addAction(c.addAlias(PicturesAvailable, QStringLiteral("Mutasd - Képek elérhetőek?")));
-    grid->addAction(c.addAlias(VisitOwnSiteHu, QStringLiteral("Mutasd - SOLVENTRA")));
+    grid->addAction(c.addAlias(VisitPurchaseLink, u"Mutasd - Beszerzesi link"_s));
+    grid->addAction(c.addAlias(DetailPageHu, u"Mutasd - Saját weboldalon"_s));
+    grid->addAction(c.addAlias(PictureFilename, u"Mutasd - Kép nevei"_s));
+    grid->addAction(c.addAlias(PicturesAvailable, u"Mutasd - Képek elérhetőek?"_s));
+    grid->addAction(c.addAlias(VisitOwnSiteHu, u"Mutasd - SOLVENTRA"_s));
     grid->addSeparator();
 
-    QMenu* associations = grid->addMenu(QStringLiteral("FIX Category Associations"));
-    associations->addAction(c.addCommand(GridFixAll, QStringLiteral("FIX ALL")));
+    QMenu* associations = grid->addMenu(u"FIX Category Associations"_s);
+    associations->addAction(c.addCommand(GridFixAll, u"FIX ALL"_s));
     associations->addSeparator();
     const QStringList& rules = AssociationRuleCaptions();
     for (int i = 0; i < rules.size(); ++i)
         associations->addAction(c.addCommand(gridFixRule(i), rules[i]));
     grid->addSeparator();
 
-    QMenu* doIt = grid->addMenu(QStringLiteral("Csináld"));
-    QMenu* publish = doIt->addMenu(QStringLiteral("Publikál"));
-    publish->addAction(c.addCommand(PublishYes, QStringLiteral("Igen")));
-    publish->addAction(c.addCommand(PublishNo, QStringLiteral("Nem")));
-    QMenu* special = doIt->addMenu(QStringLiteral("Special"));
-    special->addAction(c.addCommand(SpecialYes, QStringLiteral("Igen")));
-    special->addAction(c.addCommand(SpecialNo, QStringLiteral("Nem")));
-    QMenu* stock = doIt->addMenu(QStringLiteral("Raktárkészlet"));
-    stock->addAction(c.addCommand(StockYes, QStringLiteral("Igen")));
-    stock->addAction(c.addCommand(StockNo, QStringLiteral("Nem")));
-    QMenu* markA = doIt->addMenu(QStringLiteral("Add To A Betu"));
-    markA->addAction(c.addCommand(AddSelectedToA, QStringLiteral("Selected Item")));
-    markA->addAction(c.addCommand(AddAllListedToA, QStringLiteral("All Items Listed")));
+    QMenu* doIt = grid->addMenu(u"Csináld"_s);
+    QMenu* publish = doIt->addMenu(u"Publikál"_s);
+    publish->addAction(c.addCommand(PublishYes, u"Igen"_s));
+    publish->addAction(c.addCommand(PublishNo, u"Nem"_s));
+    QMenu* special = doIt->addMenu(u"Special"_s);
+    special->addAction(c.addCommand(SpecialYes, u"Igen"_s));
+    special->addAction(c.addCommand(SpecialNo, u"Nem"_s));
+    QMenu* stock = doIt->addMenu(u"Raktárkészlet"_s);
+    stock->addAction(c.addCommand(StockYes, u"Igen"_s));
+    stock->addAction(c.addCommand(StockNo, u"Nem"_s));
+    QMenu* markA = doIt->addMenu(u"Add To A Betu"_s);
+    markA->addAction(c.addCommand(AddSelectedToA, u"Selected Item"_s));
+    markA->addAction(c.addCommand(AddAllListedToA, u"All Items Listed"_s));
 }
 
 } // namespace vornelda::gui

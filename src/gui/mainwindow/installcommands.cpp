@@ -6,7 +6,7 @@
 #include "core/catalog/statuspanels.h"
 #include "core/db/connection.h"
 #include "core/pricing/pricelabel.h"
-#include "core/shopexport/exportcommands.h"
+#include "core/export/exportcommands.h"
 #include "core/shopexport/shopgenerators.h"
 #include "core/seams/context.h"
 #include "gui/mainwindow/commands.h"
@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda::gui {
 
@@ -94,7 +96,7 @@ void installStatusBarTimer(MainWindow& w)
         if (ctx.connection() && ctx.connection()->isConnected()) {
             try {
                 Query ping(*ctx.connection());
-                ping.exec(QStringLiteral("SELECT 1;"));
+                ping.exec(u"SELECT 1;"_s);
             } catch (const SqlError&) {
             }
         }
@@ -134,11 +136,11 @@ void installValueLists(MainWindow& w)
         },
         [lists] { UnInitializeLists(*lists); });
     w.setInStockCheck([lists](const QString& id) {
-        const FieldList* raktaron = lists->list(QStringLiteral("raktaron"));
+        const FieldList* raktaron = lists->list(u"raktaron"_s);
         return raktaron && CheckForRaktaron(*raktaron, id);
     });
     w.setTimerHandler(MainWindow::Timer::Stock, [&ctx, lists] {
-        if (FieldList* raktaron = lists->list(QStringLiteral("raktaron")))
+        if (FieldList* raktaron = lists->list(u"raktaron"_s))
             RefreshInStockList(ctx, *raktaron);
     });
     auto update = [&w, &ctx, lists] {

@@ -4,7 +4,7 @@
 
 #include "core/catalog/productlist.h"
 #include "core/db/connection.h"
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
 #include "gui/mainwindow/clickablelabel.h"
@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::gui {
 
 namespace {
@@ -51,7 +53,7 @@ QComboBox* makeChoice(const QStringList& items, int current, QWidget* parent)
 MainWindow::MainWindow(AppContext& ctx, QWidget* parent)
     : QMainWindow(parent), m_ctx(ctx), m_list(std::make_unique<ProductList>(ctx))
 {
-    setWindowTitle(QStringLiteral("Vornelda"));
+    setWindowTitle(u"Vornelda"_s);
     m_commands = new CommandSet(this);
     m_openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
@@ -73,8 +75,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildToolbar()
 {
-    QToolBar* toolbar = addToolBar(QStringLiteral("Toolbar"));
-    toolbar->setObjectName(QStringLiteral("toolbar"));
+    QToolBar* toolbar = addToolBar(u"Toolbar"_s);
+    toolbar->setObjectName(u"toolbar"_s);
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QStyle* s = style();
@@ -83,13 +85,13 @@ void MainWindow::buildToolbar()
         action->setIcon(s->standardIcon(icon));
         toolbar->addAction(action);
     };
-    add(cmd::Add, QStringLiteral("Add"), QStyle::SP_FileIcon);
-    add(cmd::Edit, QStringLiteral("Edit"), QStyle::SP_FileDialogDetailedView);
-    add(cmd::Clone, QStringLiteral("Clone"), QStyle::SP_FileDialogNewFolder);
-    add(cmd::Delete, QStringLiteral("Delete"), QStyle::SP_DialogDiscardButton);
-    add(cmd::DeleteAll, QStringLiteral("Delete All"), QStyle::SP_TrashIcon);
+    add(cmd::Add, u"Add"_s, QStyle::SP_FileIcon);
+    add(cmd::Edit, u"Edit"_s, QStyle::SP_FileDialogDetailedView);
+    add(cmd::Clone, u"Clone"_s, QStyle::SP_FileDialogNewFolder);
+    add(cmd::Delete, u"Delete"_s, QStyle::SP_DialogDiscardButton);
+    add(cmd::DeleteAll, u"Delete All"_s, QStyle::SP_TrashIcon);
     toolbar->addSeparator();
-    add(cmd::Filter, QStringLiteral("FILTER - DEACTIVATED"), QStyle::SP_FileDialogContentsView);
+    add(cmd::Filter, u"FILTER - DEACTIVATED"_s, QStyle::SP_FileDialogContentsView);
 }
 
 void MainWindow::buildControls()
@@ -103,7 +105,7 @@ void MainWindow::buildControls()
     bar->setSpacing(6);
 
     m_search = new QLineEdit(central);
-    m_search->setObjectName(QStringLiteral("quickSearch"));
+    m_search->setObjectName(u"quickSearch"_s);
     m_search->setMinimumWidth(180);
     m_searchColumn = makeChoice(ProductColumnTitles(), DefaultQuickSearchColumn, central);
     m_clearSearch = new ClickableLabel(central);
@@ -114,12 +116,12 @@ void MainWindow::buildControls()
     bar->addWidget(m_clearSearch);
     bar->addSpacing(12);
 
-    bar->addWidget(new QLabel(QStringLiteral("Select site:"), central));
-    m_site = makeChoice({QStringLiteral("HU"), QStringLiteral("SK"), QStringLiteral("CZ")}, 0, central);
+    bar->addWidget(new QLabel(u"Select site:"_s, central));
+    m_site = makeChoice({u"HU"_s, u"SK"_s, u"CZ"_s}, 0, central);
     bar->addWidget(m_site);
     m_price = new ClickableLabel(central);
-    m_price->setObjectName(QStringLiteral("priceLabel"));
-    m_price->setToolTip(QStringLiteral("Regular Price / Fix Price"));
+    m_price->setObjectName(u"priceLabel"_s);
+    m_price->setToolTip(u"Regular Price / Fix Price"_s);
     m_price->setMinimumWidth(170);
     QFont priceFont = m_price->font();
     priceFont.setBold(true);
@@ -127,33 +129,33 @@ void MainWindow::buildControls()
     bar->addWidget(m_price);
     bar->addSpacing(12);
 
-    m_optionsMenu = new QMenu(QStringLiteral("Options"), this);
+    m_optionsMenu = new QMenu(u"Options"_s, this);
     buildOptionsMenu(*m_commands, m_optionsMenu);
     m_optionsButton = new QToolButton(central);
-    m_optionsButton->setText(QStringLiteral("Options"));
+    m_optionsButton->setText(u"Options"_s);
     m_optionsButton->setMenu(m_optionsMenu);
     m_optionsButton->setPopupMode(QToolButton::InstantPopup);
     m_optionsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addWidget(m_optionsButton);
     bar->addSpacing(12);
 
-    bar->addWidget(new QLabel(QStringLiteral("Rendezés oszlopa:"), central));
+    bar->addWidget(new QLabel(u"Rendezés oszlopa:"_s, central));
     // The sort column offers the quick search's columns; its default is the first.
     QStringList sortItems;
     for (int i = 0; i < m_searchColumn->count(); ++i)
         sortItems.append(m_searchColumn->itemText(i));
     m_sortColumn = makeChoice(sortItems, DefaultSortColumn, central);
     bar->addWidget(m_sortColumn);
-    bar->addWidget(new QLabel(QStringLiteral("Rendezési sorrend:"), central));
+    bar->addWidget(new QLabel(u"Rendezési sorrend:"_s, central));
     m_sortDirection = makeChoice(SortDirectionItems(), DefaultSortDirection, central);
     bar->addWidget(m_sortDirection);
-    bar->addWidget(new QLabel(QStringLiteral("LIMIT:"), central));
+    bar->addWidget(new QLabel(u"LIMIT:"_s, central));
     m_limit = makeChoice(LimitItems(), DefaultLimit, central);
     bar->addWidget(m_limit);
     m_centralLayout->addLayout(bar);
 
     m_grid = new QTableView(central);
-    m_grid->setObjectName(QStringLiteral("productGrid"));
+    m_grid->setObjectName(u"productGrid"_s);
     m_model = new ProductListModel(*m_list, this);
     m_delegate = new ProductRowDelegate(this);
     m_grid->setModel(m_model);
@@ -228,12 +230,12 @@ void MainWindow::startUp()
         if (serverIsOnLan())
             showPrice();
         else
-            m_price->setText(QStringLiteral("Click here to get price"));
+            m_price->setText(u"Click here to get price"_s);
     }
     for (QComboBox* box : findChildren<QComboBox*>()) {
         box->setMaxVisibleItems(ComboRows);
         // Styles with a menu-like popup show every item; the list popup keeps to 16 rows.
-        box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        box->setStyleSheet(u"QComboBox { combobox-popup: 0; }"_s);
     }
     m_timersStopped = false;
     for (Timer t : {Timer::StatusBar, Timer::Stock, Timer::FilterUpdate})
@@ -302,16 +304,16 @@ bool MainWindow::checkSelectedRow(RowCheck check)
     QString empty, none;
     switch (check) {
     case RowCheck::ProductPage:
-        empty = QStringLiteral("No records in database");
-        none = QStringLiteral("no record selected");
+        empty = u"No records in database"_s;
+        none = u"no record selected"_s;
         break;
     case RowCheck::DetailPage:
-        empty = QStringLiteral("no records in database");
-        none = QStringLiteral("no record is selected!");
+        empty = u"no records in database"_s;
+        none = u"no record is selected!"_s;
         break;
     case RowCheck::PictureName:
-        empty = QStringLiteral("No records in DB");
-        none = QStringLiteral("No record is selected");
+        empty = u"No records in DB"_s;
+        none = u"No record is selected"_s;
         break;
     }
     if (!hasRows()) {

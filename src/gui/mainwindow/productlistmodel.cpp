@@ -2,6 +2,8 @@
 
 #include "core/catalog/productlist.h"
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::gui {
 
 ProductListModel::ProductListModel(ProductList& list, QObject* parent) : QAbstractTableModel(parent), m_list(list)
@@ -13,8 +15,8 @@ ProductListModel::ProductListModel(ProductList& list, QObject* parent) : QAbstra
 void ProductListModel::readColumns()
 {
     m_titles = m_list.columns();
-    m_idColumn = m_list.rows().columnIndex(QStringLiteral("id"));
-    m_publishedColumn = m_list.rows().columnIndex(QStringLiteral("published"));
+    m_idColumn = m_list.rows().columnIndex(u"id"_s);
+    m_publishedColumn = m_list.rows().columnIndex(u"published"_s);
 }
 
 void ProductListModel::listAboutToChange()

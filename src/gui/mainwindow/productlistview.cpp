@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::gui {
 
 QString MainWindow::GetOrderBy() const
@@ -129,7 +131,7 @@ int MainWindow::selectedRow() const
 
 QString MainWindow::selectedId() const
 {
-    return selectedValue(QStringLiteral("id"));
+    return selectedValue(u"id"_s);
 }
 
 QString MainWindow::selectedValue(const QString& column) const
@@ -176,7 +178,7 @@ void MainWindow::showPriceAfterCellClick()
     if (serverIsOnLan())
         showPrice();
     else
-        m_price->setText(QStringLiteral("Click here to get price"));
+        m_price->setText(u"Click here to get price"_s);
 }
 
 void MainWindow::showPriceOnRequest()
@@ -187,7 +189,7 @@ void MainWindow::showPriceOnRequest()
 
 void MainWindow::openPurchaseLink()
 {
-    const QString link = selectedValue(QStringLiteral("beszerzesi_link")).trimmed();
+    const QString link = selectedValue(u"beszerzesi_link"_s).trimmed();
     if (link.isEmpty())
         return;
     m_openUrl(QUrl::fromUserInput(link));

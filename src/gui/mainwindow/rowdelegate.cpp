@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyle>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::gui {
 
 RowColors rowColors(RowStyle style)
@@ -33,7 +35,7 @@ RowStyle ProductRowDelegate::rowStyle(const QModelIndex& index, bool selected) c
     const QVariant published = index.data(ProductListModel::PublishedRole);
     const bool inStock = m_inStock && m_inStock(id);
     // Without a published column (a joined statement) no row counts as unpublished.
-    const QString publishedText = published.isValid() ? published.toString() : QStringLiteral("1");
+    const QString publishedText = published.isValid() ? published.toString() : u"1"_s;
     return ClassifyRow(selected, inStock, publishedText);
 }
 

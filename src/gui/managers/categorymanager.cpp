@@ -2,7 +2,7 @@
 
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 #include "gui/managers/categorytreemodel.h"
 
 #include <QComboBox>
@@ -19,17 +19,19 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::gui {
 
 namespace {
 
 const QStringList typeChoices = {
-    QStringLiteral("Select Type"),
-    QStringLiteral("Laptop"),
-    QStringLiteral("Tablet"),
-    QStringLiteral("Minden Egyben PC - AIO PC"),
-    QStringLiteral("Ultrabook"),
-    QStringLiteral("Női laptopok"),
+    u"Select Type"_s,
+    u"Laptop"_s,
+    u"Tablet"_s,
+    u"Minden Egyben PC - AIO PC"_s,
+    u"Ultrabook"_s,
+    u"Női laptopok"_s,
 };
 
 QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent)
@@ -89,8 +91,8 @@ CategoryManager::CategoryManager(AppContext& ctx, Mode mode, const QString& prod
     : QDialog(parent),
       m_session(std::make_unique<CategoryManagerSession>(ctx, mode, mode == Mode::Product ? productId : QString(), info))
 {
-    setObjectName(QStringLiteral("CategoryManager"));
-    setWindowTitle(QStringLiteral("Category Manager"));
+    setObjectName(u"CategoryManager"_s);
+    setWindowTitle(u"Category Manager"_s);
     m_allModel = new CategoryTreeModel(m_session->allCategories(), this);
     m_assignedModel = new CategoryTreeModel(m_session->assignedCategories(), this);
     buildWindow();
@@ -100,7 +102,7 @@ CategoryManager::CategoryManager(AppContext& ctx, Mode mode, const QString& prod
         m_subCategoryList->setCurrentIndex(-1);
         m_subCategoryList->clearEditText();
         m_productIdLabel->setText(productId);
-        setWindowTitle(windowTitle() + QStringLiteral(" [product id: ") + productId + QStringLiteral("]"));
+        setWindowTitle(windowTitle() + u" [product id: "_s + productId + u"]"_s);
     } else {
         m_assignedPane->hide();
         m_typeLabel->hide();
@@ -109,7 +111,7 @@ CategoryManager::CategoryManager(AppContext& ctx, Mode mode, const QString& prod
         m_subCategoryList->hide();
         m_assignButton->hide();
         m_inferButton->hide();
-        m_productIdLabel->setText(QStringLiteral("NA"));
+        m_productIdLabel->setText(u"NA"_s);
     }
 
     m_session->load();
@@ -138,7 +140,7 @@ void CategoryManager::buildWindow()
     // Top bar: product id, type and sub-category lists, commands.
     auto* top = new QHBoxLayout;
     m_productIdLabel = new QLabel(this);
-    m_productIdLabel->setObjectName(QStringLiteral("productIdLabel"));
+    m_productIdLabel->setObjectName(u"productIdLabel"_s);
     QFont big = m_productIdLabel->font();
     big.setPointSize(20);
     big.setBold(true);
@@ -148,9 +150,9 @@ void CategoryManager::buildWindow()
     top->addSpacing(12);
 
     auto* typeBox = new QVBoxLayout;
-    m_typeLabel = new QLabel(QStringLiteral("AutoAppend categories:"), this);
+    m_typeLabel = new QLabel(u"AutoAppend categories:"_s, this);
     m_typeList = new QComboBox(this);
-    m_typeList->setObjectName(QStringLiteral("typeList"));
+    m_typeList->setObjectName(u"typeList"_s);
     m_typeList->addItems(typeChoices);
     m_typeList->setCurrentIndex(0);
     typeBox->addWidget(m_typeLabel);
@@ -158,9 +160,9 @@ void CategoryManager::buildWindow()
     top->addLayout(typeBox);
 
     auto* subBox = new QVBoxLayout;
-    m_subCategoryLabel = new QLabel(QStringLiteral("Alkategória:"), this);
+    m_subCategoryLabel = new QLabel(u"Alkategória:"_s, this);
     m_subCategoryList = new QComboBox(this);
-    m_subCategoryList->setObjectName(QStringLiteral("subCategoryList"));
+    m_subCategoryList->setObjectName(u"subCategoryList"_s);
     m_subCategoryList->setEditable(true);
     m_subCategoryList->setInsertPolicy(QComboBox::NoInsert);
     m_subCategoryList->setMinimumWidth(220);
@@ -172,24 +174,24 @@ void CategoryManager::buildWindow()
     top->addLayout(subBox);
     top->addStretch(1);
 
-    m_inferButton = makeButton(QStringLiteral("Kategóriák kikövetkeztetése"), QStringLiteral("inferButton"), this);
+    m_inferButton = makeButton(u"Kategóriák kikövetkeztetése"_s, u"inferButton"_s, this);
     m_inferButton->setEnabled(false); // the per-product inference comes with the automatic assignment
-    m_infoButton = makeButton(QStringLiteral("?"), QStringLiteral("infoButton"), this);
-    m_closeButton = makeButton(QStringLiteral(" Close"), QStringLiteral("closeButton"), this);
+    m_infoButton = makeButton(u"?"_s, u"infoButton"_s, this);
+    m_closeButton = makeButton(u" Close"_s, u"closeButton"_s, this);
     top->addWidget(m_inferButton, 0, Qt::AlignBottom);
     top->addWidget(m_infoButton, 0, Qt::AlignBottom);
     top->addWidget(m_closeButton, 0, Qt::AlignBottom);
     layout->addLayout(top);
 
     // Upper pane: the product's categories.
-    m_assignedPane = new QGroupBox(QStringLiteral(" Currently Assigned To: "), this);
+    m_assignedPane = new QGroupBox(u" Currently Assigned To: "_s, this);
     auto* upper = new QHBoxLayout(m_assignedPane);
-    m_assignedView = makeTreeView(QStringLiteral("assignedView"), m_assignedPane);
+    m_assignedView = makeTreeView(u"assignedView"_s, m_assignedPane);
     m_assignedView->setModel(m_assignedModel);
     upper->addWidget(m_assignedView, 1);
     auto* upperButtons = new QVBoxLayout;
-    m_deleteButton = makeButton(QStringLiteral("Delete"), QStringLiteral("deleteButton"), m_assignedPane);
-    m_deleteAllButton = makeButton(QStringLiteral("Delete All"), QStringLiteral("deleteAllButton"), m_assignedPane);
+    m_deleteButton = makeButton(u"Delete"_s, u"deleteButton"_s, m_assignedPane);
+    m_deleteAllButton = makeButton(u"Delete All"_s, u"deleteAllButton"_s, m_assignedPane);
     upperButtons->addWidget(m_deleteButton);
     upperButtons->addWidget(m_deleteAllButton);
     upperButtons->addStretch(1);
@@ -197,24 +199,24 @@ void CategoryManager::buildWindow()
     layout->addWidget(m_assignedPane, 1);
 
     // Lower pane: the whole tree.
-    auto* allPane = new QGroupBox(QStringLiteral(" Category Tree: "), this);
+    auto* allPane = new QGroupBox(u" Category Tree: "_s, this);
     auto* lower = new QHBoxLayout(allPane);
-    m_allView = makeTreeView(QStringLiteral("allView"), allPane);
+    m_allView = makeTreeView(u"allView"_s, allPane);
     m_allView->setModel(m_allModel);
     lower->addWidget(m_allView, 1);
     auto* lowerButtons = new QVBoxLayout;
-    m_assignButton = makeButton(QStringLiteral("Assign"), QStringLiteral("assignButton"), allPane);
-    m_addItemButton = makeButton(QStringLiteral("AddItem"), QStringLiteral("addItemButton"), allPane);
-    m_addChildButton = makeButton(QStringLiteral("Add Child Item"), QStringLiteral("addChildButton"), allPane);
-    m_editButton = makeButton(QStringLiteral("Edit Item"), QStringLiteral("editButton"), allPane);
-    m_deleteItemButton = makeButton(QStringLiteral("Delete Item"), QStringLiteral("deleteItemButton"), allPane);
+    m_assignButton = makeButton(u"Assign"_s, u"assignButton"_s, allPane);
+    m_addItemButton = makeButton(u"AddItem"_s, u"addItemButton"_s, allPane);
+    m_addChildButton = makeButton(u"Add Child Item"_s, u"addChildButton"_s, allPane);
+    m_editButton = makeButton(u"Edit Item"_s, u"editButton"_s, allPane);
+    m_deleteItemButton = makeButton(u"Delete Item"_s, u"deleteItemButton"_s, allPane);
     for (QPushButton* b : {m_assignButton, m_addItemButton, m_addChildButton, m_editButton, m_deleteItemButton})
         lowerButtons->addWidget(b);
     lowerButtons->addStretch(1);
-    auto* searchBox = new QGroupBox(QStringLiteral(" Quick Search "), allPane);
+    auto* searchBox = new QGroupBox(u" Quick Search "_s, allPane);
     auto* searchLayout = new QVBoxLayout(searchBox);
     m_quickSearch = new QLineEdit(searchBox);
-    m_quickSearch->setObjectName(QStringLiteral("quickSearch"));
+    m_quickSearch->setObjectName(u"quickSearch"_s);
     searchLayout->addWidget(m_quickSearch);
     lowerButtons->addWidget(searchBox);
     lower->addLayout(lowerButtons);
@@ -224,9 +226,9 @@ void CategoryManager::buildWindow()
     auto* status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
     m_allStatus = new QLabel(status);
-    m_allStatus->setObjectName(QStringLiteral("allStatus"));
+    m_allStatus->setObjectName(u"allStatus"_s);
     m_assignedStatus = new QLabel(status);
-    m_assignedStatus->setObjectName(QStringLiteral("assignedStatus"));
+    m_assignedStatus->setObjectName(u"assignedStatus"_s);
     status->addWidget(m_allStatus);
     status->addWidget(m_assignedStatus);
     layout->addWidget(status);

@@ -3,7 +3,7 @@
 #include "core/db/connection.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -16,46 +16,48 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::gui {
 
 // ---- Record Details ----------------------------------------------------------------------
 
 TranslationDetailsWindow::TranslationDetailsWindow(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Record Details"));
-    setObjectName(QStringLiteral("TranslationDetailsWindow"));
+    setWindowTitle(u"Record Details"_s);
+    setObjectName(u"TranslationDetailsWindow"_s);
 
     auto* idPanel = new QFrame(this);
     idPanel->setFrameShape(QFrame::StyledPanel);
     idPanel->setFrameShadow(QFrame::Sunken);
     m_id = new QLabel(idPanel);
-    m_id->setObjectName(QStringLiteral("idLabel"));
+    m_id->setObjectName(u"idLabel"_s);
     m_id->setAlignment(Qt::AlignCenter);
     auto* idLayout = new QVBoxLayout(idPanel);
     idLayout->addWidget(m_id);
 
-    auto* sourceBox = new QGroupBox(QStringLiteral(" Fordítandó szócikk: "), this);
+    auto* sourceBox = new QGroupBox(u" Fordítandó szócikk: "_s, this);
     m_source = new QPlainTextEdit(sourceBox);
-    m_source->setObjectName(QStringLiteral("sourceMemo"));
+    m_source->setObjectName(u"sourceMemo"_s);
     auto* sourceLayout = new QVBoxLayout(sourceBox);
     sourceLayout->addWidget(m_source);
 
     m_languages = new QComboBox(this);
-    m_languages->setObjectName(QStringLiteral("languageBox"));
+    m_languages->setObjectName(u"languageBox"_s);
     m_translation = new QPlainTextEdit(this);
-    m_translation->setObjectName(QStringLiteral("translationMemo"));
+    m_translation->setObjectName(u"translationMemo"_s);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Language:"), this), 0, 0);
+    fields->addWidget(new QLabel(u"Language:"_s, this), 0, 0);
     fields->addWidget(m_languages, 0, 1, Qt::AlignLeft);
-    fields->addWidget(new QLabel(QStringLiteral("Fordítás:"), this), 1, 0, Qt::AlignTop);
+    fields->addWidget(new QLabel(u"Fordítás:"_s, this), 1, 0, Qt::AlignTop);
     fields->addWidget(m_translation, 1, 1);
     fields->setColumnStretch(1, 1);
 
-    m_save = new QPushButton(QStringLiteral("Save"), this);
-    m_save->setObjectName(QStringLiteral("saveButton"));
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    m_save = new QPushButton(u"Save"_s, this);
+    m_save->setObjectName(u"saveButton"_s);
+    m_cancel = new QPushButton(u"Cancel"_s, this);
+    m_cancel->setObjectName(u"cancelButton"_s);
     m_save->setAutoDefault(false);
     m_cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
@@ -109,31 +111,31 @@ void TranslationDetailsWindow::cancelAndClose()
 TranslationManager::TranslationManager(AppContext& ctx, QWidget* parent)
     : GridWindow(ctx.prompter(), parent), m_ctx(ctx)
 {
-    setWindowTitle(QStringLiteral("Translation Manager"));
-    setObjectName(QStringLiteral("TranslationManager"));
-    setNoSelectionMessage(QStringLiteral("No record selected"));
-    setDeleteQuestion(QStringLiteral("Delete selected record?"));
-    setDeleteAllQuestion(QStringLiteral("Delete All records?"));
+    setWindowTitle(u"Translation Manager"_s);
+    setObjectName(u"TranslationManager"_s);
+    setNoSelectionMessage(u"No record selected"_s);
+    setDeleteQuestion(u"Delete selected record?"_s);
+    setDeleteAllQuestion(u"Delete All records?"_s);
 
     m_languageBox = new QComboBox(this);
-    m_languageBox->setObjectName(QStringLiteral("languageBox"));
+    m_languageBox->setObjectName(u"languageBox"_s);
     m_languageBox->setMinimumContentsLength(4);
     m_searchEdit = new QLineEdit(this);
-    m_searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    m_searchEdit->setObjectName(u"searchEdit"_s);
     m_searchEdit->setMinimumWidth(180);
     m_searchFieldBox = new QComboBox(this);
-    m_searchFieldBox->setObjectName(QStringLiteral("searchFieldBox"));
+    m_searchFieldBox->setObjectName(u"searchFieldBox"_s);
     m_searchFieldBox->addItems(translationSearchFields());
-    m_searchFieldBox->setCurrentIndex(m_searchFieldBox->findText(QStringLiteral("Szócikk")));
+    m_searchFieldBox->setCurrentIndex(m_searchFieldBox->findText(u"Szócikk"_s));
     addToolWidget(m_languageBox);
     addToolWidget(m_searchEdit);
     addToolWidget(m_searchFieldBox);
 
     const Qt::Alignment centred = Qt::AlignCenter;
-    setColumns({{QStringLiteral("ID"), true, 50, centred, centred},
-                {QStringLiteral("Szócikk"), true, 300, Qt::AlignLeft | Qt::AlignVCenter, centred},
-                {QStringLiteral("Nyelv"), true, 50, centred, centred},
-                {QStringLiteral("Fordítás"), true, -1, Qt::AlignLeft | Qt::AlignVCenter, centred}});
+    setColumns({{u"ID"_s, true, 50, centred, centred},
+                {u"Szócikk"_s, true, 300, Qt::AlignLeft | Qt::AlignVCenter, centred},
+                {u"Nyelv"_s, true, 50, centred, centred},
+                {u"Fordítás"_s, true, -1, Qt::AlignLeft | Qt::AlignVCenter, centred}});
     resize(900, 560);
 
     m_conn = ctx.openConnection();
@@ -208,7 +210,7 @@ void TranslationManager::newRecord()
 {
     if (!m_query)
         return;
-    m_rekord = TranslationRecord{QString::number(m_ctx.unique_id), QString(), QStringLiteral("HU"), QString(), false};
+    m_rekord = TranslationRecord{QString::number(m_ctx.unique_id), QString(), u"HU"_s, QString(), false};
     QStringList languages;
     {
         Query languageQuery(*m_conn);
@@ -228,8 +230,8 @@ void TranslationManager::editRecord(int row)
 {
     if (!m_query)
         return;
-    m_rekord = TranslationRecord{value(row, QStringLiteral("id")), value(row, QStringLiteral("szocikk")),
-                                 value(row, QStringLiteral("language")), value(row, QStringLiteral("forditas")),
+    m_rekord = TranslationRecord{value(row, u"id"_s), value(row, u"szocikk"_s),
+                                 value(row, u"language"_s), value(row, u"forditas"_s),
                                  false};
     if (!runDetails({m_rekord.language}, true))
         return;
@@ -241,7 +243,7 @@ void TranslationManager::deleteRecord(int row)
 {
     if (!m_query)
         return;
-    DeleteTranslationEntry(*m_query, prompter(), value(row, QStringLiteral("id")));
+    DeleteTranslationEntry(*m_query, prompter(), value(row, u"id"_s));
     listRecords();
 }
 
@@ -250,7 +252,7 @@ void TranslationManager::deleteAllRecords()
     if (!m_query)
         return;
     // The rows listed under the current filter go, nothing else.
-    DeleteTranslationEntries(*m_query, prompter(), columnValues(QStringLiteral("id")));
+    DeleteTranslationEntries(*m_query, prompter(), columnValues(u"id"_s));
     {
         const QSignalBlocker languageBlocker(m_languageBox);
         const QSignalBlocker searchBlocker(m_searchEdit);

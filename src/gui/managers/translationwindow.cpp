@@ -16,17 +16,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::gui {
 
 TranslationWindow::TranslationWindow(AppContext& ctx, QWidget* parent)
     : QDialog(parent), m_prompter(ctx.prompter())
 {
-    setWindowTitle(QStringLiteral("Fordítás (item)"));
-    setObjectName(QStringLiteral("TranslationWindow"));
+    setWindowTitle(u"Fordítás (item)"_s);
+    setObjectName(u"TranslationWindow"_s);
 
-    auto* sourceBox = new QGroupBox(QStringLiteral(" Szócikk: "), this);
+    auto* sourceBox = new QGroupBox(u" Szócikk: "_s, this);
     m_source = new QLabel(sourceBox);
-    m_source->setObjectName(QStringLiteral("sourceLabel"));
+    m_source->setObjectName(u"sourceLabel"_s);
     m_source->setAlignment(Qt::AlignCenter);
     m_source->setWordWrap(true);
     m_source->setTextFormat(Qt::PlainText);
@@ -35,20 +37,20 @@ TranslationWindow::TranslationWindow(AppContext& ctx, QWidget* parent)
     sourceLayout->addWidget(m_source);
 
     m_languages = new QComboBox(this);
-    m_languages->setObjectName(QStringLiteral("languageBox"));
+    m_languages->setObjectName(u"languageBox"_s);
     m_translation = new QPlainTextEdit(this);
-    m_translation->setObjectName(QStringLiteral("translationMemo"));
-    m_save = new QPushButton(QStringLiteral("Save"), this);
-    m_save->setObjectName(QStringLiteral("saveButton"));
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("okButton"));
+    m_translation->setObjectName(u"translationMemo"_s);
+    m_save = new QPushButton(u"Save"_s, this);
+    m_save->setObjectName(u"saveButton"_s);
+    m_ok = new QPushButton(u"OK"_s, this);
+    m_ok->setObjectName(u"okButton"_s);
     m_save->setAutoDefault(false);
     m_ok->setAutoDefault(false);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Language:"), this), 0, 0);
+    fields->addWidget(new QLabel(u"Language:"_s, this), 0, 0);
     fields->addWidget(m_languages, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Fordítás:"), this), 1, 0, Qt::AlignTop);
+    fields->addWidget(new QLabel(u"Fordítás:"_s, this), 1, 0, Qt::AlignTop);
     fields->addWidget(m_translation, 1, 1);
     fields->setColumnStretch(1, 1);
 
@@ -71,7 +73,7 @@ TranslationWindow::TranslationWindow(AppContext& ctx, QWidget* parent)
     if (m_conn)
         m_query = std::make_unique<Query>(*m_conn);
     else
-        m_prompter.message(QStringLiteral("Can't establish connection with DB server. Try again later."));
+        m_prompter.message(u"Can't establish connection with DB server. Try again later."_s);
     m_translation->clear();
     m_source->clear();
 }
@@ -85,7 +87,7 @@ TranslationWindow::~TranslationWindow()
 
 void TranslationWindow::setFieldName(const QString& name)
 {
-    setWindowTitle(windowTitle().replace(QStringLiteral("item"), name));
+    setWindowTitle(windowTitle().replace(u"item"_s, name));
 }
 
 void TranslationWindow::setSourceText(const QString& text)
@@ -104,7 +106,7 @@ void TranslationWindow::AddLanguagesThenClick()
     if (m_query)
         languages = TranslationWindowLanguages(*m_query, m_prompter);
     else
-        languages = {QStringLiteral("HU"), QStringLiteral("SK"), QStringLiteral("CZ")};
+        languages = {u"HU"_s, u"SK"_s, u"CZ"_s};
     {
         const QSignalBlocker blocker(m_languages);
         m_languages->clear();
@@ -133,7 +135,7 @@ void TranslationWindow::saveTranslation()
 void CheckTranslation(Query& query, Prompter& prompter, QAbstractButton* button, const QString& text)
 {
     if (!text.isEmpty()) {
-        button->setText(QStringLiteral("Fordítás (0)"));
+        button->setText(u"Fordítás (0)"_s);
         QApplication::processEvents();
     }
     button->setText(CheckTranslation(query, prompter, text));

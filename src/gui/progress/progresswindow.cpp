@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::gui {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr Qt::WindowFlags ToolWindowWithoutIcons =
 ProgressWindow::ProgressWindow(const QString& kind, const QString& title, QWidget* owner)
     : QWidget(owner, ToolWindowWithoutIcons), m_kind(kind)
 {
-    setObjectName(QStringLiteral("progress-") + kind);
+    setObjectName(u"progress-"_s + kind);
     setWindowTitle(title);
     m_gauge = new QProgressBar(this);
     m_gauge->setRange(0, 100);
@@ -35,7 +37,7 @@ ProgressWindow::ProgressWindow(const QString& kind, const QString& title, QWidge
         f.setBold(true);
         f.setPointSize(16);
         m_caption->setFont(f);
-        m_caption->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+        m_caption->setStyleSheet(u"color: red; background: transparent;"_s);
         grid->addWidget(m_gauge, 0, 0);
         grid->addWidget(m_caption, 0, 0);
         setGeometry(10, 10, kind == QLatin1String("categories") ? 600 : 400, 80);

@@ -2,20 +2,22 @@
 #include "core/db/connection.h"
 #include "support/testdb.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::test;
 
 TEST(FieldNameStatements, Texts)
 {
-    EXPECT_EQ(FieldNameLookupStatement(QStringLiteral("gyarto")),
-              QStringLiteral("SELECT * FROM fieldnames WHERE fieldname='gyarto' AND realname<>'NA';"));
-    EXPECT_EQ(FieldNameInsertStatement(QStringLiteral("gyarto"), QStringLiteral("Gyártó")),
-              QStringLiteral("INSERT INTO fieldnames VALUES ('', 'gyarto', 'Gyártó', '10', '1');"));
-    EXPECT_EQ(FieldNameCleanupStatement(), QStringLiteral("DELETE FROM fieldnames WHERE realname='NA';"));
-    EXPECT_EQ(FieldNameUpdateStatement({QStringLiteral("gyarto"), QStringLiteral("Gyártó"), 150, true}),
-              QStringLiteral("UPDATE fieldnames SET realname='Gyártó', width='150', visible='1' WHERE fieldname='gyarto';"));
-    EXPECT_EQ(FieldNameUpdateStatement({QStringLiteral("tv"), QStringLiteral("TV"), 0, false}),
-              QStringLiteral("UPDATE fieldnames SET realname='TV', width='0', visible='0' WHERE fieldname='tv';"));
+    EXPECT_EQ(FieldNameLookupStatement(u"gyarto"_s),
+              u"SELECT * FROM fieldnames WHERE fieldname='gyarto' AND realname<>'NA';"_s);
+    EXPECT_EQ(FieldNameInsertStatement(u"gyarto"_s, u"Gyártó"_s),
+              u"INSERT INTO fieldnames VALUES ('', 'gyarto', 'Gyártó', '10', '1');"_s);
+    EXPECT_EQ(FieldNameCleanupStatement(), u"DELETE FROM fieldnames WHERE realname='NA';"_s);
+    EXPECT_EQ(FieldNameUpdateStatement({u"gyarto"_s, u"Gyártó"_s, 150, true}),
+              u"UPDATE fieldnames SET realname='Gyártó', width='150', visible='1' WHERE fieldname='gyarto';"_s);
+    EXPECT_EQ(FieldNameUpdateStatement({u"tv"_s, u"TV"_s, 0, false}),
+              u"UPDATE fieldnames SET realname='TV', width='0', visible='0' WHERE fieldname='tv';"_s);
 }
 
 TEST(FieldNameLayout, OutdatedFindAndStore)
@@ -26,9 +28,9 @@ TEST(FieldNameLayout, OutdatedFindAndStore)
     EXPECT_TRUE(FieldNamesOutdated(0, names));
     EXPECT_FALSE(FieldNamesOutdated(0, FieldNames{}));
     // Every element with the name is applied in turn: the last one wins. The comparison is exact.
-    ASSERT_TRUE(FindFieldName(names, QStringLiteral("id")));
-    EXPECT_EQ(FindFieldName(names, QStringLiteral("id"))->realname, QStringLiteral("Azonosító"));
-    EXPECT_EQ(FindFieldName(names, QStringLiteral("ID")), nullptr);
+    ASSERT_TRUE(FindFieldName(names, u"id"_s));
+    EXPECT_EQ(FindFieldName(names, u"id"_s)->realname, u"Azonosító"_s);
+    EXPECT_EQ(FindFieldName(names, u"ID"_s), nullptr);
     EXPECT_TRUE(StoreColumnWidth(names, 1, 150));
     EXPECT_EQ(names[1].width, 150);
     EXPECT_FALSE(StoreColumnWidth(names, 3, 99));
@@ -38,26 +40,26 @@ TEST(FieldNameLayout, OutdatedFindAndStore)
 TEST(FieldNameLayout, AskColumnWidth)
 {
     ScriptedPrompter prompter;
-    prompter.answerText(QStringLiteral("120"));
-    prompter.answerText(QStringLiteral("wide"));
+    prompter.answerText(u"120"_s);
+    prompter.answerText(u"wide"_s);
     prompter.answerCancel();
     EXPECT_EQ(AskColumnWidth(prompter, 64), 120);
     EXPECT_EQ(AskColumnWidth(prompter, 64), std::nullopt);
     EXPECT_EQ(AskColumnWidth(prompter, 64), std::nullopt);
     ASSERT_EQ(prompter.textPrompts.size(), 3u);
-    EXPECT_EQ(prompter.textPrompts[0].caption, QStringLiteral("New Width"));
-    EXPECT_EQ(prompter.textPrompts[0].prompt, QStringLiteral("Enter New Width:"));
-    EXPECT_EQ(prompter.textPrompts[0].defaultValue, QStringLiteral("64"));
-    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("'wide' is not a valid integer value")});
+    EXPECT_EQ(prompter.textPrompts[0].caption, u"New Width"_s);
+    EXPECT_EQ(prompter.textPrompts[0].prompt, u"Enter New Width:"_s);
+    EXPECT_EQ(prompter.textPrompts[0].defaultValue, u"64"_s);
+    EXPECT_EQ(prompter.messages, QStringList{u"'wide' is not a valid integer value"_s});
 }
 
 class FieldNamesTest : public DbTest {
 protected:
-    int rows(const QString& where = QStringLiteral("1=1"))
+    int rows(const QString& where = u"1=1"_s)
     {
-        return db->scalar(QStringLiteral("SELECT COUNT(*) FROM fieldnames WHERE ") + where + QLatin1Char(';')).toInt();
+        return db->scalar(u"SELECT COUNT(*) FROM fieldnames WHERE "_s + where + QLatin1Char(';')).toInt();
     }
-    const QStringList columns = {QStringLiteral("id"), QStringLiteral("sorszam"), QStringLiteral("gyarto")};
+    const QStringList columns = {u"id"_s, u"sorszam"_s, u"gyarto"_s};
 };
 
 TEST_F(FieldNamesTest, FirstStartAsksOncePerColumnWithTheNameAsDefault)
@@ -68,82 +70,82 @@ TEST_F(FieldNamesTest, FirstStartAsksOncePerColumnWithTheNameAsDefault)
     GetFieldNames(*ctx, columns, names);
     ASSERT_EQ(prompter.textPrompts.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(prompter.textPrompts[i].caption, QStringLiteral("Enter fieldnames real name"));
+        EXPECT_EQ(prompter.textPrompts[i].caption, u"Enter fieldnames real name"_s);
         EXPECT_EQ(prompter.textPrompts[i].prompt,
-                  QStringLiteral("Enter Real Name for FieldName (") + columns[i] + QStringLiteral("):"));
+                  u"Enter Real Name for FieldName ("_s + columns[i] + u"):"_s);
         EXPECT_EQ(prompter.textPrompts[i].defaultValue, columns[i]);
     }
     ASSERT_EQ(names.size(), 3);
-    EXPECT_EQ(names[2].fieldname, QStringLiteral("gyarto"));
-    EXPECT_EQ(names[2].realname, QStringLiteral("gyarto"));
+    EXPECT_EQ(names[2].fieldname, u"gyarto"_s);
+    EXPECT_EQ(names[2].realname, u"gyarto"_s);
     EXPECT_EQ(names[2].width, 10);
     EXPECT_TRUE(names[2].visible);
-    EXPECT_EQ(rows(QStringLiteral("realname=fieldname AND width=10 AND visible=1")), 3);
+    EXPECT_EQ(rows(u"realname=fieldname AND width=10 AND visible=1"_s), 3);
     EXPECT_TRUE(prompter.messages.isEmpty());
 
     // Known columns are read, not asked for.
-    db->exec(QStringLiteral("UPDATE fieldnames SET realname='Gyártó', width=120, visible=0 WHERE fieldname='gyarto';"));
+    db->exec(u"UPDATE fieldnames SET realname='Gyártó', width=120, visible=0 WHERE fieldname='gyarto';"_s);
     GetFieldNames(*ctx, columns, names);
     EXPECT_EQ(prompter.textPrompts.size(), 3u);
     ASSERT_EQ(names.size(), 3);
-    EXPECT_EQ(names[2].realname, QStringLiteral("Gyártó"));
+    EXPECT_EQ(names[2].realname, u"Gyártó"_s);
     EXPECT_EQ(names[2].width, 120);
     EXPECT_FALSE(names[2].visible);
 }
 
 TEST_F(FieldNamesTest, ExitGivesNaForThisRunAndIsAskedAgain)
 {
-    prompter.answerText(QStringLiteral("ID"));
-    prompter.answerText(QStringLiteral("exit"));
-    prompter.answerText(QStringLiteral("Gyártó"));
+    prompter.answerText(u"ID"_s);
+    prompter.answerText(u"exit"_s);
+    prompter.answerText(u"Gyártó"_s);
     FieldNames names;
     GetFieldNames(*ctx, columns, names);
     ASSERT_EQ(names.size(), 3);
-    EXPECT_EQ(names[1].realname, QStringLiteral("NA"));
+    EXPECT_EQ(names[1].realname, u"NA"_s);
     EXPECT_EQ(rows(), 2);
-    EXPECT_EQ(rows(QStringLiteral("fieldname='sorszam'")), 0);
+    EXPECT_EQ(rows(u"fieldname='sorszam'"_s), 0);
 
-    prompter.answerText(QStringLiteral("Sorszám"));
+    prompter.answerText(u"Sorszám"_s);
     GetFieldNames(*ctx, columns, names);
     ASSERT_EQ(prompter.textPrompts.size(), 4u);
-    EXPECT_EQ(prompter.textPrompts[3].defaultValue, QStringLiteral("sorszam"));
-    EXPECT_EQ(names[1].realname, QStringLiteral("Sorszám"));
+    EXPECT_EQ(prompter.textPrompts[3].defaultValue, u"sorszam"_s);
+    EXPECT_EQ(names[1].realname, u"Sorszám"_s);
 }
 
 TEST_F(FieldNamesTest, EmptyAnswersAreAskedAgainAndCancelKeepsTheDefault)
 {
     prompter.answerText(QString());
     prompter.answerText(QString());
-    prompter.answerText(QStringLiteral("Azonosító"));
+    prompter.answerText(u"Azonosító"_s);
     prompter.answerCancel();
-    prompter.answerText(QStringLiteral("Gyártó"));
+    prompter.answerText(u"Gyártó"_s);
     FieldNames names;
     GetFieldNames(*ctx, columns, names);
     EXPECT_EQ(prompter.textPrompts.size(), 5u);
     ASSERT_EQ(names.size(), 3);
-    EXPECT_EQ(names[0].realname, QStringLiteral("Azonosító"));
-    EXPECT_EQ(names[1].realname, QStringLiteral("sorszam"));
+    EXPECT_EQ(names[0].realname, u"Azonosító"_s);
+    EXPECT_EQ(names[1].realname, u"sorszam"_s);
 }
 
 TEST_F(FieldNamesTest, ATitleWithAQuoteIsStored)
 {
-    prompter.answerText(QStringLiteral("Gyártó's"));
+    prompter.answerText(u"Gyártó's"_s);
     FieldNames names;
-    GetFieldNames(*ctx, {QStringLiteral("gyarto")}, names);
+    GetFieldNames(*ctx, {u"gyarto"_s}, names);
     EXPECT_TRUE(prompter.messages.isEmpty());
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT realname FROM fieldnames WHERE fieldname='gyarto';")),
-              QStringLiteral("Gyártó's"));
+    EXPECT_EQ(db->scalar(u"SELECT realname FROM fieldnames WHERE fieldname='gyarto';"_s),
+              u"Gyártó's"_s);
 }
 
 TEST_F(FieldNamesTest, WritingBackStoresWidthsAndTitles)
 {
-    db->exec(QStringLiteral("INSERT INTO fieldnames VALUES ('', 'id', 'ID', 10, 1), ('', 'gyarto', 'Gyártó', 10, 1);"));
+    db->exec(u"INSERT INTO fieldnames VALUES ('', 'id', 'ID', 10, 1), ('', 'gyarto', 'Gyártó', 10, 1);"_s);
     FieldNames names = {{"id", "ID", 40, true}, {"gyarto", "Gyártó's", 150, false}};
     SetFieldNames(*ctx, names);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT width FROM fieldnames WHERE fieldname='id';")), QStringLiteral("40"));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CONCAT(realname, '/', width, '/', visible) FROM fieldnames "
-                                        "WHERE fieldname='gyarto';")),
-              QStringLiteral("Gyártó's/150/0"));
+    EXPECT_EQ(db->scalar(u"SELECT width FROM fieldnames WHERE fieldname='id';"_s), u"40"_s);
+    EXPECT_EQ(db->scalar(u"SELECT CONCAT(realname, '/', width, '/', visible) FROM fieldnames "
+                                        "WHERE fieldname='gyarto';"_s),
+              u"Gyártó's/150/0"_s);
     EXPECT_TRUE(prompter.messages.isEmpty());
 
     // Nothing is written with an empty layout or a closed main connection.

@@ -2,17 +2,19 @@
 #include "core/db/connection.h"
 #include "support/testdb.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::test;
 
 TEST(ProductListStatements, DefaultStatement)
 {
     const QString orderBy = GetOrderBy(DefaultSortColumn, DefaultSortDirection, DefaultLimit);
-    EXPECT_EQ(orderBy, QStringLiteral("ORDER BY id DESC LIMIT 100"));
-    EXPECT_EQ(ListStatement(orderBy), QStringLiteral("SELECT * FROM laptop_adatbazis ORDER BY id DESC LIMIT 100;"));
-    EXPECT_EQ(ProductColumnTitles().value(DefaultQuickSearchColumn), QStringLiteral("Sorszám"));
-    EXPECT_EQ(SortDirectionItems().value(DefaultSortDirection), QStringLiteral("Növekvő"));
-    EXPECT_EQ(LimitItems().value(DefaultLimit), QStringLiteral("100"));
+    EXPECT_EQ(orderBy, u"ORDER BY id DESC LIMIT 100"_s);
+    EXPECT_EQ(ListStatement(orderBy), u"SELECT * FROM laptop_adatbazis ORDER BY id DESC LIMIT 100;"_s);
+    EXPECT_EQ(ProductColumnTitles().value(DefaultQuickSearchColumn), u"Sorszám"_s);
+    EXPECT_EQ(SortDirectionItems().value(DefaultSortDirection), u"Növekvő"_s);
+    EXPECT_EQ(LimitItems().value(DefaultLimit), u"100"_s);
 }
 
 TEST(ProductListStatements, SortClauseMapsColumnDirectionAndLimit)
@@ -40,31 +42,31 @@ TEST(ProductListStatements, FieldNameOfListIndex)
 {
     EXPECT_EQ(ProductColumns().size(), 42);
     EXPECT_EQ(ProductColumnTitles().size(), 42);
-    EXPECT_EQ(GetFieldName(0), QStringLiteral("id"));
-    EXPECT_EQ(GetFieldName(22), QStringLiteral("express_card"));
-    EXPECT_EQ(GetFieldName(38), QStringLiteral("published"));
-    EXPECT_EQ(GetFieldName(41), QStringLiteral("extra_mezo"));
-    EXPECT_EQ(GetFieldName(42), QStringLiteral("a_product_id"));
-    EXPECT_EQ(GetFieldName(43), QStringLiteral("prod_rak_product_id"));
-    EXPECT_EQ(GetFieldName(44), QStringLiteral("id"));
-    EXPECT_EQ(GetFieldName(-1), QStringLiteral("id"));
+    EXPECT_EQ(GetFieldName(0), u"id"_s);
+    EXPECT_EQ(GetFieldName(22), u"express_card"_s);
+    EXPECT_EQ(GetFieldName(38), u"published"_s);
+    EXPECT_EQ(GetFieldName(41), u"extra_mezo"_s);
+    EXPECT_EQ(GetFieldName(42), u"a_product_id"_s);
+    EXPECT_EQ(GetFieldName(43), u"prod_rak_product_id"_s);
+    EXPECT_EQ(GetFieldName(44), u"id"_s);
+    EXPECT_EQ(GetFieldName(-1), u"id"_s);
 }
 
 TEST(ProductListStatements, QuickSearchRules)
 {
-    const QString orderBy = QStringLiteral("ORDER BY id DESC LIMIT 100");
+    const QString orderBy = u"ORDER BY id DESC LIMIT 100"_s;
     // Empty: the placeholder goes and leaves its double blank.
     EXPECT_EQ(QuickSearchStatement(QString(), 1, orderBy),
-              QStringLiteral("SELECT * FROM laptop_adatbazis  ORDER BY id DESC LIMIT 100;"));
-    EXPECT_FALSE(QuickSearchStatement(QStringLiteral("a"), 1, orderBy));
-    EXPECT_FALSE(QuickSearchStatement(QStringLiteral("ab"), 1, orderBy));
-    EXPECT_EQ(QuickSearchStatement(QStringLiteral("abc"), 1, orderBy),
-              QStringLiteral("SELECT * FROM laptop_adatbazis WHERE sorszam LIKE '%abc%' ORDER BY id DESC LIMIT 100;"));
-    EXPECT_EQ(QuickSearchStatement(QStringLiteral("Lenor"), 4, QStringLiteral("ORDER BY id ASC")),
-              QStringLiteral("SELECT * FROM laptop_adatbazis WHERE gyarto LIKE '%Lenor%' ORDER BY id ASC;"));
+              u"SELECT * FROM laptop_adatbazis  ORDER BY id DESC LIMIT 100;"_s);
+    EXPECT_FALSE(QuickSearchStatement(u"a"_s, 1, orderBy));
+    EXPECT_FALSE(QuickSearchStatement(u"ab"_s, 1, orderBy));
+    EXPECT_EQ(QuickSearchStatement(u"abc"_s, 1, orderBy),
+              u"SELECT * FROM laptop_adatbazis WHERE sorszam LIKE '%abc%' ORDER BY id DESC LIMIT 100;"_s);
+    EXPECT_EQ(QuickSearchStatement(u"Lenor"_s, 4, u"ORDER BY id ASC"_s),
+              u"SELECT * FROM laptop_adatbazis WHERE gyarto LIKE '%Lenor%' ORDER BY id ASC;"_s);
     // A quote in the text is searched for, not the end of the literal.
-    EXPECT_EQ(QuickSearchStatement(QStringLiteral("O'Ne"), 7, orderBy),
-              QStringLiteral("SELECT * FROM laptop_adatbazis WHERE nev LIKE '%O\\'Ne%' ORDER BY id DESC LIMIT 100;"));
+    EXPECT_EQ(QuickSearchStatement(u"O'Ne"_s, 7, orderBy),
+              u"SELECT * FROM laptop_adatbazis WHERE nev LIKE '%O\\'Ne%' ORDER BY id DESC LIMIT 100;"_s);
 }
 
 TEST(ProductListRows, StyleOfARow)
@@ -95,10 +97,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        db->exec(QStringLiteral(
-            "INSERT INTO laptop_adatbazis (sorszam, gyarto, nev, published, `3g`) VALUES "
+        db->exec(u"INSERT INTO laptop_adatbazis (sorszam, gyarto, nev, published, `3g`) VALUES "
             "('L-001', 'Lenor', 'O''Neil 14', 1, 'van'), ('L-002', 'Vexa', 'Aero 15', 0, ''), "
-            "('L-003', 'Lenor', 'Brio 13', 1, '');"));
+            "('L-003', 'Lenor', 'Brio 13', 1, '');"_s);
     }
 };
 
@@ -109,17 +110,17 @@ TEST_F(ProductListTest, ListsTheRowsOfTheStatementAsText)
     EXPECT_EQ(list.columns(), ProductColumns());
     ASSERT_EQ(list.recordCount(), 3);
     EXPECT_EQ(list.ids(), (QStringList{"3", "2", "1"}));
-    EXPECT_EQ(list.value(2, QStringLiteral("nev")), QStringLiteral("O'Neil 14"));
-    EXPECT_EQ(list.value(1, QStringLiteral("published")), QStringLiteral("0"));
+    EXPECT_EQ(list.value(2, u"nev"_s), u"O'Neil 14"_s);
+    EXPECT_EQ(list.value(1, u"published"_s), u"0"_s);
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
 TEST_F(ProductListTest, QuickSearchWithAQuoteFindsTheProduct)
 {
     ProductList list(*ctx);
-    ASSERT_TRUE(list.RunQuery(*QuickSearchStatement(QStringLiteral("O'Ne"), 7, GetOrderBy(0, 1, 4))));
+    ASSERT_TRUE(list.RunQuery(*QuickSearchStatement(u"O'Ne"_s, 7, GetOrderBy(0, 1, 4))));
     EXPECT_EQ(list.ids(), QStringList{"1"});
-    ASSERT_TRUE(list.RunQuery(*QuickSearchStatement(QStringLiteral("van"), 26, GetOrderBy(26, 0, 0))));
+    ASSERT_TRUE(list.RunQuery(*QuickSearchStatement(u"van"_s, 26, GetOrderBy(26, 0, 0))));
     EXPECT_EQ(list.ids(), QStringList{"1"});
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
@@ -131,15 +132,15 @@ TEST_F(ProductListTest, AFailingStatementIsReportedAndTheRowsStay)
     list.setChangeObserver({}, [&] { ++changes; });
     const QString good = ListStatement(GetOrderBy(0, 1, 4));
     ASSERT_TRUE(list.RunQuery(good));
-    EXPECT_FALSE(list.RunQuery(QStringLiteral("SELECT * FROM laptop_adatbazis WHERE nosuchcolumn='1';")));
+    EXPECT_FALSE(list.RunQuery(u"SELECT * FROM laptop_adatbazis WHERE nosuchcolumn='1';"_s));
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].startsWith(
-        QStringLiteral("Error in Query: \r\rSELECT * FROM laptop_adatbazis WHERE nosuchcolumn='1';\r\rSQL Return Message: ")));
+        u"Error in Query: \r\rSELECT * FROM laptop_adatbazis WHERE nosuchcolumn='1';\r\rSQL Return Message: "_s));
     EXPECT_EQ(list.recordCount(), 3);
     EXPECT_EQ(list.statement(), good);
     EXPECT_EQ(changes, 1);
     // Refreshing runs the statement whose rows are shown.
-    db->exec(QStringLiteral("INSERT INTO laptop_adatbazis (sorszam) VALUES ('L-004');"));
+    db->exec(u"INSERT INTO laptop_adatbazis (sorszam) VALUES ('L-004');"_s);
     ASSERT_TRUE(list.RefreshGrid());
     EXPECT_EQ(list.recordCount(), 4);
 }

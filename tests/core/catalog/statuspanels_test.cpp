@@ -1,6 +1,8 @@
 #include "core/catalog/statuspanels.h"
 #include "support/testdb.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::test;
 
@@ -8,12 +10,11 @@ class StatusPanelsTest : public DbTest {};
 
 TEST_F(StatusPanelsTest, CountsAndCategoryPanels)
 {
-    db->exec(QStringLiteral(
-        "INSERT INTO laptop_adatbazis (id, published, special) VALUES ('', '1', '0'), ('', '1', '1'), ('', '0', '0');"
+    db->exec(u"INSERT INTO laptop_adatbazis (id, published, special) VALUES ('', '1', '0'), ('', '1', '1'), ('', '0', '0');"
         "INSERT INTO categories VALUES ('', 'Laptop', '0', '-1'), ('', 'Minden egyben PC', '0', '-1');"
         "INSERT INTO product_categories VALUES ('', '0', '1', '1'), ('', '0', '2', '1'), ('', '0', '3', '2');"
         "INSERT INTO product_raktaron VALUES ('', '0', '1');"
-        "INSERT INTO a_betu VALUES ('', '1'), ('', '3');"));
+        "INSERT INTO a_betu VALUES ('', '1'), ('', '3');"_s);
     const StatusPanelTexts t = StatusBarTexts(*ctx->connection());
     const char* expected[] = {"Termékek: 3db", "Publ: 2db", "Not publ: 1db", "Spec: 1db", "Not Spec: 2db",
                               "Laptop: 2db", "AiO: 1db", nullptr, "Raktáron: 1db", "A betû: 2db"};
@@ -29,7 +30,7 @@ TEST_F(StatusPanelsTest, CountsAndCategoryPanels)
 
 TEST_F(StatusPanelsTest, FailuresGiveTheirTexts)
 {
-    db->exec(QStringLiteral("DROP TABLE categories; DROP TABLE a_betu; DROP TABLE laptop_adatbazis;"));
+    db->exec(u"DROP TABLE categories; DROP TABLE a_betu; DROP TABLE laptop_adatbazis;"_s);
     const StatusPanelTexts t = StatusBarTexts(*ctx->connection());
     EXPECT_EQ(t[0]->toStdString(), "Termékek: XXdb");
     EXPECT_EQ(t[4]->toStdString(), "Not Spec: XXdb");

@@ -1,6 +1,8 @@
 #include "core/categories/categories.h"
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "categoryfixture.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::test;
@@ -17,10 +19,10 @@ protected:
 
 TEST_F(CategoryLookupTest, NameAndLevelTakeTheNewestRow)
 {
-    addCategory(3, QStringLiteral("HP Laptop"), 1, QStringLiteral("1"));
-    addCategory(9, QStringLiteral("HP Laptop"), 1, QStringLiteral("2"));
-    addCategory(12, QStringLiteral("HP Laptop"), 2, QStringLiteral("9"));
-    addCategory(14, QStringLiteral("O'Neil Laptop"), 1, QStringLiteral("1"));
+    addCategory(3, u"HP Laptop"_s, 1, u"1"_s);
+    addCategory(9, u"HP Laptop"_s, 1, u"2"_s);
+    addCategory(12, u"HP Laptop"_s, 2, u"9"_s);
+    addCategory(14, u"O'Neil Laptop"_s, 1, u"1"_s);
     struct Case {
         const char* name;
         const char* level;
@@ -43,21 +45,21 @@ TEST_F(CategoryLookupTest, NameAndLevelTakeTheNewestRow)
 
 TEST_F(CategoryLookupTest, PrefixLookupTreatsPatternCharactersAsText)
 {
-    addCategory(5, QStringLiteral("Ultrabook"), 0, QStringLiteral("-1"));
-    addCategory(6, QStringLiteral("HP Ultrabook"), 1, QStringLiteral("5"));
-    addCategory(7, QStringLiteral("50% akció"), 0, QStringLiteral("-1"));
-    EXPECT_EQ(GetCategoryId(*query, prompter, QStringLiteral("Ultra")).toStdString(), "5");
-    EXPECT_EQ(GetCategoryId(*query, prompter, QStringLiteral("HP Ultrabook")).toStdString(), "6");
-    EXPECT_EQ(GetCategoryId(*query, prompter, QStringLiteral("Nincs")).toStdString(), "-1");
-    EXPECT_EQ(GetCategoryId(*query, prompter, QStringLiteral("U%")).toStdString(), "-1");
-    EXPECT_EQ(GetCategoryId(*query, prompter, QStringLiteral("_ltrabook")).toStdString(), "-1");
-    EXPECT_EQ(GetCategoryId(*query, prompter, QStringLiteral("50%")).toStdString(), "7");
+    addCategory(5, u"Ultrabook"_s, 0, u"-1"_s);
+    addCategory(6, u"HP Ultrabook"_s, 1, u"5"_s);
+    addCategory(7, u"50% akció"_s, 0, u"-1"_s);
+    EXPECT_EQ(GetCategoryId(*query, prompter, u"Ultra"_s).toStdString(), "5");
+    EXPECT_EQ(GetCategoryId(*query, prompter, u"HP Ultrabook"_s).toStdString(), "6");
+    EXPECT_EQ(GetCategoryId(*query, prompter, u"Nincs"_s).toStdString(), "-1");
+    EXPECT_EQ(GetCategoryId(*query, prompter, u"U%"_s).toStdString(), "-1");
+    EXPECT_EQ(GetCategoryId(*query, prompter, u"_ltrabook"_s).toStdString(), "-1");
+    EXPECT_EQ(GetCategoryId(*query, prompter, u"50%"_s).toStdString(), "7");
 
     QStringList shown;
     const StatementLabel label = [&](const QString& sql) { shown << sql; };
-    GetCategoryId(*query, prompter, QStringLiteral("Ultra"), false, label);
+    GetCategoryId(*query, prompter, u"Ultra"_s, false, label);
     EXPECT_TRUE(shown.isEmpty());
-    GetCategoryId(*query, prompter, QStringLiteral("Ultra"), true, label);
+    GetCategoryId(*query, prompter, u"Ultra"_s, true, label);
     EXPECT_EQ(shown, QStringList({"SELECT cat_id FROM categories WHERE cat_category_name LIKE 'Ultra%';"}));
 }
 
@@ -65,20 +67,20 @@ TEST_F(CategoryLookupTest, AssociationsAreWrittenFoundAndDeleted)
 {
     QStringList shown;
     const StatementLabel label = [&](const QString& sql) { shown << sql; };
-    EXPECT_EQ(GetProductCategoryId(*query, prompter, QStringLiteral("5"), QStringLiteral("100")).toStdString(), "-1");
-    CreateAssociation(*query, prompter, QStringLiteral("5"), QStringLiteral("100"), label, true);
-    CreateAssociation(*query, prompter, QStringLiteral("5"), QStringLiteral("100"));
-    CreateAssociation(*query, prompter, QStringLiteral("6"), QStringLiteral("100"));
-    CreateAssociation(*query, prompter, QStringLiteral("5"), QStringLiteral("101"));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CONCAT_WS(',', prod_cat_id, prod_cat_type_id, prod_cat_product_id, "
-                                        "prod_cat_category_id) FROM product_categories ORDER BY prod_cat_id LIMIT 1;"))
+    EXPECT_EQ(GetProductCategoryId(*query, prompter, u"5"_s, u"100"_s).toStdString(), "-1");
+    CreateAssociation(*query, prompter, u"5"_s, u"100"_s, label, true);
+    CreateAssociation(*query, prompter, u"5"_s, u"100"_s);
+    CreateAssociation(*query, prompter, u"6"_s, u"100"_s);
+    CreateAssociation(*query, prompter, u"5"_s, u"101"_s);
+    EXPECT_EQ(db->scalar(u"SELECT CONCAT_WS(',', prod_cat_id, prod_cat_type_id, prod_cat_product_id, "
+                                        "prod_cat_category_id) FROM product_categories ORDER BY prod_cat_id LIMIT 1;"_s)
                   .toStdString(),
               "1,0,100,5");
-    EXPECT_EQ(GetProductCategoryId(*query, prompter, QStringLiteral("5"), QStringLiteral("100"), label, true).toStdString(),
+    EXPECT_EQ(GetProductCategoryId(*query, prompter, u"5"_s, u"100"_s, label, true).toStdString(),
               "1");
-    DeleteAssociation(*query, prompter, QStringLiteral("5"), QStringLiteral("100"), label, false);
-    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"6"}));
-    EXPECT_EQ(assignedTo(QStringLiteral("101")), QStringList({"5"}));
+    DeleteAssociation(*query, prompter, u"5"_s, u"100"_s, label, false);
+    EXPECT_EQ(assignedTo(u"100"_s), QStringList({"6"}));
+    EXPECT_EQ(assignedTo(u"101"_s), QStringList({"5"}));
     EXPECT_EQ(shown, QStringList({"INSERT INTO product_categories VALUES ('', '0', '100', '5');",
                                   "SELECT prod_cat_id FROM product_categories WHERE prod_cat_product_id='100' AND "
                                   "prod_cat_category_id='5';"}));
@@ -87,20 +89,20 @@ TEST_F(CategoryLookupTest, AssociationsAreWrittenFoundAndDeleted)
 
 TEST_F(CategoryLookupTest, FailedStatementsAreReportedAndGiveTheDefault)
 {
-    db->exec(QStringLiteral("DROP TABLE categories; DROP TABLE product_categories;"));
-    EXPECT_EQ(GetCategoryIDFromNameAndLevel(*query, prompter, QStringLiteral("Laptop"), QStringLiteral("0")).toStdString(),
+    db->exec(u"DROP TABLE categories; DROP TABLE product_categories;"_s);
+    EXPECT_EQ(GetCategoryIDFromNameAndLevel(*query, prompter, u"Laptop"_s, u"0"_s).toStdString(),
               "-1");
-    EXPECT_EQ(GetCategoryId(*query, prompter, QStringLiteral("Laptop")).toStdString(), "-1");
-    EXPECT_EQ(GetProductCategoryId(*query, prompter, QStringLiteral("1"), QStringLiteral("2")).toStdString(), "-1");
-    CreateAssociation(*query, prompter, QStringLiteral("1"), QStringLiteral("2"));
-    EXPECT_EQ(GetMainCategory(*query, prompter, QStringLiteral("2")).toStdString(), "");
+    EXPECT_EQ(GetCategoryId(*query, prompter, u"Laptop"_s).toStdString(), "-1");
+    EXPECT_EQ(GetProductCategoryId(*query, prompter, u"1"_s, u"2"_s).toStdString(), "-1");
+    CreateAssociation(*query, prompter, u"1"_s, u"2"_s);
+    EXPECT_EQ(GetMainCategory(*query, prompter, u"2"_s).toStdString(), "");
     ASSERT_EQ(prompter.messages.size(), 5);
     EXPECT_EQ(prompter.messages[0].toStdString(),
-              shortQueryErrorText(QStringLiteral("SELECT cat_id FROM categories WHERE cat_category_name='Laptop' AND "
-                                                 "cat_category_level='0' ORDER BY cat_id DESC LIMIT 1;"))
+              shortQueryErrorText(u"SELECT cat_id FROM categories WHERE cat_category_name='Laptop' AND "
+                                                 "cat_category_level='0' ORDER BY cat_id DESC LIMIT 1;"_s)
                   .toStdString());
     for (int i = 1; i < 5; ++i)
-        EXPECT_TRUE(prompter.messages[i].contains(QStringLiteral("\r\rSQL Return Message: \r\r"))) << i;
+        EXPECT_TRUE(prompter.messages[i].contains(u"\r\rSQL Return Message: \r\r"_s)) << i;
 }
 
 TEST_F(CategoryLookupTest, MainCategoryOfSeveralTheLowestIdDecides)
@@ -123,14 +125,14 @@ TEST_F(CategoryLookupTest, MainCategoryOfSeveralTheLowestIdDecides)
     };
     int product = 100;
     for (const Case& c : cases) {
-        db->exec(QStringLiteral("DELETE FROM categories;"));
+        db->exec(u"DELETE FROM categories;"_s);
         for (const auto& [id, name] : c.mains) {
-            addCategory(id, QString::fromUtf8(name), 0, QStringLiteral("-1"));
+            addCategory(id, QString::fromUtf8(name), 0, u"-1"_s);
             assign(QString::number(product), QString::number(id));
         }
         // A level-1 category named like a kind does not count.
-        addCategory(99, QStringLiteral("Tablet"), 1, QStringLiteral("10"));
-        assign(QString::number(product), QStringLiteral("99"));
+        addCategory(99, u"Tablet"_s, 1, u"10"_s);
+        assign(QString::number(product), u"99"_s);
         const QString id = QString::number(product);
         EXPECT_EQ(GetMainCategory(*query, prompter, id).toStdString(), c.main) << product;
         EXPECT_EQ(GetSecondMainCategory(*query, prompter, id).toStdString(), c.second) << product;
@@ -141,25 +143,25 @@ TEST_F(CategoryLookupTest, MainCategoryOfSeveralTheLowestIdDecides)
 
 TEST_F(CategoryLookupTest, ThirdCategoryIsTheProductLineWithoutTheManufacturer)
 {
-    addCategory(1, QStringLiteral("Laptop"), 0, QStringLiteral("-1"));
-    addCategory(2, QStringLiteral("HP Laptop"), 1, QStringLiteral("1"));
-    addCategory(3, QStringLiteral("hp Pavilion HP dv6"), 2, QStringLiteral("2"));
-    addCategory(4, QStringLiteral("HP ProBook"), 2, QStringLiteral("2"));
-    addCategory(5, QStringLiteral("Tablet"), 0, QStringLiteral("-1"));
-    addCategory(6, QStringLiteral("ASUS Tablet"), 1, QStringLiteral("5"));
-    addProduct(100, QStringLiteral(" HP "));
-    assign(QStringLiteral("100"), QStringLiteral("1"));
+    addCategory(1, u"Laptop"_s, 0, u"-1"_s);
+    addCategory(2, u"HP Laptop"_s, 1, u"1"_s);
+    addCategory(3, u"hp Pavilion HP dv6"_s, 2, u"2"_s);
+    addCategory(4, u"HP ProBook"_s, 2, u"2"_s);
+    addCategory(5, u"Tablet"_s, 0, u"-1"_s);
+    addCategory(6, u"ASUS Tablet"_s, 1, u"5"_s);
+    addProduct(100, u" HP "_s);
+    assign(u"100"_s, u"1"_s);
     addProduct(101, QString());
-    assign(QStringLiteral("101"), QStringLiteral("1"));
-    addProduct(102, QStringLiteral("ASUS"));
-    assign(QStringLiteral("102"), QStringLiteral("5"));
-    addProduct(103, QStringLiteral("Dell"));
-    assign(QStringLiteral("103"), QStringLiteral("1"));
-    EXPECT_EQ(GetThirdCategory(*query, prompter, QStringLiteral("100")).toStdString(), "Pavilion  dv6");
-    EXPECT_EQ(GetThirdCategory(*query, prompter, QStringLiteral("101")).toStdString(), "");
-    EXPECT_EQ(GetThirdCategory(*query, prompter, QStringLiteral("102")).toStdString(), ""); // no product line
-    EXPECT_EQ(GetThirdCategory(*query, prompter, QStringLiteral("103")).toStdString(), ""); // no "Dell Laptop"
-    EXPECT_EQ(GetThirdCategory(*query, prompter, QStringLiteral("999")).toStdString(), "");
+    assign(u"101"_s, u"1"_s);
+    addProduct(102, u"ASUS"_s);
+    assign(u"102"_s, u"5"_s);
+    addProduct(103, u"Dell"_s);
+    assign(u"103"_s, u"1"_s);
+    EXPECT_EQ(GetThirdCategory(*query, prompter, u"100"_s).toStdString(), "Pavilion  dv6");
+    EXPECT_EQ(GetThirdCategory(*query, prompter, u"101"_s).toStdString(), "");
+    EXPECT_EQ(GetThirdCategory(*query, prompter, u"102"_s).toStdString(), ""); // no product line
+    EXPECT_EQ(GetThirdCategory(*query, prompter, u"103"_s).toStdString(), ""); // no "Dell Laptop"
+    EXPECT_EQ(GetThirdCategory(*query, prompter, u"999"_s).toStdString(), "");
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
@@ -198,23 +200,23 @@ TEST(CategoryUrl, SuffixFollowsTheMainKindAndLaterTestsWin)
 
 TEST_F(CategoryLookupTest, CountersCountTheProductsRows)
 {
-    assign(QStringLiteral("100"), QStringLiteral("1"));
-    assign(QStringLiteral("100"), QStringLiteral("2"));
-    assign(QStringLiteral("101"), QStringLiteral("1"));
-    db->exec(QStringLiteral("INSERT INTO product_blogs VALUES ('', '1', '0', '100', 'a'), ('', '2', '1', '100', 'b');"
+    assign(u"100"_s, u"1"_s);
+    assign(u"100"_s, u"2"_s);
+    assign(u"101"_s, u"1"_s);
+    db->exec(u"INSERT INTO product_blogs VALUES ('', '1', '0', '100', 'a'), ('', '2', '1', '100', 'b');"
                             "INSERT INTO product_custom_fields VALUES ('', '1', '0', 'x', '100', 'hu');"
                             "INSERT INTO modules VALUES ('', 'left', 'c', '1', 't', '0', '100'), "
                             "('', 'left', 'c', '1', 't', '0', '100'), ('', 'left', 'c', '1', 't', '0', '100');"
                             "INSERT INTO jellemzok VALUES ('', '100', 'none', '0', '0', 't', 'v'), "
-                            "('', '100', 'hu', '0', '0', 't', 'v'), ('', '100', 'all', '0', '0', 't', 'v');"));
-    const QString id = QStringLiteral("100");
+                            "('', '100', 'hu', '0', '0', 't', 'v'), ('', '100', 'all', '0', '0', 't', 'v');"_s);
+    const QString id = u"100"_s;
     EXPECT_EQ(CountAssignedCategories(*ctx, id).toStdString(), "2");
     EXPECT_EQ(CountAssignedBlogs(*ctx, id).toStdString(), "1");
     EXPECT_EQ(CountAssignedCustomFields(*ctx, id).toStdString(), "1");
     EXPECT_EQ(CountAssignedModules(*ctx, id).toStdString(), "3");
     EXPECT_EQ(CountAssignedExtraJellemzok(*ctx, id).toStdString(), "0");
     EXPECT_EQ(CountAssignedExtraProperties(*ctx, id).toStdString(), "2");
-    EXPECT_EQ(CountAssignedCategories(*ctx, QStringLiteral("7")).toStdString(), "0");
+    EXPECT_EQ(CountAssignedCategories(*ctx, u"7"_s).toStdString(), "0");
 
     AppContext unreachable(prompter, progress);
     ConnectionSettings wrong = db->settings();
@@ -223,7 +225,7 @@ TEST_F(CategoryLookupTest, CountersCountTheProductsRows)
     EXPECT_EQ(CountAssignedCategories(unreachable, id).toStdString(), "0");
     EXPECT_TRUE(prompter.messages.isEmpty());
 
-    db->exec(QStringLiteral("DROP TABLE product_categories;"));
+    db->exec(u"DROP TABLE product_categories;"_s);
     EXPECT_EQ(CountAssignedCategories(*ctx, id).toStdString(), "0");
     EXPECT_EQ(prompter.messages.size(), 1);
 }

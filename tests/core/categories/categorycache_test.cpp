@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::test;
 
@@ -31,7 +33,7 @@ protected:
         int id = 1;
         QList<int> levelOne, levelZero;
         for (const QString& kind : kinds) {
-            addCategory(id, kind, 0, QStringLiteral("-1"));
+            addCategory(id, kind, 0, u"-1"_s);
             levelZero << id++;
         }
         for (const QString& maker : makers) {
@@ -41,27 +43,27 @@ protected:
                 if (random.bounded(6) == 0)
                     parent = QLatin1Char(' ') + parent; // still the same parent for the server
                 if (random.bounded(10) == 0)
-                    parent = QStringLiteral("77"); // no such category
+                    parent = u"77"_s; // no such category
                 addCategory(id, maker + QLatin1Char(' ') + kind, 1, parent);
                 levelOne << id++;
             }
         }
         // A second "HP Laptop" under Tablet, and a level written as '1 '.
-        addCategory(id, QStringLiteral("HP Laptop"), 1, QString::number(levelZero[1]));
+        addCategory(id, u"HP Laptop"_s, 1, QString::number(levelZero[1]));
         levelOne << id++;
-        db->exec(QStringLiteral("INSERT INTO categories VALUES (%1, 'Dell Extra', '1 ', '1');").arg(id));
+        db->exec(u"INSERT INTO categories VALUES (%1, 'Dell Extra', '1 ', '1');"_s.arg(id));
         levelOne << id++;
         QList<int> levelTwo;
         for (int i = 0; i < 30; ++i) {
             const int parent = levelOne[random.bounded(levelOne.size())];
             const QString maker = makers[random.bounded(makers.size())];
-            const QString name = (random.bounded(3) == 0 ? maker.toLower() : maker) + QStringLiteral(" Series ")
+            const QString name = (random.bounded(3) == 0 ? maker.toLower() : maker) + u" Series "_s
                 + QString::number(random.bounded(12));
             addCategory(id, name, 2, QString::number(parent));
             levelTwo << id++;
         }
         for (int i = 0; i < 10; ++i) {
-            addCategory(id, QStringLiteral("Model ") + QString::number(i), 3,
+            addCategory(id, u"Model "_s + QString::number(i), 3,
                         QString::number(levelTwo[random.bounded(levelTwo.size())]));
             ++id;
         }
@@ -75,7 +77,7 @@ protected:
             for (int a = 0; a < count; ++a) {
                 const int pick = random.bounded(categories + 3);
                 QString cat = pick < categories ? QString::number(pick + 1)
-                                                : (pick == categories ? QStringLiteral("-1") : QStringLiteral("999"));
+                                                : (pick == categories ? u"-1"_s : u"999"_s);
                 if (random.bounded(15) == 0)
                     cat = QLatin1Char(' ') + cat;
                 assign(QString::number(p), cat);
@@ -118,19 +120,19 @@ TEST_F(CategoryCacheTest, GivesTheSameAnswersAsTheStatementPerCallRoutines)
 {
     for (quint32 seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
-        db->exec(QStringLiteral("DELETE FROM categories; DELETE FROM product_categories; DELETE FROM laptop_adatbazis;"));
+        db->exec(u"DELETE FROM categories; DELETE FROM product_categories; DELETE FROM laptop_adatbazis;"_s);
         makeCatalogue(seed);
         QStringList ids;
         for (int p = 60; p >= 1; --p)
             ids << QString::number(p);
-        ids << QStringLiteral("5") << QStringLiteral("9999");
+        ids << u"5"_s << u"9999"_s;
         std::map<QString, Answers> expected;
         int kinds = 0, lines = 0, deep = 0;
-        for (const QString& id : ids + QStringList{QStringLiteral("12 "), QStringLiteral("4000")}) {
+        for (const QString& id : ids + QStringList{u"12 "_s, u"4000"_s}) {
             expected[id] = direct(id);
             kinds += !expected[id].main.isEmpty();
             lines += !expected[id].third.isEmpty();
-            deep += expected[id].tree.count(QStringLiteral("\n    "));
+            deep += expected[id].tree.count(u"\n    "_s);
         }
         // The catalogue does exercise what it should.
         EXPECT_GT(kinds, 15);
@@ -141,7 +143,7 @@ TEST_F(CategoryCacheTest, GivesTheSameAnswersAsTheStatementPerCallRoutines)
             SCOPED_TRACE(batch);
             CategoryCache cache(*ctx->connection(), prompter, ids, batch);
             // In run order, then out of order and products outside the run's list.
-            for (const QString& id : ids + QStringList{QStringLiteral("3"), QStringLiteral("12 "), QStringLiteral("4000")}) {
+            for (const QString& id : ids + QStringList{u"3"_s, u"12 "_s, u"4000"_s}) {
                 const Answers a = cached(cache, id);
                 const Answers& e = expected[id];
                 EXPECT_EQ(a.main, e.main) << id.toStdString();
@@ -165,7 +167,7 @@ TEST_F(CategoryCacheTest, ABatchCostsAFewStatements)
     for (const QString& id : ids) {
         cache.mainCategory(id);
         cache.secondMainCategory(id);
-        cache.categoryPaths(id, QStringLiteral("/"));
+        cache.categoryPaths(id, u"/"_s);
     }
     // The category names once, the assignments once per batch of 25.
     EXPECT_EQ(ctx->counter()->count(), 1 + 3);
@@ -181,19 +183,19 @@ TEST_F(CategoryCacheTest, ABatchCostsAFewStatements)
 TEST_F(CategoryCacheTest, IdsAreReadAsTheServerReadsThemAgainstAnIntegerKey)
 {
     for (int i = 1; i <= 12; ++i)
-        addCategory(i, QStringLiteral("c") + QString::number(i), 0, QStringLiteral("-1"));
+        addCategory(i, u"c"_s + QString::number(i), 0, u"-1"_s);
     const QStringList texts = {"5", " 5", "5abc", "5.0", "5.5", "", "abc", "-1", "1e1", "+5", "0005", " 5 ", "5e", ".5e1",
                                "10.", "1e", "12x3"};
     for (const QString& text : texts) {
         const std::optional<qint64> value = sqlIntegerValue(text);
         const bool inTable = value && *value >= 1 && *value <= 12;
-        const QString server = db->scalar(QStringLiteral("SELECT COUNT(*) FROM categories WHERE cat_id=") + sqlQuote(text)
+        const QString server = db->scalar(u"SELECT COUNT(*) FROM categories WHERE cat_id="_s + sqlQuote(text)
                                           + QLatin1Char(';'));
         EXPECT_EQ(server.toStdString(), inTable ? "1" : "0") << "'" << text.toStdString() << "'";
     }
-    EXPECT_EQ(sqlIntegerValue(QStringLiteral(" 5")), 5);
-    EXPECT_EQ(sqlIntegerValue(QStringLiteral("5.5")), std::nullopt);
-    EXPECT_EQ(sqlIntegerValue(QStringLiteral("abc")), 0);
+    EXPECT_EQ(sqlIntegerValue(u" 5"_s), 5);
+    EXPECT_EQ(sqlIntegerValue(u"5.5"_s), std::nullopt);
+    EXPECT_EQ(sqlIntegerValue(u"abc"_s), 0);
 }
 
 TEST_F(CategoryCacheTest, TheDemoCatalogueReadsTheSameBothWays)
@@ -202,9 +204,9 @@ TEST_F(CategoryCacheTest, TheDemoCatalogueReadsTheSameBothWays)
     QStringList ids;
     {
         Query q(*ctx->connection());
-        q.exec(QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id DESC;"));
+        q.exec(u"SELECT id FROM laptop_adatbazis ORDER BY id DESC;"_s);
         for (int r = 1; r <= q.recordCount(); ++r)
-            ids << q.value(r, QStringLiteral("id"));
+            ids << q.value(r, u"id"_s);
     }
     ASSERT_FALSE(ids.isEmpty());
     CategoryCache cache(*ctx->connection(), prompter, ids, 10);

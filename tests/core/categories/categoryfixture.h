@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::test {
 
 // A database test with small helpers for category rows.
@@ -12,7 +14,7 @@ class CategoryDbTest : public DbTest {
 protected:
     void addCategory(int id, const QString& name, int level, const QString& parent)
     {
-        db->exec(QStringLiteral("INSERT INTO categories VALUES (%1, %2, '%3', %4);")
+        db->exec(u"INSERT INTO categories VALUES (%1, %2, '%3', %4);"_s
                      .arg(id)
                      .arg(sqlQuote(name))
                      .arg(level)
@@ -20,34 +22,34 @@ protected:
     }
     void assign(const QString& product, const QString& category)
     {
-        db->exec(QStringLiteral("INSERT INTO product_categories VALUES ('', '0', %1, %2);")
+        db->exec(u"INSERT INTO product_categories VALUES ('', '0', %1, %2);"_s
                      .arg(sqlQuote(product), sqlQuote(category)));
     }
     void addProduct(int id, const QString& manufacturer)
     {
-        db->exec(QStringLiteral("INSERT INTO laptop_adatbazis (id, gyarto) VALUES (%1, %2);").arg(id).arg(sqlQuote(manufacturer)));
+        db->exec(u"INSERT INTO laptop_adatbazis (id, gyarto) VALUES (%1, %2);"_s.arg(id).arg(sqlQuote(manufacturer)));
     }
     // The category ids a product is assigned to, in key order.
     QStringList assignedTo(const QString& product)
     {
         Query q(db->connection());
-        q.exec(QStringLiteral("SELECT prod_cat_category_id FROM product_categories WHERE prod_cat_product_id=")
-               + sqlQuote(product) + QStringLiteral(" ORDER BY prod_cat_id;"));
+        q.exec(u"SELECT prod_cat_category_id FROM product_categories WHERE prod_cat_product_id="_s
+               + sqlQuote(product) + u" ORDER BY prod_cat_id;"_s);
         QStringList ids;
         for (int r = 1; r <= q.recordCount(); ++r)
-            ids << q.value(r, QStringLiteral("prod_cat_category_id"));
+            ids << q.value(r, u"prod_cat_category_id"_s);
         return ids;
     }
     // Every category row as "id:name:level:parent", in key order.
     QStringList categoryRows()
     {
         Query q(db->connection());
-        q.exec(QStringLiteral("SELECT * FROM categories ORDER BY cat_id;"));
+        q.exec(u"SELECT * FROM categories ORDER BY cat_id;"_s);
         QStringList rows;
         for (int r = 1; r <= q.recordCount(); ++r)
-            rows << q.value(r, QStringLiteral("cat_id")) + QLatin1Char(':') + q.value(r, QStringLiteral("cat_category_name"))
-                    + QLatin1Char(':') + q.value(r, QStringLiteral("cat_category_level")) + QLatin1Char(':')
-                    + q.value(r, QStringLiteral("cat_category_parent_id"));
+            rows << q.value(r, u"cat_id"_s) + QLatin1Char(':') + q.value(r, u"cat_category_name"_s)
+                    + QLatin1Char(':') + q.value(r, u"cat_category_level"_s) + QLatin1Char(':')
+                    + q.value(r, u"cat_category_parent_id"_s);
         return rows;
     }
 
@@ -55,14 +57,14 @@ protected:
     // Tablet(2) > HP Tablet(4), HP Laptop(7); Orphan(6) has no parent row.
     void loadSampleTree()
     {
-        addCategory(1, QStringLiteral("Laptop"), 0, QStringLiteral("-1"));
-        addCategory(2, QStringLiteral("Tablet"), 0, QStringLiteral("-1"));
-        addCategory(3, QStringLiteral("HP Laptop"), 1, QStringLiteral("1"));
-        addCategory(4, QStringLiteral("HP Tablet"), 1, QStringLiteral("2"));
-        addCategory(5, QStringLiteral("HP Pavilion"), 2, QStringLiteral("3"));
-        addCategory(6, QStringLiteral("Orphan"), 1, QStringLiteral("99"));
-        addCategory(7, QStringLiteral("HP Laptop"), 1, QStringLiteral("2"));
-        addCategory(8, QStringLiteral("HP Envy"), 2, QStringLiteral("7"));
+        addCategory(1, u"Laptop"_s, 0, u"-1"_s);
+        addCategory(2, u"Tablet"_s, 0, u"-1"_s);
+        addCategory(3, u"HP Laptop"_s, 1, u"1"_s);
+        addCategory(4, u"HP Tablet"_s, 1, u"2"_s);
+        addCategory(5, u"HP Pavilion"_s, 2, u"3"_s);
+        addCategory(6, u"Orphan"_s, 1, u"99"_s);
+        addCategory(7, u"HP Laptop"_s, 1, u"2"_s);
+        addCategory(8, u"HP Envy"_s, 2, u"7"_s);
     }
 };
 

@@ -3,6 +3,8 @@
 #include "core/categories/categorytree.h"
 #include "categoryfixture.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::test;
 
@@ -12,7 +14,7 @@ TEST_F(CategoryLoaderTest, WholeTreeAttachesByParentNameAndDepth)
 {
     loadSampleTree();
     CategoryTree tree;
-    tree.addTopLevel(QStringLiteral("left over"));
+    tree.addTopLevel(u"left over"_s);
     LoadCategories(*ctx, tree, CategoryModeTree);
     // "Orphan" has no parent row; "HP Envy" belongs to the second "HP Laptop" (under Tablet)
     // but is shown under the first node of that name.
@@ -34,12 +36,12 @@ TEST_F(CategoryLoaderTest, WholeTreeAttachesByParentNameAndDepth)
 
 TEST_F(CategoryLoaderTest, AChildOfAParentMissingFromTheTreeIsLeftOut)
 {
-    addCategory(1, QStringLiteral("Laptop"), 0, QStringLiteral("-1"));
-    addCategory(2, QStringLiteral("Dell Laptop"), 2, QStringLiteral("1")); // level 2 under a level-0 parent
-    addCategory(3, QStringLiteral("Dell Laptop"), 1, QStringLiteral("1"));
-    addCategory(4, QStringLiteral("Vostro"), 2, QStringLiteral("3"));
-    addCategory(5, QStringLiteral("Latitude"), 3, QStringLiteral("4"));
-    addCategory(6, QStringLiteral("Lost"), 3, QStringLiteral("2"));
+    addCategory(1, u"Laptop"_s, 0, u"-1"_s);
+    addCategory(2, u"Dell Laptop"_s, 2, u"1"_s); // level 2 under a level-0 parent
+    addCategory(3, u"Dell Laptop"_s, 1, u"1"_s);
+    addCategory(4, u"Vostro"_s, 2, u"3"_s);
+    addCategory(5, u"Latitude"_s, 3, u"4"_s);
+    addCategory(6, u"Lost"_s, 3, u"2"_s);
     CategoryTree tree;
     LoadCategories(*ctx, tree, CategoryModeTree);
     // "Lost" has a parent row ("Dell Laptop", cat 2) but it names a level-1 node, not one on level 2.
@@ -48,7 +50,7 @@ TEST_F(CategoryLoaderTest, AChildOfAParentMissingFromTheTreeIsLeftOut)
 
 TEST_F(CategoryLoaderTest, WithoutMainCategoriesNothingElseIsRead)
 {
-    addCategory(3, QStringLiteral("HP Laptop"), 1, QStringLiteral("1"));
+    addCategory(3, u"HP Laptop"_s, 1, u"1"_s);
     CategoryTree tree;
     ctx->counter()->reset();
     LoadCategories(*ctx, tree, CategoryModeTree);
@@ -60,17 +62,17 @@ TEST_F(CategoryLoaderTest, ProductModeShowsOnlyAssignedCategories)
 {
     loadSampleTree();
     for (const char* cat : {"1", "3", "5", "4", "8"})
-        assign(QStringLiteral("100"), QString::fromLatin1(cat));
-    assign(QStringLiteral("101"), QStringLiteral("2"));
-    assign(QStringLiteral("100"), QStringLiteral("-1"));
+        assign(u"100"_s, QString::fromLatin1(cat));
+    assign(u"101"_s, u"2"_s);
+    assign(u"100"_s, u"-1"_s);
     CategoryTree tree;
-    LoadCategories(*ctx, tree, CategoryModeProduct, QStringLiteral("100"));
+    LoadCategories(*ctx, tree, CategoryModeProduct, u"100"_s);
     // "HP Tablet" is assigned but its parent "Tablet" is not; "HP Envy" hangs under the
     // assigned "HP Laptop" by name.
     EXPECT_EQ(tree.dump().toStdString(), "Laptop\n  HP Laptop\n    HP Pavilion\n    HP Envy\n");
 
     CategoryTree same;
-    LoadCategoryTree(*ctx->connection(), prompter, same, CategoryModeProduct, QStringLiteral("100"));
+    LoadCategoryTree(*ctx->connection(), prompter, same, CategoryModeProduct, u"100"_s);
     EXPECT_EQ(same.dump(), tree.dump());
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
@@ -83,7 +85,7 @@ TEST_F(CategoryLoaderTest, NoConnectionLeavesAnEmptyTree)
     wrong.port = 1;
     unreachable.settings = wrong;
     CategoryTree tree;
-    tree.addTopLevel(QStringLiteral("old"));
+    tree.addTopLevel(u"old"_s);
     LoadCategories(unreachable, tree, CategoryModeTree);
     EXPECT_TRUE(tree.isEmpty());
     EXPECT_EQ(progress.windows.size(), 1u);
@@ -93,15 +95,15 @@ TEST_F(CategoryLoaderTest, AssigningAPathAssignsEveryLevelOnce)
 {
     loadSampleTree();
     CategoryTree assigned;
-    AddNewCategory(*ctx, assigned, QStringLiteral("Tablet~HP Laptop~HP Envy"), QStringLiteral("100"));
-    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"2", "7", "8"}));
+    AddNewCategory(*ctx, assigned, u"Tablet~HP Laptop~HP Envy"_s, u"100"_s);
+    EXPECT_EQ(assignedTo(u"100"_s), QStringList({"2", "7", "8"}));
     EXPECT_EQ(assigned.dump().toStdString(), "Tablet\n  HP Laptop\n    HP Envy\n");
 
     // Again, with a longer path: nothing twice, nodes reused.
-    AddNewCategory(*ctx, assigned, QStringLiteral("Tablet~HP Laptop~HP Envy~Nincs ilyen"), QStringLiteral("100"));
-    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"2", "7", "8", "-1"}));
+    AddNewCategory(*ctx, assigned, u"Tablet~HP Laptop~HP Envy~Nincs ilyen"_s, u"100"_s);
+    EXPECT_EQ(assignedTo(u"100"_s), QStringList({"2", "7", "8", "-1"}));
     EXPECT_EQ(assigned.dump().toStdString(), "Tablet\n  HP Laptop\n    HP Envy\n      Nincs ilyen\n");
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM product_categories WHERE prod_cat_type_id='0';")).toStdString(),
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM product_categories WHERE prod_cat_type_id='0';"_s).toStdString(),
               "4");
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
@@ -110,9 +112,9 @@ TEST_F(CategoryLoaderTest, UnknownPathElementsAreAssignedToMinusOne)
 {
     loadSampleTree();
     CategoryTree assigned;
-    AddNewCategory(*ctx, assigned, QStringLiteral("Laptop~O'Neil Laptop~HP Pavilion"), QStringLiteral("-512"));
+    AddNewCategory(*ctx, assigned, u"Laptop~O'Neil Laptop~HP Pavilion"_s, u"-512"_s);
     // The second element is no category on level 1; the third is found by name and level.
-    EXPECT_EQ(assignedTo(QStringLiteral("-512")), QStringList({"1", "-1", "5"}));
+    EXPECT_EQ(assignedTo(u"-512"_s), QStringList({"1", "-1", "5"}));
     EXPECT_EQ(assigned.dump().toStdString(), "Laptop\n  O'Neil Laptop\n    HP Pavilion\n");
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
@@ -121,33 +123,33 @@ TEST_F(CategoryLoaderTest, AssigningReusesAnyNodeOfTheSameNameAndDepth)
 {
     loadSampleTree();
     CategoryTree assigned;
-    AddNewCategory(*ctx, assigned, QStringLiteral("Laptop~HP Laptop"), QStringLiteral("100"));
-    AddNewCategory(*ctx, assigned, QStringLiteral("Tablet~HP Laptop~HP Envy"), QStringLiteral("100"));
+    AddNewCategory(*ctx, assigned, u"Laptop~HP Laptop"_s, u"100"_s);
+    AddNewCategory(*ctx, assigned, u"Tablet~HP Laptop~HP Envy"_s, u"100"_s);
     // The node "HP Laptop" at depth 1 exists (under Laptop) and is used for the Tablet path too.
     EXPECT_EQ(assigned.dump().toStdString(), "Laptop\n  HP Laptop\n    HP Envy\nTablet\n");
-    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"1", "7", "2", "8"}));
+    EXPECT_EQ(assignedTo(u"100"_s), QStringList({"1", "7", "2", "8"}));
 }
 
 TEST_F(CategoryLoaderTest, AnEmptyPathOrNoConnectionDoesNothing)
 {
     loadSampleTree();
     CategoryTree assigned;
-    AddNewCategory(*ctx, assigned, QString(), QStringLiteral("100"));
+    AddNewCategory(*ctx, assigned, QString(), u"100"_s);
     EXPECT_EQ(prompter.messages, QStringList({"Az átadott szöveg üres, ezért nemtudom létrehozni a kategóriát"}));
 
     AppContext offline(prompter, progress);
     offline.settings = db->settings();
-    AddNewCategory(offline, assigned, QStringLiteral("Laptop"), QStringLiteral("100"));
+    AddNewCategory(offline, assigned, u"Laptop"_s, u"100"_s);
     EXPECT_TRUE(assigned.isEmpty());
-    EXPECT_TRUE(assignedTo(QStringLiteral("100")).isEmpty());
+    EXPECT_TRUE(assignedTo(u"100"_s).isEmpty());
 }
 
 TEST_F(CategoryLoaderTest, AssignmentFailuresAreReportedWithTheirStatement)
 {
     loadSampleTree();
-    db->exec(QStringLiteral("DROP TABLE product_categories;"));
+    db->exec(u"DROP TABLE product_categories;"_s);
     CategoryTree assigned;
-    AddNewCategory(*ctx, assigned, QStringLiteral("Laptop"), QStringLiteral("100"));
+    AddNewCategory(*ctx, assigned, u"Laptop"_s, u"100"_s);
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_EQ(prompter.messages[0].toStdString(),
               "Error in Query: \r\rSELECT * FROM product_categories WHERE prod_cat_type_id='0' AND "
@@ -158,18 +160,18 @@ TEST_F(CategoryLoaderTest, AssignmentFailuresAreReportedWithTheirStatement)
 TEST_F(CategoryLoaderTest, DeletingChildrenGoesDeepestFirst)
 {
     loadSampleTree();
-    addCategory(9, QStringLiteral("HP Pavilion dv6"), 3, QStringLiteral("5"));
-    assign(QStringLiteral("100"), QStringLiteral("5"));
+    addCategory(9, u"HP Pavilion dv6"_s, 3, u"5"_s);
+    assign(u"100"_s, u"5"_s);
     CategoryTree tree;
     LoadCategories(*ctx, tree, CategoryModeTree);
-    CategoryNode* laptop = tree.find(QStringLiteral("Laptop"), 0);
+    CategoryNode* laptop = tree.find(u"Laptop"_s, 0);
     DeleteChilds(*ctx, tree, laptop, CategoryModeTree, QString());
     EXPECT_EQ(tree.dump().toStdString(), "Laptop\nTablet\n  HP Tablet\n  HP Laptop\n");
     // "HP Laptop" is looked up by name and level: the newest row of that name (7) goes, 3 stays.
     EXPECT_EQ(categoryRows(), QStringList({"1:Laptop:0:-1", "2:Tablet:0:-1", "3:HP Laptop:1:1", "4:HP Tablet:1:2",
                                            "6:Orphan:1:99"}));
     // Deleting a category leaves its assignments.
-    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"5"}));
+    EXPECT_EQ(assignedTo(u"100"_s), QStringList({"5"}));
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
@@ -178,26 +180,26 @@ TEST_F(CategoryLoaderTest, DeleteEntryRemovesTheNodeInEveryCase)
     loadSampleTree();
     CategoryTree tree;
     LoadCategories(*ctx, tree, CategoryModeTree);
-    tree.addChild(tree.find(QStringLiteral("Tablet"), 0), QStringLiteral("Not in the database"));
+    tree.addChild(tree.find(u"Tablet"_s, 0), u"Not in the database"_s);
 
-    DeleteEntry(ctx->connection(), prompter, tree, tree.find(QStringLiteral("Not in the database"), 1),
+    DeleteEntry(ctx->connection(), prompter, tree, tree.find(u"Not in the database"_s, 1),
                 CategoryModeTree, QString());
     EXPECT_EQ(prompter.messages, QStringList({"Nem találtam meg az adatbázisban a megfelelõ kategóriát!"}));
-    EXPECT_EQ(tree.find(QStringLiteral("Not in the database"), 1), nullptr);
+    EXPECT_EQ(tree.find(u"Not in the database"_s, 1), nullptr);
 
     prompter.messages.clear();
-    DeleteEntry(nullptr, prompter, tree, tree.find(QStringLiteral("HP Tablet"), 1), CategoryModeTree, QString());
+    DeleteEntry(nullptr, prompter, tree, tree.find(u"HP Tablet"_s, 1), CategoryModeTree, QString());
     EXPECT_EQ(prompter.messages, QStringList({"You are not connected to server"}));
-    EXPECT_EQ(tree.find(QStringLiteral("HP Tablet"), 1), nullptr);
+    EXPECT_EQ(tree.find(u"HP Tablet"_s, 1), nullptr);
     EXPECT_EQ(categoryRows().size(), 8);
 
     prompter.messages.clear();
-    db->exec(QStringLiteral("DROP TABLE categories;"));
-    DeleteEntry(ctx->connection(), prompter, tree, tree.find(QStringLiteral("Tablet"), 0), CategoryModeTree, QString());
+    db->exec(u"DROP TABLE categories;"_s);
+    DeleteEntry(ctx->connection(), prompter, tree, tree.find(u"Tablet"_s, 0), CategoryModeTree, QString());
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].startsWith(
-        QStringLiteral("Error in Query: \r\rSELECT cat_id FROM categories WHERE cat_category_name='Tablet' AND "
-                       "cat_category_level='0' ORDER BY cat_id DESC LIMIT 1;\r\rSQL Return Message: \r\r")));
-    EXPECT_TRUE(prompter.messages[0].endsWith(QStringLiteral("Nem lehet elérni a kijelölt kategóriát az adatbázisban!")));
+        u"Error in Query: \r\rSELECT cat_id FROM categories WHERE cat_category_name='Tablet' AND "
+                       "cat_category_level='0' ORDER BY cat_id DESC LIMIT 1;\r\rSQL Return Message: \r\r"_s));
+    EXPECT_TRUE(prompter.messages[0].endsWith(u"Nem lehet elérni a kijelölt kategóriát az adatbázisban!"_s));
     EXPECT_EQ(tree.dump().toStdString(), "Laptop\n  HP Laptop\n    HP Pavilion\n    HP Envy\n");
 }

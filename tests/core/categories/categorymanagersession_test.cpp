@@ -2,6 +2,8 @@
 #include "core/categories/categorymanagersession.h"
 #include "categoryfixture.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::test;
 
@@ -12,7 +14,7 @@ const char* const namePrompt =
 
 class CategoryManagerSessionTest : public CategoryDbTest {
 protected:
-    std::unique_ptr<CategoryManagerSession> productSession(const QString& id = QStringLiteral("100"))
+    std::unique_ptr<CategoryManagerSession> productSession(const QString& id = u"100"_s)
     {
         auto s = std::make_unique<CategoryManagerSession>(*ctx, CategoryManagerSession::Mode::Product, id);
         s->load();
@@ -32,16 +34,16 @@ TEST_F(CategoryManagerSessionTest, AddItemAddsASiblingOfTheSelection)
     auto s = treeSession();
     CategoryTree& all = s->allCategories();
 
-    prompter.answerText(QStringLiteral("Dell Laptop"));
-    CategoryNode* added = s->addItem(all.find(QStringLiteral("HP Laptop"), 1));
+    prompter.answerText(u"Dell Laptop"_s);
+    CategoryNode* added = s->addItem(all.find(u"HP Laptop"_s, 1));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(CategoryTree::path(added).toStdString(), "Laptop~Dell Laptop");
 
-    prompter.answerText(QStringLiteral("Gamer laptop"));
+    prompter.answerText(u"Gamer laptop"_s);
     s->addItem(nullptr);
-    prompter.answerText(QStringLiteral("Női laptopok"));
-    s->addItem(all.find(QStringLiteral("Tablet"), 0));
-    prompter.answerText(QStringLiteral("exit"));
+    prompter.answerText(u"Női laptopok"_s);
+    s->addItem(all.find(u"Tablet"_s, 0));
+    prompter.answerText(u"exit"_s);
     EXPECT_EQ(s->addItem(nullptr), nullptr);
 
     EXPECT_EQ(categoryRows().mid(8), QStringList({"9:Dell Laptop:1:1", "10:Gamer laptop:0:-1", "11:Női laptopok:0:-1"}));
@@ -58,13 +60,13 @@ TEST_F(CategoryManagerSessionTest, AddChildItemNeedsASelection)
     EXPECT_EQ(s->addChildItem(nullptr), nullptr);
     EXPECT_EQ(prompter.messages, QStringList({"Nincs kijelölve elem ezért nemtudom hova rakjam az új elemet!"}));
 
-    prompter.answerText(QStringLiteral("HP ProBook"));
-    s->addChildItem(all.find(QStringLiteral("HP Laptop"), 1));
-    prompter.answerText(QStringLiteral("O'Neil"));
-    s->addChildItem(all.find(QStringLiteral("HP ProBook"), 2));
+    prompter.answerText(u"HP ProBook"_s);
+    s->addChildItem(all.find(u"HP Laptop"_s, 1));
+    prompter.answerText(u"O'Neil"_s);
+    s->addChildItem(all.find(u"HP ProBook"_s, 2));
     // The parent is found by name and level (first row): the older "HP Laptop" (3).
     EXPECT_EQ(categoryRows().mid(8), QStringList({"9:HP ProBook:2:3", "10:O'Neil:3:9"}));
-    EXPECT_EQ(CategoryTree::path(all.find(QStringLiteral("O'Neil"), 3)).toStdString(),
+    EXPECT_EQ(CategoryTree::path(all.find(u"O'Neil"_s, 3)).toStdString(),
               "Laptop~HP Laptop~HP ProBook~O'Neil");
     EXPECT_EQ(prompter.messages.size(), 1);
 }
@@ -77,8 +79,8 @@ TEST_F(CategoryManagerSessionTest, EditItemRenamesTheNewestRowOfThatName)
     s->editItem(nullptr);
     EXPECT_EQ(prompter.messages, QStringList({"Nincs kijelölve elem!"}));
 
-    prompter.answerText(QStringLiteral("HP Laptopok"));
-    CategoryNode* node = all.find(QStringLiteral("HP Laptop"), 1);
+    prompter.answerText(u"HP Laptopok"_s);
+    CategoryNode* node = all.find(u"HP Laptop"_s, 1);
     s->editItem(node);
     EXPECT_EQ(prompter.textPrompts.back().caption.toStdString(), "Új hozzáadása");
     EXPECT_EQ(prompter.textPrompts.back().prompt.toStdString(), namePrompt);
@@ -98,7 +100,7 @@ TEST_F(CategoryManagerSessionTest, DeleteItemWithTwoLevelsOfDescendants)
     loadSampleTree();
     auto s = treeSession();
     CategoryTree& all = s->allCategories();
-    CategoryNode* laptop = all.find(QStringLiteral("Laptop"), 0);
+    CategoryNode* laptop = all.find(u"Laptop"_s, 0);
 
     prompter.answerNo();
     s->deleteItem(laptop);
@@ -113,7 +115,7 @@ TEST_F(CategoryManagerSessionTest, DeleteItemWithTwoLevelsOfDescendants)
     EXPECT_EQ(categoryRows(), QStringList({"2:Tablet:0:-1", "3:HP Laptop:1:1", "4:HP Tablet:1:2", "6:Orphan:1:99"}));
 
     // A node without children goes without a question.
-    s->deleteItem(all.find(QStringLiteral("HP Tablet"), 1));
+    s->deleteItem(all.find(u"HP Tablet"_s, 1));
     EXPECT_EQ(prompter.questions.size(), 2);
     EXPECT_EQ(categoryRows().size(), 3);
     s->deleteItem(nullptr);
@@ -123,7 +125,7 @@ TEST_F(CategoryManagerSessionTest, DeleteItemWithTwoLevelsOfDescendants)
 TEST_F(CategoryManagerSessionTest, AssignAndDeleteTheProductsCategories)
 {
     loadSampleTree();
-    assign(QStringLiteral("101"), QStringLiteral("1"));
+    assign(u"101"_s, u"1"_s);
     auto s = productSession();
     CategoryTree& all = s->allCategories();
     CategoryTree& assigned = s->assignedCategories();
@@ -135,9 +137,9 @@ TEST_F(CategoryManagerSessionTest, AssignAndDeleteTheProductsCategories)
                                                      "Az átadott szöveg üres, ezért nemtudom létrehozni a kategóriát"}));
     prompter.messages.clear();
 
-    s->assign(all.find(QStringLiteral("HP Pavilion"), 2));
-    s->assign(all.find(QStringLiteral("HP Tablet"), 1));
-    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"1", "7", "5", "2", "4"}));
+    s->assign(all.find(u"HP Pavilion"_s, 2));
+    s->assign(all.find(u"HP Tablet"_s, 1));
+    EXPECT_EQ(assignedTo(u"100"_s), QStringList({"1", "7", "5", "2", "4"}));
     EXPECT_EQ(assigned.dump().toStdString(), "Laptop\n  HP Laptop\n    HP Pavilion\nTablet\n  HP Tablet\n");
     EXPECT_EQ(s->assignedCategoriesStatus().toStdString(), "Assigned Categories: 5db");
     EXPECT_EQ(s->allCategoriesStatus().toStdString(), "All Categories: 7db");
@@ -146,21 +148,21 @@ TEST_F(CategoryManagerSessionTest, AssignAndDeleteTheProductsCategories)
     s->deleteAssigned(nullptr);
     EXPECT_EQ(prompter.messages, QStringList({"Nincs kijelölve elem!"}));
     prompter.answerNo();
-    s->deleteAssigned(assigned.find(QStringLiteral("Laptop"), 0));
+    s->deleteAssigned(assigned.find(u"Laptop"_s, 0));
     EXPECT_EQ(assigned.count(), 5);
     prompter.answerYes();
-    s->deleteAssigned(assigned.find(QStringLiteral("Laptop"), 0));
+    s->deleteAssigned(assigned.find(u"Laptop"_s, 0));
     EXPECT_EQ(prompter.questions.last().toStdString(), "Are you sure you want to delete the selected item?");
     EXPECT_EQ(assigned.dump().toStdString(), "Tablet\n  HP Tablet\n");
-    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"2", "4"}));
-    EXPECT_EQ(assignedTo(QStringLiteral("101")), QStringList({"1"}));
+    EXPECT_EQ(assignedTo(u"100"_s), QStringList({"2", "4"}));
+    EXPECT_EQ(assignedTo(u"101"_s), QStringList({"1"}));
 
     prompter.answerYes();
     s->deleteAll();
     EXPECT_EQ(prompter.questions.last().toStdString(), "Empty all entries?");
     EXPECT_TRUE(assigned.isEmpty());
-    EXPECT_TRUE(assignedTo(QStringLiteral("100")).isEmpty());
-    EXPECT_EQ(assignedTo(QStringLiteral("101")), QStringList({"1"}));
+    EXPECT_TRUE(assignedTo(u"100"_s).isEmpty());
+    EXPECT_EQ(assignedTo(u"101"_s), QStringList({"1"}));
     const auto asked = prompter.questions.size();
     s->deleteAll(); // an empty tree asks nothing
     EXPECT_EQ(prompter.questions.size(), asked);
@@ -169,41 +171,41 @@ TEST_F(CategoryManagerSessionTest, AssignAndDeleteTheProductsCategories)
 TEST_F(CategoryManagerSessionTest, WithoutTheWindowsConnectionTheTreeStillChanges)
 {
     loadSampleTree();
-    assign(QStringLiteral("100"), QStringLiteral("1"));
+    assign(u"100"_s, u"1"_s);
     // The main connection is down when the window opens: no window connection.
     AppContext offline(prompter, progress);
     offline.settings = db->settings();
-    CategoryManagerSession s(offline, CategoryManagerSession::Mode::Product, QStringLiteral("100"));
+    CategoryManagerSession s(offline, CategoryManagerSession::Mode::Product, u"100"_s);
     LoadCategories(*ctx, s.allCategories(), 0);
-    LoadCategories(*ctx, s.assignedCategories(), 1, QStringLiteral("100"));
+    LoadCategories(*ctx, s.assignedCategories(), 1, u"100"_s);
     EXPECT_FALSE(s.isConnected());
 
-    prompter.answerText(QStringLiteral("A"));
+    prompter.answerText(u"A"_s);
     s.addItem(nullptr);
-    prompter.answerText(QStringLiteral("B"));
-    s.addChildItem(s.allCategories().find(QStringLiteral("A"), 0));
-    prompter.answerText(QStringLiteral("C"));
-    s.editItem(s.allCategories().find(QStringLiteral("B"), 1));
+    prompter.answerText(u"B"_s);
+    s.addChildItem(s.allCategories().find(u"A"_s, 0));
+    prompter.answerText(u"C"_s);
+    s.editItem(s.allCategories().find(u"B"_s, 1));
     prompter.answerYes();
     s.deleteAll();
     EXPECT_EQ(prompter.messages, QStringList({"You are not connected to the database", "You are not connected to database",
                                               "You are not connected to server", "You are not connected to the server!"}));
-    EXPECT_EQ(CategoryTree::path(s.allCategories().find(QStringLiteral("C"), 1)).toStdString(), "A~C");
+    EXPECT_EQ(CategoryTree::path(s.allCategories().find(u"C"_s, 1)).toStdString(), "A~C");
     EXPECT_TRUE(s.assignedCategories().isEmpty());
     EXPECT_EQ(categoryRows().size(), 8);
-    EXPECT_EQ(assignedTo(QStringLiteral("100")), QStringList({"1"}));
+    EXPECT_EQ(assignedTo(u"100"_s), QStringList({"1"}));
 }
 
 TEST_F(CategoryManagerSessionTest, SubCategoryChoicesLoseTheManufacturerNames)
 {
-    addCategory(1, QStringLiteral("HP Pavilion dv6"), 2, QStringLiteral("3"));
-    addCategory(2, QStringLiteral("ASUS K53"), 2, QStringLiteral("4"));
-    addCategory(3, QStringLiteral("hp pavilion DV6"), 2, QStringLiteral("3"));
-    addCategory(4, QStringLiteral("Acer Aspire"), 2, QStringLiteral("5"));
-    addCategory(5, QStringLiteral("Acer Laptop"), 1, QStringLiteral("6"));
-    addCategory(6, QStringLiteral("ProBook HP 450"), 2, QStringLiteral("3"));
+    addCategory(1, u"HP Pavilion dv6"_s, 2, u"3"_s);
+    addCategory(2, u"ASUS K53"_s, 2, u"4"_s);
+    addCategory(3, u"hp pavilion DV6"_s, 2, u"3"_s);
+    addCategory(4, u"Acer Aspire"_s, 2, u"5"_s);
+    addCategory(5, u"Acer Laptop"_s, 1, u"6"_s);
+    addCategory(6, u"ProBook HP 450"_s, 2, u"3"_s);
     auto s = productSession();
-    EXPECT_EQ(s->subCategoryNames({QStringLiteral("HP"), QStringLiteral("ASUS"), QString(), QStringLiteral("acer")}),
+    EXPECT_EQ(s->subCategoryNames({u"HP"_s, u"ASUS"_s, QString(), u"acer"_s}),
               QStringList({"Aspire", "K53", "Pavilion dv6", "ProBook  450"}));
     EXPECT_EQ(s->subCategoryNames({}), QStringList({"Acer Aspire", "ASUS K53", "HP Pavilion dv6", "ProBook HP 450"}));
 }
@@ -211,11 +213,11 @@ TEST_F(CategoryManagerSessionTest, SubCategoryChoicesLoseTheManufacturerNames)
 TEST_F(CategoryManagerSessionTest, InfoTextListsTheProductData)
 {
     info8 info;
-    info.gy = QStringLiteral("HP");
-    info.kijelzo = QStringLiteral("15.6|1366x768|LED|Glare||0");
-    info.nev = QStringLiteral("ProBook 450");
-    info.val = QStringLiteral("EUR");
-    CategoryManagerSession s(*ctx, CategoryManagerSession::Mode::Product, QStringLiteral("5"), info);
+    info.gy = u"HP"_s;
+    info.kijelzo = u"15.6|1366x768|LED|Glare||0"_s;
+    info.nev = u"ProBook 450"_s;
+    info.val = u"EUR"_s;
+    CategoryManagerSession s(*ctx, CategoryManagerSession::Mode::Product, u"5"_s, info);
     EXPECT_EQ(s.infoText().toStdString(),
               "Gyártó: HP\rKijelzõ: 15.6|1366x768|LED|Glare||0\rGrafikus kártya: \rOperációs rendszer: \r"
               "Billentyûzet: \rMerevlemez: \rProcesszor: \rValuta: EUR\rÚj nettó ár: \rKedvezmény: \r"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using namespace vornelda::test;
 
@@ -11,13 +13,13 @@ namespace {
 // Laptop > HP Laptop > HP Pavilion, HP Envy ; Laptop > ASUS Laptop ; Tablet > HP Laptop
 void fill(CategoryTree& tree)
 {
-    CategoryNode* laptop = tree.addTopLevel(QStringLiteral("Laptop"));
-    CategoryNode* hp = tree.addChild(laptop, QStringLiteral("HP Laptop"));
-    tree.addChild(hp, QStringLiteral("HP Pavilion"));
-    tree.addChild(hp, QStringLiteral("HP Envy"));
-    tree.addChild(laptop, QStringLiteral("ASUS Laptop"));
-    CategoryNode* tablet = tree.addTopLevel(QStringLiteral("Tablet"));
-    tree.addChild(tablet, QStringLiteral("HP Laptop"));
+    CategoryNode* laptop = tree.addTopLevel(u"Laptop"_s);
+    CategoryNode* hp = tree.addChild(laptop, u"HP Laptop"_s);
+    tree.addChild(hp, u"HP Pavilion"_s);
+    tree.addChild(hp, u"HP Envy"_s);
+    tree.addChild(laptop, u"ASUS Laptop"_s);
+    CategoryNode* tablet = tree.addTopLevel(u"Tablet"_s);
+    tree.addChild(tablet, u"HP Laptop"_s);
 }
 
 class RecordingObserver : public CategoryTreeObserver {
@@ -61,7 +63,7 @@ TEST(CategoryTree, FlatOrderIsDepthFirst)
 TEST(CategoryTree, SearchByNameAndLevel)
 {
     CategoryTree empty;
-    EXPECT_EQ(GetIdxFromTreeViewByName(empty, QStringLiteral("Laptop"), 0), -1);
+    EXPECT_EQ(GetIdxFromTreeViewByName(empty, u"Laptop"_s, 0), -1);
 
     CategoryTree tree;
     fill(tree);
@@ -89,12 +91,12 @@ TEST(CategoryTree, QuickSearchFoldsOnlyAsciiLetters)
 {
     CategoryTree tree;
     fill(tree);
-    tree.addTopLevel(QStringLiteral("Érintőképernyős pc"));
-    EXPECT_EQ(tree.findContaining(QStringLiteral("pavil"))->name().toStdString(), "HP Pavilion");
-    EXPECT_EQ(tree.findContaining(QStringLiteral("LAPTOP"))->name().toStdString(), "Laptop");
-    EXPECT_EQ(tree.findContaining(QStringLiteral("érintő")), nullptr);
-    EXPECT_EQ(tree.findContaining(QStringLiteral("ÉRINTŐ")), nullptr);
-    EXPECT_NE(tree.findContaining(QStringLiteral("Érintő")), nullptr);
+    tree.addTopLevel(u"Érintőképernyős pc"_s);
+    EXPECT_EQ(tree.findContaining(u"pavil"_s)->name().toStdString(), "HP Pavilion");
+    EXPECT_EQ(tree.findContaining(u"LAPTOP"_s)->name().toStdString(), "Laptop");
+    EXPECT_EQ(tree.findContaining(u"érintő"_s), nullptr);
+    EXPECT_EQ(tree.findContaining(u"ÉRINTŐ"_s), nullptr);
+    EXPECT_NE(tree.findContaining(u"Érintő"_s), nullptr);
 }
 
 TEST(CategoryTree, PathsAndTheirMessages)
@@ -111,7 +113,7 @@ TEST(CategoryTree, PathsAndTheirMessages)
     EXPECT_EQ(GetCategoryPath(prompter, tree, 3).toStdString(), "Laptop~HP Laptop~HP Envy");
     EXPECT_EQ(GetCategoryPath(prompter, tree, 5).toStdString(), "Tablet");
     EXPECT_TRUE(prompter.messages.isEmpty());
-    EXPECT_EQ(tree.paths(QStringLiteral("/")),
+    EXPECT_EQ(tree.paths(u"/"_s),
               QStringList({"Laptop", "Laptop/HP Laptop", "Laptop/HP Laptop/HP Pavilion", "Laptop/HP Laptop/HP Envy",
                            "Laptop/ASUS Laptop", "Tablet", "Tablet/HP Laptop"}));
 }
@@ -125,8 +127,8 @@ TEST(CategoryTree, RemovingRenamingAndObserving)
     tree.remove(tree.nodeAt(1)); // HP Laptop with its two children
     EXPECT_EQ(tree.count(), 4);
     EXPECT_EQ(tree.dump().toStdString(), "Laptop\n  ASUS Laptop\nTablet\n  HP Laptop\n");
-    tree.rename(tree.nodeAt(3), QStringLiteral("HP Tablet"));
-    tree.addChild(tree.nodeAt(0), QStringLiteral("Dell Laptop"));
+    tree.rename(tree.nodeAt(3), u"HP Tablet"_s);
+    tree.addChild(tree.nodeAt(0), u"Dell Laptop"_s);
     tree.clear();
     EXPECT_TRUE(tree.isEmpty());
     EXPECT_EQ(observer.log, (std::vector<std::string>{"remove HP Laptop", "removed", "renamed HP Tablet",

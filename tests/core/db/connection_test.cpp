@@ -1,7 +1,9 @@
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "core/db/sqlscript.h"
 #include "support/testdb.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::test;
@@ -15,68 +17,68 @@ class ConnectionTest : public DbTest {};
 TEST_F(ConnectionTest, EmptyKeyAsksForTheNextKey)
 {
     Query q(*ctx->connection());
-    q.exec(QStringLiteral("INSERT INTO a_betu VALUES ('','17');"));
-    q.exec(QStringLiteral("INSERT INTO a_betu VALUES ('','18');"));
-    q.exec(QStringLiteral("SELECT a_id FROM a_betu ORDER BY a_id DESC LIMIT 1;"));
-    EXPECT_EQ(s(q.value(QStringLiteral("a_id"))), "2");
-    q.exec(QStringLiteral("INSERT INTO laptop_adatbazis (id, sorszam) VALUES ('', '0042');"));
-    q.exec(QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id DESC LIMIT 1;"));
-    EXPECT_EQ(s(q.value(QStringLiteral("id"))), "1");
+    q.exec(u"INSERT INTO a_betu VALUES ('','17');"_s);
+    q.exec(u"INSERT INTO a_betu VALUES ('','18');"_s);
+    q.exec(u"SELECT a_id FROM a_betu ORDER BY a_id DESC LIMIT 1;"_s);
+    EXPECT_EQ(s(q.value(u"a_id"_s)), "2");
+    q.exec(u"INSERT INTO laptop_adatbazis (id, sorszam) VALUES ('', '0042');"_s);
+    q.exec(u"SELECT id FROM laptop_adatbazis ORDER BY id DESC LIMIT 1;"_s);
+    EXPECT_EQ(s(q.value(u"id"_s)), "1");
 }
 
 TEST_F(ConnectionTest, RowsByNumberAndColumnsByName)
 {
-    db->exec(QStringLiteral("INSERT INTO taxes VALUES ('','hu','27'),('','sk','20'),('','cz','21');"));
+    db->exec(u"INSERT INTO taxes VALUES ('','hu','27'),('','sk','20'),('','cz','21');"_s);
     Query q(*ctx->connection());
-    q.exec(QStringLiteral("SELECT * FROM taxes ORDER BY tax_id;"));
+    q.exec(u"SELECT * FROM taxes ORDER BY tax_id;"_s);
     ASSERT_EQ(q.recordCount(), 3);
-    EXPECT_EQ(s(q.value(2, QStringLiteral("tax_country"))), "sk");
+    EXPECT_EQ(s(q.value(2, u"tax_country"_s)), "sk");
     q.setRecNo(3);
-    EXPECT_EQ(s(q.value(QStringLiteral("tax_value"))), "21");
-    EXPECT_EQ(s(q.value(QStringLiteral("TAX_VALUE"))), "21");
-    EXPECT_EQ(s(q.value(QStringLiteral("no_such_column"))), "");
+    EXPECT_EQ(s(q.value(u"tax_value"_s)), "21");
+    EXPECT_EQ(s(q.value(u"TAX_VALUE"_s)), "21");
+    EXPECT_EQ(s(q.value(u"no_such_column"_s)), "");
     QStringList seen;
     for (q.first(); !q.eof(); q.next())
-        seen << q.value(QStringLiteral("tax_country"));
+        seen << q.value(u"tax_country"_s);
     EXPECT_EQ(seen, (QStringList{"hu", "sk", "cz"}));
 }
 
 TEST_F(ConnectionTest, FlagsAndNulls)
 {
-    db->exec(QStringLiteral("INSERT INTO laptop_adatbazis (id, published, special) VALUES ('', '1', '0');"));
+    db->exec(u"INSERT INTO laptop_adatbazis (id, published, special) VALUES ('', '1', '0');"_s);
     Query q(*ctx->connection());
-    q.exec(QStringLiteral("SELECT published, special, nev FROM laptop_adatbazis;"));
-    EXPECT_EQ(s(q.value(QStringLiteral("published"))), "1");
-    EXPECT_TRUE(q.boolValue(QStringLiteral("published")));
-    EXPECT_FALSE(q.boolValue(QStringLiteral("special")));
-    EXPECT_TRUE(q.isNull(QStringLiteral("nev")));
-    EXPECT_EQ(s(q.value(QStringLiteral("nev"))), "");
+    q.exec(u"SELECT published, special, nev FROM laptop_adatbazis;"_s);
+    EXPECT_EQ(s(q.value(u"published"_s)), "1");
+    EXPECT_TRUE(q.boolValue(u"published"_s));
+    EXPECT_FALSE(q.boolValue(u"special"_s));
+    EXPECT_TRUE(q.isNull(u"nev"_s));
+    EXPECT_EQ(s(q.value(u"nev"_s)), "");
 }
 
 TEST_F(ConnectionTest, QuotingKeepsHostileValuesWhole)
 {
-    EXPECT_EQ(s(sqlQuote(QStringLiteral("Lenovo 15.6\" FHD"))), "'Lenovo 15.6\" FHD'");
-    EXPECT_EQ(s(sqlQuote(QStringLiteral("plain"))), "'plain'");
+    EXPECT_EQ(s(sqlQuote(u"Lenovo 15.6\" FHD"_s)), "'Lenovo 15.6\" FHD'");
+    EXPECT_EQ(s(sqlQuote(u"plain"_s)), "'plain'");
 
     const QString hostile[] = {
-        QStringLiteral("it's"),
-        QStringLiteral("back\\slash\\"),
-        QStringLiteral("\\'"),
-        QStringLiteral("double \" quote"),
-        QStringLiteral("line\r\nbreak\n"),
-        QString(QStringLiteral("nul")) + QChar(0) + QStringLiteral("inside"),
-        QStringLiteral("'; DROP TABLE taxes; --"),
-        QStringLiteral("ő ű € Kè \u0001 \u001a end"),
+        u"it's"_s,
+        u"back\\slash\\"_s,
+        u"\\'"_s,
+        u"double \" quote"_s,
+        u"line\r\nbreak\n"_s,
+        QString(u"nul"_s) + QChar(0) + u"inside"_s,
+        u"'; DROP TABLE taxes; --"_s,
+        u"ő ű € Kè \u0001 \u001a end"_s,
     };
     Query q(*ctx->connection());
     for (const QString& value : hostile) {
-        q.exec(QStringLiteral("INSERT INTO laptop_adatbazis (id, nev) VALUES ('',") + sqlQuote(value) + QStringLiteral(");"));
-        q.exec(QStringLiteral("SELECT nev FROM laptop_adatbazis ORDER BY id DESC LIMIT 1;"));
-        EXPECT_EQ(q.value(QStringLiteral("nev")), value);
-        q.exec(QStringLiteral("SELECT COUNT(*) AS n FROM laptop_adatbazis WHERE nev=") + sqlQuote(value) + QLatin1Char(';'));
-        EXPECT_EQ(s(q.value(QStringLiteral("n"))), "1") << s(value);
+        q.exec(u"INSERT INTO laptop_adatbazis (id, nev) VALUES ('',"_s + sqlQuote(value) + u");"_s);
+        q.exec(u"SELECT nev FROM laptop_adatbazis ORDER BY id DESC LIMIT 1;"_s);
+        EXPECT_EQ(q.value(u"nev"_s), value);
+        q.exec(u"SELECT COUNT(*) AS n FROM laptop_adatbazis WHERE nev="_s + sqlQuote(value) + QLatin1Char(';'));
+        EXPECT_EQ(s(q.value(u"n"_s)), "1") << s(value);
     }
-    EXPECT_EQ(s(db->scalar(QStringLiteral("SELECT COUNT(*) FROM laptop_adatbazis;"))), "8");
+    EXPECT_EQ(s(db->scalar(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s)), "8");
 }
 
 TEST_F(ConnectionTest, LostConnectionIsReopenedAndTheStatementRepeated)
@@ -89,46 +91,46 @@ TEST_F(ConnectionTest, LostConnectionIsReopenedAndTheStatementRepeated)
     Connection killer(db->settings());
     ASSERT_TRUE(killer.connect());
     Query k(killer);
-    k.exec(QStringLiteral("KILL CONNECTION %1;").arg(before));
+    k.exec(u"KILL CONNECTION %1;"_s.arg(before));
 
     Query q(c);
-    q.exec(QStringLiteral("INSERT INTO a_betu VALUES ('','5');")); // must not fail
-    q.exec(QStringLiteral("SELECT a_product_id FROM a_betu;"));
-    EXPECT_EQ(s(q.value(QStringLiteral("a_product_id"))), "5");
+    q.exec(u"INSERT INTO a_betu VALUES ('','5');"_s); // must not fail
+    q.exec(u"SELECT a_product_id FROM a_betu;"_s);
+    EXPECT_EQ(s(q.value(u"a_product_id"_s)), "5");
     EXPECT_NE(c.sessionId(), before);
     // The session settings are back: an empty key still asks for the next key.
-    q.exec(QStringLiteral("INSERT INTO a_betu VALUES ('','6');"));
-    EXPECT_EQ(s(db->scalar(QStringLiteral("SELECT MAX(a_id) FROM a_betu;"))), "2");
+    q.exec(u"INSERT INTO a_betu VALUES ('','6');"_s);
+    EXPECT_EQ(s(db->scalar(u"SELECT MAX(a_id) FROM a_betu;"_s)), "2");
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
 TEST_F(ConnectionTest, FailedStatementsAreReportedInBothForms)
 {
     Query q(*ctx->connection());
-    const QString bad = QStringLiteral("SELECT * FROM no_such_table;");
+    const QString bad = u"SELECT * FROM no_such_table;"_s;
     EXPECT_FALSE(RunQuery(prompter, q, bad));
     ASSERT_EQ(prompter.messages.size(), 1);
     const QString text = prompter.messages[0];
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Error in Query: \r\r") + bad + QStringLiteral("\r\rSQL Return Message: \r\r")))
+    EXPECT_TRUE(text.startsWith(u"Error in Query: \r\r"_s + bad + u"\r\rSQL Return Message: \r\r"_s))
         << s(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("no_such_table"))) << s(text);
+    EXPECT_TRUE(text.contains(u"no_such_table"_s)) << s(text);
 
     EXPECT_FALSE(RunQueryShort(prompter, q, bad));
     ASSERT_EQ(prompter.messages.size(), 2);
-    EXPECT_EQ(s(prompter.messages[1]), s(QStringLiteral("Error in Query: \r\r") + bad));
-    EXPECT_TRUE(RunQuery(prompter, q, QStringLiteral("SELECT 1;")));
+    EXPECT_EQ(s(prompter.messages[1]), s(u"Error in Query: \r\r"_s + bad));
+    EXPECT_TRUE(RunQuery(prompter, q, u"SELECT 1;"_s));
 }
 
 TEST_F(ConnectionTest, StatementsAreCountedAcrossCopies)
 {
     ctx->counter()->reset();
     Query q(*ctx->connection());
-    q.exec(QStringLiteral("SELECT 1;"));
+    q.exec(u"SELECT 1;"_s);
     auto copy = ctx->openConnection();
     ASSERT_TRUE(copy);
     Query q2(*copy);
-    q2.exec(QStringLiteral("SELECT 2;"));
-    q2.exec(QStringLiteral("SELECT 3;"));
+    q2.exec(u"SELECT 2;"_s);
+    q2.exec(u"SELECT 3;"_s);
     EXPECT_EQ(ctx->counter()->count(), 3);
 }
 
@@ -144,9 +146,8 @@ TEST_F(ConnectionTest, UnreachableServerDoesNotConnect)
 
 TEST(SqlScript, SplitsOutsideQuotesAndComments)
 {
-    const QStringList parts = splitSqlScript(QStringLiteral(
-        "-- a comment; with a semicolon\nCREATE TABLE t (a TEXT);\nINSERT INTO t VALUES ('x;y'),('it\\'s;');\n"
-        "/* block; comment */ INSERT INTO t VALUES (\"q;\");\n# hash comment;\nSELECT 1"));
+    const QStringList parts = splitSqlScript(u"-- a comment; with a semicolon\nCREATE TABLE t (a TEXT);\nINSERT INTO t VALUES ('x;y'),('it\\'s;');\n"
+        "/* block; comment */ INSERT INTO t VALUES (\"q;\");\n# hash comment;\nSELECT 1"_s);
     ASSERT_EQ(parts.size(), 4);
     EXPECT_EQ(s(parts[0]), "CREATE TABLE t (a TEXT)");
     EXPECT_EQ(s(parts[1]), "INSERT INTO t VALUES ('x;y'),('it\\'s;')");
@@ -163,14 +164,14 @@ TEST_F(ConnectionTest, SchemaHasEveryTableInBindingOrder)
                                 "custom_fields_cz", "product_custom_fields", "jellemzok", "nagyraktarak",
                                 "exclusion_warehouse", "fieldnames"};
     for (const QString& t : tables)
-        EXPECT_EQ(s(db->scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema=DATABASE() AND table_name='%1';").arg(t))), "1") << s(t);
+        EXPECT_EQ(s(db->scalar(u"SELECT COUNT(*) FROM information_schema.tables WHERE table_schema=DATABASE() AND table_name='%1';"_s.arg(t))), "1") << s(t);
     Query q(*ctx->connection());
-    q.exec(QStringLiteral("SELECT * FROM laptop_adatbazis LIMIT 0;"));
+    q.exec(u"SELECT * FROM laptop_adatbazis LIMIT 0;"_s);
     ASSERT_EQ(q.fieldCount(), 42);
     EXPECT_EQ(s(q.columnNames()[26]), "3g");
     EXPECT_EQ(s(q.columnNames()[41]), "extra_mezo");
     // Running the schema again changes nothing.
-    db->exec(QStringLiteral("INSERT INTO taxes VALUES ('','hu','27');"));
+    db->exec(u"INSERT INTO taxes VALUES ('','hu','27');"_s);
     createMissingTables(*ctx->connection());
-    EXPECT_EQ(s(db->scalar(QStringLiteral("SELECT COUNT(*) FROM taxes;"))), "1");
+    EXPECT_EQ(s(db->scalar(u"SELECT COUNT(*) FROM taxes;"_s)), "1");
 }

@@ -1,4 +1,4 @@
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/db/connectionsettings.h"
 #include "support/qtprinters.h"
 
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace vornelda;
+using namespace Qt::StringLiterals;
 
 namespace {
 std::string s(const QString& q) { return q.toStdString(); }
@@ -48,29 +49,29 @@ TEST(Conventions, StringExtractTrimsOnlyTheLastPiece)
     for (const auto& c : cases)
         EXPECT_EQ(StringExtract(QString::fromUtf8(c.in), QLatin1Char('|')), c.out) << c.in;
     QStringList list{"old"};
-    StringExtract(QStringLiteral("k=v"), list, QLatin1Char('='));
+    StringExtract(u"k=v"_s, list, QLatin1Char('='));
     EXPECT_EQ(list, (QStringList{"k", "v"}));
 }
 
 TEST(Conventions, SmallTextRoutines)
 {
-    EXPECT_EQ(s(MagicQuotes(QStringLiteral("  it's here  "))), "it\"s here");
-    EXPECT_EQ(s(TrueOrFalse(QStringLiteral("yes"))), "1");
-    EXPECT_EQ(s(TrueOrFalse(QStringLiteral("Y"))), "1");
-    EXPECT_EQ(s(TrueOrFalse(QStringLiteral("no"))), "0");
+    EXPECT_EQ(s(MagicQuotes(u"  it's here  "_s)), "it\"s here");
+    EXPECT_EQ(s(TrueOrFalse(u"yes"_s)), "1");
+    EXPECT_EQ(s(TrueOrFalse(u"Y"_s)), "1");
+    EXPECT_EQ(s(TrueOrFalse(u"no"_s)), "0");
     EXPECT_EQ(s(TrueOrFalse(QString())), "0");
-    EXPECT_TRUE(StrToBool(QStringLiteral("1")));
-    EXPECT_FALSE(StrToBool(QStringLiteral("True")));
-    EXPECT_FALSE(StrToBool(QStringLiteral("0")));
+    EXPECT_TRUE(StrToBool(u"1"_s));
+    EXPECT_FALSE(StrToBool(u"True"_s));
+    EXPECT_FALSE(StrToBool(u"0"_s));
     EXPECT_EQ(s(BoolToStr(true)), "1");
     EXPECT_EQ(s(BoolToStr(false)), "0");
     EXPECT_EQ(s(GetOperandus(1)), "OR");
     EXPECT_EQ(s(GetOperandus(0)), "AND");
     EXPECT_EQ(s(GetOperandus(7)), "AND");
-    EXPECT_EQ(CountOccurences(QStringLiteral("ab"), QStringLiteral("abcabab")), 3);
-    EXPECT_EQ(CountOccurences(QStringLiteral("aa"), QStringLiteral("aaaa")), 2);
-    EXPECT_EQ(CountOccurences(QString(), QStringLiteral("abc")), 0);
-    EXPECT_EQ(CountOccurences(QStringLiteral("a"), QString()), 0);
+    EXPECT_EQ(CountOccurences(u"ab"_s, u"abcabab"_s), 3);
+    EXPECT_EQ(CountOccurences(u"aa"_s, u"aaaa"_s), 2);
+    EXPECT_EQ(CountOccurences(QString(), u"abc"_s), 0);
+    EXPECT_EQ(CountOccurences(u"a"_s, QString()), 0);
     EXPECT_EQ(ValidNumericChar(QLatin1Char('7')), QLatin1Char('7'));
     EXPECT_EQ(ValidNumericChar(QLatin1Char('.')), QLatin1Char('.'));
     EXPECT_EQ(ValidNumericChar(QLatin1Char(',')), QLatin1Char('.'));
@@ -81,53 +82,53 @@ TEST(Conventions, SmallTextRoutines)
 
 TEST(Conventions, SiteNamesAndAddresses)
 {
-    EXPECT_EQ(s(GetSiteName(QStringLiteral("hu"))), "solventra.hu");
-    EXPECT_EQ(s(GetSiteName(QStringLiteral("SK"))), "brenovia.sk");
-    EXPECT_EQ(s(GetSiteName(QStringLiteral("Cz"))), "calvetka.cz");
-    EXPECT_EQ(s(GetSiteName(QStringLiteral("de"))), "");
-    EXPECT_EQ(s(GetSiteURL(QStringLiteral("sk"))), "http://www.brenovia.sk");
-    EXPECT_EQ(GetSiteURL(QStringLiteral("SK")), GetSiteURL(QStringLiteral("sk")));
+    EXPECT_EQ(s(GetSiteName(u"hu"_s)), "solventra.hu");
+    EXPECT_EQ(s(GetSiteName(u"SK"_s)), "brenovia.sk");
+    EXPECT_EQ(s(GetSiteName(u"Cz"_s)), "calvetka.cz");
+    EXPECT_EQ(s(GetSiteName(u"de"_s)), "");
+    EXPECT_EQ(s(GetSiteURL(u"sk"_s)), "http://www.brenovia.sk");
+    EXPECT_EQ(GetSiteURL(u"SK"_s), GetSiteURL(u"sk"_s));
 }
 
 TEST(Conventions, FileVersionReadsTheEmbeddedResource)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("program"));
+    const QString path = dir.filePath(u"program"_s);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(1000, '\x7f') + QByteArray("\x01VNLD-VERSION-RESOURCE:1.2.3.45;") + QByteArray(50, 'z'));
     f.close();
     EXPECT_EQ(s(FileVersion(path)), "v1.2.3 build 45");
 
-    const QString none = dir.filePath(QStringLiteral("plain"));
+    const QString none = dir.filePath(u"plain"_s);
     QFile g(none);
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
     g.write("no resource here");
     g.close();
     EXPECT_EQ(s(FileVersion(none)), "");
-    EXPECT_EQ(s(FileVersion(dir.filePath(QStringLiteral("missing")))), "");
+    EXPECT_EQ(s(FileVersion(dir.filePath(u"missing"_s))), "");
 }
 
 TEST(Conventions, Caption)
 {
-    EXPECT_EQ(s(MainCaption(QStringLiteral("db.example"), QStringLiteral("shop"), QStringLiteral("v1.2.3 build 4"))),
+    EXPECT_EQ(s(MainCaption(u"db.example"_s, u"shop"_s, u"v1.2.3 build 4"_s)),
               "Vornelda - Connected: (Server: db.example | DB: shop) - Software Version: v1.2.3 build 4");
 }
 
 TEST(Switches, AnyLetterCaseAndSign)
 {
-    Switches a = parseSwitches({QStringLiteral("-override_db=test")});
+    Switches a = parseSwitches({u"-override_db=test"_s});
     EXPECT_TRUE(a.override_db);
     EXPECT_EQ(s(a.override_db_name), "test");
     EXPECT_FALSE(a.disable_filterupdate);
 
-    Switches b = parseSwitches({QStringLiteral("/DISABLE=FILTERUPDATE"), QStringLiteral("-OVERRIDE_DB=Other")});
+    Switches b = parseSwitches({u"/DISABLE=FILTERUPDATE"_s, u"-OVERRIDE_DB=Other"_s});
     EXPECT_TRUE(b.disable_filterupdate);
     EXPECT_TRUE(b.override_db);
     EXPECT_EQ(s(b.override_db_name), "Other");
 
-    Switches c = parseSwitches({QStringLiteral("-disable=somethingelse"), QStringLiteral("-override_db"),
-                                QStringLiteral("plain")});
+    Switches c = parseSwitches({u"-disable=somethingelse"_s, u"-override_db"_s,
+                                u"plain"_s});
     EXPECT_FALSE(c.disable_filterupdate);
     EXPECT_FALSE(c.override_db);
 }
@@ -136,7 +137,7 @@ TEST(ServerConf, ExactlyFiveLines)
 {
     QTemporaryDir dir;
     auto write = [&](const QByteArray& text) {
-        QFile f(dir.filePath(QStringLiteral("server.conf")));
+        QFile f(dir.filePath(u"server.conf"_s));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
     };
@@ -156,19 +157,19 @@ TEST(ServerConf, ExactlyFiveLines)
     EXPECT_EQ(s(five->password), "pw");
     EXPECT_EQ(s(five->database), "db");
 
-    auto overridden = readServerConf(dir.path(), parseSwitches({QStringLiteral("-override_db=test")}));
+    auto overridden = readServerConf(dir.path(), parseSwitches({u"-override_db=test"_s}));
     ASSERT_TRUE(overridden.has_value());
     EXPECT_EQ(s(overridden->database), "test");
 }
 
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 TEST(LetterCase, TestsFoldOnlyAsciiReplacementsFoldEverything)
 {
-    EXPECT_TRUE(containsIgnoreCaseAscii(QStringLiteral("Windows 8"), QStringLiteral("WINDOWS")));
-    EXPECT_FALSE(containsIgnoreCaseAscii(QStringLiteral("ÁRVÍZ"), QStringLiteral("árvíz")));
-    EXPECT_TRUE(equalsIgnoreCaseAscii(QStringLiteral("Core i5"), QStringLiteral("CORE I5")));
-    EXPECT_FALSE(equalsIgnoreCaseAscii(QStringLiteral("É"), QStringLiteral("é")));
+    EXPECT_TRUE(containsIgnoreCaseAscii(u"Windows 8"_s, u"WINDOWS"_s));
+    EXPECT_FALSE(containsIgnoreCaseAscii(u"ÁRVÍZ"_s, u"árvíz"_s));
+    EXPECT_TRUE(equalsIgnoreCaseAscii(u"Core i5"_s, u"CORE I5"_s));
+    EXPECT_FALSE(equalsIgnoreCaseAscii(u"É"_s, u"é"_s));
     const struct { const char* text; const char* before; const char* after; const char* result; } cases[] = {
         {"Core i5 CORE i7 core", "core ", "", "i5 i7 core"},
         {"ÁRVÍZ árvíz", "árvíz", "x", "x x"},
@@ -188,10 +189,10 @@ TEST(LetterCase, TestsFoldOnlyAsciiReplacementsFoldEverything)
 
 TEST(LetterCase, ReplacingSeveralPatternsInOnePass)
 {
-    const QList<std::pair<QString, QString>> tags = {{QStringLiteral("<p style=\"a\">"), QStringLiteral("<p id=\"x\">")},
-                                                     {QStringLiteral("<TD>"), QStringLiteral("<td class=\"c\">")},
-                                                     {QStringLiteral("<script>s</script>"), QString()}};
-    const QString text = QStringLiteral("<P STYLE=\"A\">one<td>two<Script>S</SCRIPT><b><p style=\"a\"");
+    const QList<std::pair<QString, QString>> tags = {{u"<p style=\"a\">"_s, u"<p id=\"x\">"_s},
+                                                     {u"<TD>"_s, u"<td class=\"c\">"_s},
+                                                     {u"<script>s</script>"_s, QString()}};
+    const QString text = u"<P STYLE=\"A\">one<td>two<Script>S</SCRIPT><b><p style=\"a\""_s;
     QString oneByOne = text;
     for (const auto& [before, after] : tags)
         oneByOne = replaceIgnoreCase(oneByOne, before, after);
@@ -200,22 +201,21 @@ TEST(LetterCase, ReplacingSeveralPatternsInOnePass)
     // Long patterns that share a beginning and differ late, met in other letter cases and
     // with a character that folds to an ASCII letter (U+017F folds to "s").
     const QList<std::pair<QString, QString>> cells = {
-        {QStringLiteral("<td style=\"border-left-width: 0px; border-bottom-width: 1px;\">"), QStringLiteral("<td id=\"a\">")},
-        {QStringLiteral("<td style=\"border-left-width: 1px; border-bottom-width: 1px;\">"), QStringLiteral("<td id=\"b\">")},
-        {QStringLiteral("<script>x</script>"), QString()}};
-    const QString cellsText = QStringLiteral(
-        "<td style=\"border-left-width: 1px; border-bottom-width: 1px;\">1</td>"
+        {u"<td style=\"border-left-width: 0px; border-bottom-width: 1px;\">"_s, u"<td id=\"a\">"_s},
+        {u"<td style=\"border-left-width: 1px; border-bottom-width: 1px;\">"_s, u"<td id=\"b\">"_s},
+        {u"<script>x</script>"_s, QString()}};
+    const QString cellsText = u"<td style=\"border-left-width: 1px; border-bottom-width: 1px;\">1</td>"
         "<TD STYLE=\"BORDER-LEFT-WIDTH: 0PX; BORDER-BOTTOM-WIDTH: 1PX;\">2</td>"
         "<td style=\"border-left-width: 1px; border-bottom-width: 2px;\">3</td>"
         "<td \u017Ftyle=\"border-left-width: 0px; border-bottom-width: 1px;\">4</td>"
-        "<\u017Fcript>x</script><td style=\"border-left-width: 0px;");
+        "<\u017Fcript>x</script><td style=\"border-left-width: 0px;"_s;
     QString cellsOneByOne = cellsText;
     for (const auto& [before, after] : cells)
         cellsOneByOne = replaceIgnoreCase(cellsOneByOne, before, after);
     EXPECT_EQ(replaceEachIgnoreCase(cellsText, cells), cellsOneByOne);
-    EXPECT_EQ(cellsOneByOne.count(QStringLiteral("<td id=")), 3) << cellsOneByOne.toStdString();
-    EXPECT_FALSE(cellsOneByOne.contains(QStringLiteral("cript"))) << cellsOneByOne.toStdString();
+    EXPECT_EQ(cellsOneByOne.count(u"<td id="_s), 3) << cellsOneByOne.toStdString();
+    EXPECT_FALSE(cellsOneByOne.contains(u"cript"_s)) << cellsOneByOne.toStdString();
     // Patterns without a common caseless first character are replaced one after the other.
-    EXPECT_EQ(replaceEachIgnoreCase(QStringLiteral("abcABC"), {{QStringLiteral("a"), QStringLiteral("x")}, {QStringLiteral("XB"), QStringLiteral("y")}}).toStdString(),
+    EXPECT_EQ(replaceEachIgnoreCase(u"abcABC"_s, {{u"a"_s, u"x"_s}, {u"XB"_s, u"y"_s}}).toStdString(),
               "ycyC");
 }

@@ -1,11 +1,13 @@
 // The demo catalogue that a local run loads on its first start (db/demo*.sql).
 
 #include "core/db/connection.h"
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "support/testdb.h"
 
 #include <QMap>
 #include <QSet>
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::test;
@@ -60,8 +62,8 @@ TEST_F(DemoTest, HasProductsOfThreeKinds)
 TEST_F(DemoTest, TaxesRatesAndMarginsForEverySite)
 {
     for (const char* site : {"hu", "sk", "cz"}) {
-        const QString tax = db->scalar(QStringLiteral("SELECT tax_value FROM taxes WHERE tax_country='%1' "
-                                                      "ORDER BY tax_id DESC LIMIT 1;").arg(site));
+        const QString tax = db->scalar(u"SELECT tax_value FROM taxes WHERE tax_country='%1' "
+                                                      "ORDER BY tax_id DESC LIMIT 1;"_s.arg(site));
         bool whole = false;
         tax.toInt(&whole);
         EXPECT_TRUE(whole) << site << ": " << s(tax);
@@ -70,16 +72,16 @@ TEST_F(DemoTest, TaxesRatesAndMarginsForEverySite)
     for (const QString& from : currencies) {
         for (const QString& to : currencies) {
             if (from != to) {
-                EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM exchange_rates WHERE er_from='%1' "
-                                               "AND er_to='%2';").arg(from, to)), 0)
+                EXPECT_GT(count(u"SELECT COUNT(*) FROM exchange_rates WHERE er_from='%1' "
+                                               "AND er_to='%2';"_s.arg(from, to)), 0)
                     << s(from) << "->" << s(to);
             }
         }
     }
     for (const char* from : {"SK", "HU", "DE"})
         for (const char* to : {"HU", "SK", "CZ"})
-            EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM profit_margins WHERE profit_from='%1' "
-                                           "AND profit_to='%2';").arg(from, to)), 0)
+            EXPECT_GT(count(u"SELECT COUNT(*) FROM profit_margins WHERE profit_from='%1' "
+                                           "AND profit_to='%2';"_s.arg(from, to)), 0)
                 << from << "->" << to;
 }
 
@@ -197,7 +199,7 @@ TEST_F(DemoTest, NameTextsAreInTheDictionary)
     ASSERT_GT(texts.size(), 10);
     for (const QString& text : texts)
         for (const char* language : {"HU", "SK", "CZ"})
-            EXPECT_FALSE(db->scalar(QStringLiteral("SELECT forditas FROM laptop_adatbazis_forditasok WHERE szocikk=")
+            EXPECT_FALSE(db->scalar(u"SELECT forditas FROM laptop_adatbazis_forditasok WHERE szocikk="_s
                                     + sqlQuote(text) + " AND language='" + language + "' ORDER BY id DESC LIMIT 1;")
                              .isEmpty())
                 << s(text) << " " << language;

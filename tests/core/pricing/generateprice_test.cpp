@@ -1,5 +1,5 @@
 // Gross prices of stored products against a real database.
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/pricing/pricedata.h"
 #include "pricefixture.h"
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda::test {
 
 // A database with price tables filled by the test, and short ways to add rows.
@@ -66,7 +68,7 @@ protected:
         return Generate_price_with_tax(*query, *ctx, id, site, previousNet, fixedAllowed);
     }
 
-    static QString shortError(const QString& sql) { return QStringLiteral("Error in Query: \r\r") + sql; }
+    static QString shortError(const QString& sql) { return u"Error in Query: \r\r"_s + sql; }
 
     std::unique_ptr<Query> query;
 };

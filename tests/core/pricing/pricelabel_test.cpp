@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 using vornelda::test::PriceTest;
 
 TEST(PriceLabel, Formats)
 {
     const QString euro(QChar(0x20AC));
-    const QString kc = QStringLiteral("K") + QChar(0x00E8);
+    const QString kc = u"K"_s + QChar(0x00E8);
     const struct { const char* site; const char* regular; const char* fixed; QString text; } cases[] = {
         {"hu", "123456", "119900", "123 456 Ft / 119 900 Ft"},
         {"HU", "190", "190", "190 Ft / 190 Ft"},
@@ -49,9 +51,9 @@ TEST(PriceLabel, WhenThePricesAreComputed)
             << static_cast<int>(c.event) << " lan " << c.lan;
 
     // The LAN is the office server's pair of addresses.
-    EXPECT_EQ(priceLabelStep(E::CellClicked, QStringLiteral("127.0.0.1"), true, true), S::Compute);
-    EXPECT_EQ(priceLabelStep(E::CellClicked, QStringLiteral("localhost"), true, true), S::Compute);
-    EXPECT_EQ(priceLabelStep(E::CellClicked, QStringLiteral("db.example.net"), true, true), S::ShowClickHere);
+    EXPECT_EQ(priceLabelStep(E::CellClicked, u"127.0.0.1"_s, true, true), S::Compute);
+    EXPECT_EQ(priceLabelStep(E::CellClicked, u"localhost"_s, true, true), S::Compute);
+    EXPECT_EQ(priceLabelStep(E::CellClicked, u"db.example.net"_s, true, true), S::ShowClickHere);
     EXPECT_EQ(priceLabelClickHereText(), "Click here to get price");
     EXPECT_EQ(priceLabelHint(), "Regular Price / Fix Price");
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 
 TEST(PriceRules, NinetyEnding)
@@ -38,26 +40,26 @@ TEST(PriceRules, RoundHalfEvenDecidesOnTheDecimalValue)
 
 TEST(PriceRules, PriceTextIsTheShortestDecimal)
 {
-    EXPECT_EQ(PriceToText(500.0 + 0.90, QLatin1Char('.')), QStringLiteral("500.9"));
-    EXPECT_EQ(PriceToText(500.0 + 0.90, QLatin1Char(',')), QStringLiteral("500,9"));
-    EXPECT_EQ(PriceToText(0.0 + 0.90, QLatin1Char('.')), QStringLiteral("0.9"));
-    EXPECT_EQ(PriceToText(123456.0, QLatin1Char('.')), QStringLiteral("123456"));
-    EXPECT_EQ(PriceToText(-0.0, QLatin1Char('.')), QStringLiteral("0"));
-    EXPECT_EQ(PriceToText(139.7, QLatin1Char('.')), QStringLiteral("139.7"));
+    EXPECT_EQ(PriceToText(500.0 + 0.90, QLatin1Char('.')), u"500.9"_s);
+    EXPECT_EQ(PriceToText(500.0 + 0.90, QLatin1Char(',')), u"500,9"_s);
+    EXPECT_EQ(PriceToText(0.0 + 0.90, QLatin1Char('.')), u"0.9"_s);
+    EXPECT_EQ(PriceToText(123456.0, QLatin1Char('.')), u"123456"_s);
+    EXPECT_EQ(PriceToText(-0.0, QLatin1Char('.')), u"0"_s);
+    EXPECT_EQ(PriceToText(139.7, QLatin1Char('.')), u"139.7"_s);
 }
 
 TEST(PriceRules, NumberConversion)
 {
-    EXPECT_EQ(ConvertNumber(QStringLiteral("1234.5"), QLatin1Char('.')), 1234.5);
-    EXPECT_EQ(ConvertNumber(QStringLiteral("1234,5"), QLatin1Char(',')), 1234.5);
-    EXPECT_EQ(ConvertNumber(QStringLiteral(" -7 "), QLatin1Char('.')), -7.0);
-    EXPECT_EQ(ConvertNumber(QStringLiteral(".5"), QLatin1Char('.')), 0.5);
+    EXPECT_EQ(ConvertNumber(u"1234.5"_s, QLatin1Char('.')), 1234.5);
+    EXPECT_EQ(ConvertNumber(u"1234,5"_s, QLatin1Char(',')), 1234.5);
+    EXPECT_EQ(ConvertNumber(u" -7 "_s, QLatin1Char('.')), -7.0);
+    EXPECT_EQ(ConvertNumber(u".5"_s, QLatin1Char('.')), 0.5);
     for (const char* bad : {"", "abc", "12abc", "1.2.3", "1,5", "inf", "nan", "1e999"})
         EXPECT_THROW(ConvertNumber(QString::fromLatin1(bad), QLatin1Char('.')), NumberConversionError) << bad;
-    EXPECT_THROW(ConvertNumber(QStringLiteral("1.5"), QLatin1Char(',')), NumberConversionError);
+    EXPECT_THROW(ConvertNumber(u"1.5"_s, QLatin1Char(',')), NumberConversionError);
 
-    EXPECT_EQ(ConvertWholeNumber(QStringLiteral("27")), 27);
-    EXPECT_EQ(ConvertWholeNumber(QStringLiteral("-3")), -3);
+    EXPECT_EQ(ConvertWholeNumber(u"27"_s), 27);
+    EXPECT_EQ(ConvertWholeNumber(u"-3"_s), -3);
     for (const char* bad : {"", "27.5", "27,0", "x", "99999999999"})
         EXPECT_THROW(ConvertWholeNumber(QString::fromLatin1(bad)), NumberConversionError) << bad;
 }
@@ -73,7 +75,7 @@ TEST(PriceRules, CurrencyOfCountry)
 
 TEST(PriceRules, CountryOfSupplierLastMatchWins)
 {
-    const QStringList german{QStringLiteral("rechnerhaus.de"), QStringLiteral("mobilwerk.de")};
+    const QStringList german{u"rechnerhaus.de"_s, u"mobilwerk.de"_s};
     const struct { const char* supplier; const char* country; const char* country2; } cases[] = {
         {"AGEM", "SK", "SK"},
         {"eD System s.r.o.", "SK", "SK"},
@@ -88,7 +90,7 @@ TEST(PriceRules, CountryOfSupplierLastMatchWins)
         {"Ásbis", "SK", ""},                // accented letters are compared exactly
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WarehouseCountry(QString::fromUtf8(c.supplier), german, QStringLiteral("SK")),
+        EXPECT_EQ(WarehouseCountry(QString::fromUtf8(c.supplier), german, u"SK"_s),
                   QString::fromLatin1(c.country))
             << c.supplier;
         EXPECT_EQ(WarehouseCountry(QString::fromUtf8(c.supplier), german, QString()), QString::fromLatin1(c.country2))
@@ -104,9 +106,9 @@ public:
     {
         return site == "hu" ? std::optional<QString>("1 234,50") : std::nullopt;
     }
-    std::optional<QString> tax(const QString&) override { return QStringLiteral("20"); }
+    std::optional<QString> tax(const QString&) override { return u"20"_s; }
     std::optional<QString> productCurrency(const QString&) override { return std::nullopt; }
-    std::optional<QString> exchangeRate(const QString&, const QString&) override { return QStringLiteral("1,5"); }
+    std::optional<QString> exchangeRate(const QString&, const QString&) override { return u"1,5"_s; }
     std::optional<QString> profitMargin(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> supplier(const QString&) override { return QString(); }
     std::optional<ProductPriceRow> productPrices(const QString&) override

@@ -1,7 +1,7 @@
 #include "core/shopexport/customfields.h"
-#include "core/shopexport/exportfile.h"
-#include "core/shopexport/productfields.h"
-#include "core/shopexport/sidetables.h"
+#include "core/export/exportfile.h"
+#include "core/export/productfields.h"
+#include "core/export/sidetables.h"
 #include "shopfixture.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "core/shopexport/customfields.h"
-#include "core/shopexport/exportfile.h"
+#include "core/export/exportfile.h"
 #include "core/shopexport/filters.h"
 #include "core/shopexport/pictures.h"
-#include "core/shopexport/productfields.h"
+#include "core/export/productfields.h"
 #include "shopfixture.h"
 
 #include <QDirIterator>

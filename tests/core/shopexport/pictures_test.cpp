@@ -1,6 +1,6 @@
-#include "core/shopexport/exportfile.h"
+#include "core/export/exportfile.h"
 #include "core/shopexport/pictures.h"
-#include "core/shopexport/productfields.h"
+#include "core/export/productfields.h"
 #include "shopfixture.h"
 
 using namespace vornelda;

@@ -1,12 +1,15 @@
-#include "core/db/conventions.h"
-#include "core/shopexport/exportcommands.h"
-#include "core/shopexport/exportfile.h"
+#include "core/base/conventions.h"
+#include "core/export/exportcommands.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportrun.h"
 #include "core/shopexport/productexport.h"
 #include "core/shopexport/shopgenerators.h"
 #include "core/text/description.h"
 #include "core/text/descriptionstyle.h"
 #include "core/text/dictionary.h"
 #include "shopfixture.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::test;
@@ -18,11 +21,11 @@ protected:
     void loadCatalogueWithTexts()
     {
         loadCatalogue();
-        db->loadFile(QStringLiteral(VORNELDA_SOURCE_DIR "/db/demo_descriptions.sql"));
-        db->loadFile(QStringLiteral(VORNELDA_SOURCE_DIR "/db/demo_export.sql"));
-        db->exec(QStringLiteral("INSERT INTO taxes VALUES ('', 'hu', '27'), ('', 'sk', '20'), ('', 'cz', '21');"
+        db->loadFile(QString::fromUtf8(VORNELDA_SOURCE_DIR "/db/demo_descriptions.sql"));
+        db->loadFile(QString::fromUtf8(VORNELDA_SOURCE_DIR "/db/demo_export.sql"));
+        db->exec(u"INSERT INTO taxes VALUES ('', 'hu', '27'), ('', 'sk', '20'), ('', 'cz', '21');"
                                 "INSERT INTO exchange_rates VALUES ('', 'EUR', 'HUF', '300'), ('', 'EUR', 'EUR', '1');"
-                                "UPDATE laptop_adatbazis SET nagyraktar='ATC|3', netto_darabar='400', uj_netto_darabar='400';"));
+                                "UPDATE laptop_adatbazis SET nagyraktar='ATC|3', netto_darabar='400', uj_netto_darabar='400';"_s);
     }
     // Writes products.csv (and the picture files) of the ids for a site.
     void exportSite(const QString& site, const QStringList& exportIds, ExportOptions options = {}, bool useCache = true)
@@ -33,8 +36,8 @@ protected:
     }
     QStringList lines(const QString& site)
     {
-        const QString text = QString::fromUtf8(readAll(siteFolder(site) + QStringLiteral("products.csv")));
-        QStringList l = text.split(QStringLiteral("\r\n"));
+        const QString text = QString::fromUtf8(readAll(siteFolder(site) + u"products.csv"_s));
+        QStringList l = text.split(u"\r\n"_s);
         EXPECT_EQ(l.takeLast(), QString()) << "every line ends with CR LF";
         return l;
     }
@@ -42,7 +45,7 @@ protected:
     static QStringList fields(const QString& line)
     {
         QString inner = line.mid(1, line.size() - 2);
-        return inner.split(QStringLiteral("~,~"));
+        return inner.split(u"~,~"_s);
     }
 };
 
@@ -51,27 +54,27 @@ protected:
 TEST_F(ProductExportTest, ReviewedProductFilesForHuAndSk)
 {
     loadCatalogueWithTexts();
-    for (const QString site : {QStringLiteral("hu"), QStringLiteral("sk")}) {
+    for (const QString site : {u"hu"_s, u"sk"_s}) {
         exportSite(site, ids);
-        expectGolden(site, QStringLiteral("products.csv"));
+        expectGolden(site, u"products.csv"_s);
     }
 }
 
 TEST_F(ProductExportTest, LinesFieldsAndFileForm)
 {
     loadCatalogueWithTexts();
-    exportSite(QStringLiteral("hu"), ids);
-    const QByteArray bytes = readAll(siteFolder(QStringLiteral("hu")) + QStringLiteral("products.csv"));
+    exportSite(u"hu"_s, ids);
+    const QByteArray bytes = readAll(siteFolder(u"hu"_s) + u"products.csv"_s);
     EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
-    const QStringList l = lines(QStringLiteral("hu"));
+    const QStringList l = lines(u"hu"_s);
     ASSERT_EQ(l.size(), 4) << "three ids give a header and three lines";
     EXPECT_EQ(l[0].toStdString(),
               "~product_sku~,~category_path~,~name~,~product_s_desc~,~product_desc~,~price_with_tax~,~product_tax~,"
               "~product_full_image~,~product_thumb_image~,~product_publish~,~product_special~,~slug~,~metadesc~,"
               "~customtitle~,~product_discount_id~,~shopper_group_name_price~");
     // "," and "~" inside a field are written unchanged.
-    EXPECT_TRUE(l[3].startsWith(QStringLiteral("~11202/Quenar, Ltd.~,"))) << l[3].toStdString();
-    EXPECT_TRUE(l[3].contains(QStringLiteral("~QUENAR, LTD.-Q15~X-2-01-solventra.hu.jpg~"))) << l[3].toStdString();
+    EXPECT_TRUE(l[3].startsWith(u"~11202/Quenar, Ltd.~,"_s)) << l[3].toStdString();
+    EXPECT_TRUE(l[3].contains(u"~QUENAR, LTD.-Q15~X-2-01-solventra.hu.jpg~"_s)) << l[3].toStdString();
     const QStringList f = fields(l[1]);
     ASSERT_EQ(f.size(), 16);
     EXPECT_EQ(f[0].toStdString(), "11200/Norvik");
@@ -82,10 +85,10 @@ TEST_F(ProductExportTest, LinesFieldsAndFileForm)
     EXPECT_EQ(f[10].toStdString(), "N");
     EXPECT_EQ(f[14].toStdString(), "43");
     EXPECT_EQ(f[15].toStdString(), "*");
-    EXPECT_TRUE(f[12].startsWith(f[2] + QStringLiteral(" Laptop üzletünkben megvásárolható.")));
-    EXPECT_EQ(f[13], f[2] + QStringLiteral(" | SOLVENTRA laptop bolt és webáruház"));
+    EXPECT_TRUE(f[12].startsWith(f[2] + u" Laptop üzletünkben megvásárolható."_s));
+    EXPECT_EQ(f[13], f[2] + u" | SOLVENTRA laptop bolt és webáruház"_s);
     // Toggle script ticked: the shop's style sheet classes and no script.
-    EXPECT_TRUE(f[4].contains(QStringLiteral("<p id=\"item_detail_text\">")));
+    EXPECT_TRUE(f[4].contains(u"<p id=\"item_detail_text\">"_s));
     EXPECT_FALSE(f[4].contains(toggleScript()));
 }
 
@@ -94,13 +97,13 @@ TEST_F(ProductExportTest, ToggleScriptUntickedKeepsTheDescription)
     loadCatalogueWithTexts();
     ExportOptions options;
     options.appendToggleScript = false;
-    exportSite(QStringLiteral("hu"), {ids[0]}, options);
-    const QStringList f = fields(lines(QStringLiteral("hu"))[1]);
+    exportSite(u"hu"_s, {ids[0]}, options);
+    const QStringList f = fields(lines(u"hu"_s)[1]);
     ExportRun run(*ctx, *ctx->connection(), options, {ids[0]});
     run.dictionary().setPolicy(UntranslatedPolicy::UseSource);
-    EXPECT_EQ(f[4], GenerateLeiras(run, ids[0], QStringLiteral("hu")));
-    EXPECT_FALSE(f[4].contains(QStringLiteral("item_detail_text")));
-    EXPECT_EQ(ReplaceDescriptionStyles(QStringLiteral("<P STYLE=\"font-size: 12px; line-height: 15px; margin-left: 5px; font-family: 'Federo', Arial, sans-serif;\">x")).toStdString(),
+    EXPECT_EQ(f[4], GenerateLeiras(run, ids[0], u"hu"_s));
+    EXPECT_FALSE(f[4].contains(u"item_detail_text"_s));
+    EXPECT_EQ(ReplaceDescriptionStyles(u"<P STYLE=\"font-size: 12px; line-height: 15px; margin-left: 5px; font-family: 'Federo', Arial, sans-serif;\">x"_s).toStdString(),
               "<p id=\"item_detail_text\">x");
 }
 
@@ -127,10 +130,10 @@ TEST_F(ProductExportTest, Slugs)
     const QString bad = addProduct({{"sorszam", "12 34"}, {"gyarto", "X"}});
     ExportRun run(*ctx, *ctx->connection(), ExportOptions{}, slugIds);
     for (int i = 0; i < int(std::size(cases)); ++i)
-        EXPECT_EQ(Generate_slug(run, slugIds[i], QStringLiteral("hu")).toStdString(), cases[i].slug) << cases[i].sorszam;
-    EXPECT_EQ(Generate_slug(run, bad, QStringLiteral("hu")).toStdString(), "");
+        EXPECT_EQ(Generate_slug(run, slugIds[i], u"hu"_s).toStdString(), cases[i].slug) << cases[i].sorszam;
+    EXPECT_EQ(Generate_slug(run, bad, u"hu"_s).toStdString(), "");
     EXPECT_EQ(prompter.messages,
-              QStringList{QStringLiteral("Error in Query: \r\rSELECT sorszam, gyarto, nev, tipusmegnevezes FROM laptop_adatbazis WHERE id='%1';\r\r").arg(bad)});
+              QStringList{u"Error in Query: \r\rSELECT sorszam, gyarto, nev, tipusmegnevezes FROM laptop_adatbazis WHERE id='%1';\r\r"_s.arg(bad)});
 }
 
 TEST_F(ProductExportTest, CachedRunWritesTheSameFilesAsStatementPerField)
@@ -142,7 +145,7 @@ TEST_F(ProductExportTest, CachedRunWritesTheSameFilesAsStatementPerField)
         prompter.messages.clear();
         ExportRun run(*ctx, *ctx->connection(), ExportOptions{}, ids, cached == 1);
         run.dictionary().setPolicy(UntranslatedPolicy::UseSource);
-        for (const QString site : {QStringLiteral("hu"), QStringLiteral("sk")}) {
+        for (const QString site : {u"hu"_s, u"sk"_s}) {
             ensureExportFolder(ctx->applicationpath, site);
             run.prepare(ids);
             Generate_EXPORT(run, ids, site);
@@ -159,11 +162,11 @@ TEST_F(ProductExportTest, CachedRunWritesTheSameFilesAsStatementPerField)
 
 TEST_F(ProductExportTest, ExportAllItemsPutsEveryChunkIntoTheFiles)
 {
-    QString sql = QStringLiteral("INSERT INTO laptop_adatbazis (id, sorszam, gyarto, nev, published) VALUES ");
+    QString sql = u"INSERT INTO laptop_adatbazis (id, sorszam, gyarto, nev, published) VALUES "_s;
     for (int i = 1; i <= 2050; ++i)
-        sql += (i > 1 ? QStringLiteral(",") : QString()) + QStringLiteral("('', '%1', 'Norvik', 'N%1', '1')").arg(20000 + i);
+        sql += (i > 1 ? u","_s : QString()) + u"('', '%1', 'Norvik', 'N%1', '1')"_s.arg(20000 + i);
     db->exec(sql + QLatin1Char(';'));
-    db->exec(QStringLiteral("INSERT INTO a_betu VALUES ('', '1');"));
+    db->exec(u"INSERT INTO a_betu VALUES ('', '1');"_s);
     ExportOptions options;
     options.shopSk = false;
     options.exportFilters = false;
@@ -173,10 +176,10 @@ TEST_F(ProductExportTest, ExportAllItemsPutsEveryChunkIntoTheFiles)
     ExportCommandHooks hooks;
     hooks.untranslated = UntranslatedPolicy::UseSource;
     EXPECT_TRUE(RunExportCommand(*ctx, ExportCommand::AllItems, options, {}, generators, hooks));
-    const QStringList l = lines(QStringLiteral("hu"));
+    const QStringList l = lines(u"hu"_s);
     ASSERT_EQ(l.size(), 2051);
-    EXPECT_TRUE(l[1].startsWith(QStringLiteral("~22050/Norvik~")));
-    EXPECT_TRUE(l[2050].startsWith(QStringLiteral("~20001/Norvik~")));
-    const QString pictures = QString::fromUtf8(readAll(siteFolder(QStringLiteral("hu")) + QStringLiteral("pictures04.csv")));
-    EXPECT_EQ(pictures.count(QStringLiteral("\r\n")), 2051);
+    EXPECT_TRUE(l[1].startsWith(u"~22050/Norvik~"_s));
+    EXPECT_TRUE(l[2050].startsWith(u"~20001/Norvik~"_s));
+    const QString pictures = QString::fromUtf8(readAll(siteFolder(u"hu"_s) + u"pictures04.csv"_s));
+    EXPECT_EQ(pictures.count(u"\r\n"_s), 2051);
 }

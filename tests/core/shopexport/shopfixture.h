@@ -6,7 +6,7 @@
 // need. Helpers to run a generator into a folder and to compare with the reviewed files.
 
 #include "core/db/connection.h"
-#include "core/shopexport/exportrun.h"
+#include "core/export/exportrun.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda::test {
 
@@ -143,7 +145,7 @@ protected:
 
         // URL segments of the picture descriptions, for both shops. The dictionary matches
         // texts ignoring case, so "laptop" also answers the product type "Laptop".
-        for (const QString& language : {QStringLiteral("HU"), QStringLiteral("SK")}) {
+        for (const QString& language : {u"HU"_s, u"SK"_s}) {
             const bool sk = language == "SK";
             translation("laptop", language, sk ? "Notebooky" : "laptop");
             translation("tablet", language, sk ? "Tablety" : "tablet");
@@ -190,7 +192,7 @@ protected:
     // With VORNELDA_UPDATE_GOLDEN set the reviewed file is written instead (to be reviewed).
     void expectGolden(const QString& site, const QString& file)
     {
-        const QString golden = QStringLiteral(VORNELDA_TEST_DATA_DIR "/shopexport/") + site + "/" + file;
+        const QString golden = QString::fromUtf8(VORNELDA_TEST_DATA_DIR "/shopexport/") + site + "/" + file;
         const QByteArray actual = readAll(siteFolder(site) + file);
         if (qEnvironmentVariableIsSet("VORNELDA_UPDATE_GOLDEN")) {
             QDir().mkpath(QFileInfo(golden).path());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 
 namespace {
@@ -54,21 +56,21 @@ TEST(SpecFormat, StrictIntegerReading)
     };
     for (const auto& c : cases)
         EXPECT_EQ(tryReadInt64(QString::fromUtf8(c.text)), c.value) << c.text;
-    EXPECT_EQ(specInt(QStringLiteral("2147483647")), 2147483647);
-    EXPECT_THROW(specInt(QStringLiteral("2147483648")), SpecFormatError);
+    EXPECT_EQ(specInt(u"2147483647"_s), 2147483647);
+    EXPECT_THROW(specInt(u"2147483648"_s), SpecFormatError);
     try {
-        specInt(QStringLiteral("abc"));
+        specInt(u"abc"_s);
         FAIL();
     } catch (const SpecFormatError& e) {
         EXPECT_EQ(e.kind(), SpecFormatError::Kind::Conversion);
-        EXPECT_EQ(e.message(), QStringLiteral("'abc' is not a valid integer value"));
+        EXPECT_EQ(e.message(), u"'abc' is not a valid integer value"_s);
     }
     try {
-        specItem(QStringList{QStringLiteral("a")}, 3);
+        specItem(QStringList{u"a"_s}, 3);
         FAIL();
     } catch (const SpecFormatError& e) {
         EXPECT_EQ(e.kind(), SpecFormatError::Kind::Index);
-        EXPECT_EQ(e.message(), QStringLiteral("List index out of bounds (3)"));
+        EXPECT_EQ(e.message(), u"List index out of bounds (3)"_s);
     }
 }
 
@@ -90,7 +92,7 @@ TEST(Renderings, Processor)
         {"   ", ""},
     });
     // a count without clock opens an empty group
-    EXPECT_EQ(Build_Processzor(QStringLiteral("||||0|")), QStringLiteral("()"));
+    EXPECT_EQ(Build_Processzor(u"||||0|"_s), u"()"_s);
     EXPECT_EQ(failureOf(Build_Processzor, "Intel Core i5"), SpecFormatError::Kind::Index);
     EXPECT_EQ(failureOf(Build_Processzor, "Intel|Core|2GHz|||"), std::nullopt);
 }
@@ -184,18 +186,18 @@ TEST(Renderings, ColumnChoosesTheRendering)
         const char* spec;
         std::optional<QString> readable;
     } cases[] = {
-        {"processzor", "Intel|Atom N570||||", QStringLiteral("Intel Atom N570 ")},
-        {"kijelzo", "15.6|HD|1366x768|1|0|0|", QStringLiteral("15.6 HD (1366x768) LED")},
-        {"memoria", "4GB|DDR3|", QStringLiteral("4GB DDR3")},
-        {"merevlemez", "1|1 TB|HDD||1", QStringLiteral("1 TB HDD")},
-        {"grafikus_kartya", "1||Integ.||||1", QStringLiteral(" Integ.")},
-        {"akkumulator", "6 cell|3 óra", QStringLiteral("6 cell+3 óra")},
-        {"3g", "1|HSPA|1", QStringLiteral("HSPA")},
-        {"billentyuzet", "1|magyar|1", QStringLiteral("magyar")},
-        {"operacios_rendszer", "1|1|Windows 7|1", QStringLiteral("Windows 7")},
-        {"tobbletnyeresegek", "1|2|3", QStringLiteral("1|2|3")},
-        {"gyarto", "Asus", QStringLiteral("Asus")},
-        {"published", "1", QStringLiteral("1")},
+        {"processzor", "Intel|Atom N570||||", u"Intel Atom N570 "_s},
+        {"kijelzo", "15.6|HD|1366x768|1|0|0|", u"15.6 HD (1366x768) LED"_s},
+        {"memoria", "4GB|DDR3|", u"4GB DDR3"_s},
+        {"merevlemez", "1|1 TB|HDD||1", u"1 TB HDD"_s},
+        {"grafikus_kartya", "1||Integ.||||1", u" Integ."_s},
+        {"akkumulator", "6 cell|3 óra", u"6 cell+3 óra"_s},
+        {"3g", "1|HSPA|1", u"HSPA"_s},
+        {"billentyuzet", "1|magyar|1", u"magyar"_s},
+        {"operacios_rendszer", "1|1|Windows 7|1", u"Windows 7"_s},
+        {"tobbletnyeresegek", "1|2|3", u"1|2|3"_s},
+        {"gyarto", "Asus", u"Asus"_s},
+        {"published", "1", u"1"_s},
         {"nagyraktar", "ED System|2", std::nullopt},
         {"Processzor", "x", std::nullopt}, // names are exact
         {"a_betu", "12", std::nullopt},
@@ -207,14 +209,14 @@ TEST(Renderings, ColumnChoosesTheRendering)
 TEST(Renderings, MakeListReadableShowsWhatItCannotRender)
 {
     test::ScriptedPrompter prompter;
-    const QStringList stored = {QStringLiteral("||||0|"), QStringLiteral("1|500 GB|SATA||1"),
-                                QStringLiteral("500GB SATA"), QStringLiteral("1|500 GB|SATA||1"),
-                                QStringLiteral("1|128 GB|SSD")};
-    EXPECT_EQ(MakeListReadable(stored, QStringLiteral("merevlemez"), prompter),
-              (QStringList{QString(), QStringLiteral("500 GB SATA"), QStringLiteral("500 GB SATA")}));
-    EXPECT_EQ(prompter.messages, (QStringList{QStringLiteral("500GB SATA"), QStringLiteral("1|128 GB|SSD")}));
+    const QStringList stored = {u"||||0|"_s, u"1|500 GB|SATA||1"_s,
+                                u"500GB SATA"_s, u"1|500 GB|SATA||1"_s,
+                                u"1|128 GB|SSD"_s};
+    EXPECT_EQ(MakeListReadable(stored, u"merevlemez"_s, prompter),
+              (QStringList{QString(), u"500 GB SATA"_s, u"500 GB SATA"_s}));
+    EXPECT_EQ(prompter.messages, (QStringList{u"500GB SATA"_s, u"1|128 GB|SSD"_s}));
 
-    EXPECT_EQ(MakeListReadable({QStringLiteral("a|b")}, QStringLiteral("gyarto"), prompter), QStringList{"a|b"});
-    EXPECT_TRUE(MakeListReadable({QStringLiteral("ED System|2")}, QStringLiteral("nagyraktar"), prompter).isEmpty());
+    EXPECT_EQ(MakeListReadable({u"a|b"_s}, u"gyarto"_s, prompter), QStringList{"a|b"});
+    EXPECT_TRUE(MakeListReadable({u"ED System|2"_s}, u"nagyraktar"_s, prompter).isEmpty());
     EXPECT_EQ(prompter.messages.size(), 2);
 }

@@ -1,6 +1,6 @@
 // Generated texts through every template and rendering: nothing may crash, hang or fail
 // other than with SpecFormatError. Needs no database.
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 #include "core/specs/columnconversion.h"
 #include "core/specs/renderings.h"
 #include "core/specs/specformat.h"
@@ -10,6 +10,8 @@
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 
@@ -78,9 +80,9 @@ std::vector<std::pair<QString, Render>> templateAll(const QString& text, const W
     specs.emplace_back(Template_Kijelzo(text), Build_Kijelzo);
     specs.emplace_back(Template_Memory(text), Build_Memory);
     specs.emplace_back(Template_Merevlemez(text), Build_Merevlemez);
-    specs.emplace_back(QStringLiteral("1") + Merevl(text), Build_Merevlemez);
+    specs.emplace_back(u"1"_s + Merevl(text), Build_Merevlemez);
     specs.emplace_back(Template_GCard(text), build_GCard);
-    specs.emplace_back(QStringLiteral("1") + GCard(text), build_GCard);
+    specs.emplace_back(u"1"_s + GCard(text), build_GCard);
     specs.emplace_back(GetGCardTipus(text), nullptr);
     specs.emplace_back(Template_Akkumulator(text), Build_Akkumulator);
     specs.emplace_back(Template_Nagyraktar(keywords, text), nullptr);
@@ -105,8 +107,8 @@ void renderEach(const std::vector<std::pair<QString, Render>>& specs)
 TEST(SpecsFuzz, GeneratedTextsThroughTemplatesAndRenderings)
 {
     QRandomGenerator random(20240611);
-    const WarehouseKeywords keywords({{QStringLiteral("agem"), QStringLiteral("Agem.sk|1")},
-                                      {QStringLiteral("alza.sk"), QStringLiteral("Alza|15")}});
+    const WarehouseKeywords keywords({{u"agem"_s, u"Agem.sk|1"_s},
+                                      {u"alza.sk"_s, u"Alza|15"_s}});
     for (int i = 0; i < 6000; ++i) {
         const QString text = generateText(random);
         SCOPED_TRACE(text.toStdString());
@@ -154,10 +156,10 @@ TEST(SpecsFuzz, LongTexts)
     QString text;
     while (text.size() < 15000)
         text += pieces[static_cast<int>(random.bounded(static_cast<int>(pieces.size())))];
-    const QStringList texts = {text, QString(20000, QLatin1Char(' ')) + QStringLiteral("x"), QString(20000, QLatin1Char('|')),
+    const QStringList texts = {text, QString(20000, QLatin1Char(' ')) + u"x"_s, QString(20000, QLatin1Char('|')),
                                QString(20000, QLatin1Char('^')), QString(10000, QLatin1Char('+')),
-                               QStringLiteral("Intel (") + QString(10000, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String(", ")) + QStringLiteral("ghz ghz)"),
-                               QStringLiteral("nVidia GeForce ") + QString(20000, QLatin1Char(' ')) + QStringLiteral("1GB")};
+                               u"Intel ("_s + QString(10000, QLatin1Char(',')).replace(QLatin1String(","), QLatin1String(", ")) + u"ghz ghz)"_s,
+                               u"nVidia GeForce "_s + QString(20000, QLatin1Char(' ')) + u"1GB"_s};
     const WarehouseKeywords none;
     for (const QString& t : texts) {
         const auto specs = templateAll(t, none);

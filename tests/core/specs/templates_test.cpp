@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace vornelda;
 
 namespace {
@@ -28,39 +30,39 @@ void expectTemplate(F templ, std::initializer_list<Case> cases)
 
 TEST(SpecTextHelpers, RemoveAndAdd)
 {
-    EXPECT_EQ(IfExistsRemove(QStringLiteral("aXbxc"), QStringLiteral("x")), QStringLiteral("abc"));
+    EXPECT_EQ(IfExistsRemove(u"aXbxc"_s, u"x"_s), u"abc"_s);
     // removals ignore the case of every letter
-    EXPECT_EQ(IfExistsRemove(QStringLiteral("ÁRVÍZ-árvíz"), QStringLiteral("árvíz")), QStringLiteral("-"));
-    EXPECT_EQ(RemoveAfter(QStringLiteral("abc DEF def"), QStringLiteral("def")), QStringLiteral("abc "));
-    EXPECT_EQ(RemoveAfterLast(QStringLiteral("abc DEF def"), QStringLiteral("DEF")), QStringLiteral("abc DEF "));
-    EXPECT_EQ(RemoveBefore(QStringLiteral("nVidia GeForce GT"), QStringLiteral("geforce")), QStringLiteral(" GT"));
+    EXPECT_EQ(IfExistsRemove(u"ÁRVÍZ-árvíz"_s, u"árvíz"_s), u"-"_s);
+    EXPECT_EQ(RemoveAfter(u"abc DEF def"_s, u"def"_s), u"abc "_s);
+    EXPECT_EQ(RemoveAfterLast(u"abc DEF def"_s, u"DEF"_s), u"abc DEF "_s);
+    EXPECT_EQ(RemoveBefore(u"nVidia GeForce GT"_s, u"geforce"_s), u" GT"_s);
     for (auto f : {RemoveAfter, RemoveAfterLast, RemoveBefore}) {
-        EXPECT_EQ(f(QStringLiteral("abc"), QStringLiteral("x")), QStringLiteral("abc"));
-        EXPECT_EQ(f(QStringLiteral("abc"), QString()), QStringLiteral("abc"));
+        EXPECT_EQ(f(u"abc"_s, u"x"_s), u"abc"_s);
+        EXPECT_EQ(f(u"abc"_s, QString()), u"abc"_s);
         // finding a word folds only a-z: an accented capital is another letter
-        EXPECT_EQ(f(QStringLiteral("xÉy"), QStringLiteral("é")), QStringLiteral("xÉy"));
+        EXPECT_EQ(f(u"xÉy"_s, u"é"_s), u"xÉy"_s);
     }
-    EXPECT_EQ(AddToTipus(QString(), QStringLiteral("SSD")), QStringLiteral("SSD"));
-    EXPECT_EQ(AddToTipus(QStringLiteral("SATA"), QStringLiteral("SSD")), QStringLiteral("SATA SSD"));
-    EXPECT_EQ(AddToEgyeb(QStringLiteral("IPS"), QStringLiteral("TFT")), QStringLiteral("IPS TFT"));
-    EXPECT_EQ(Remove_Standard_Items(QStringLiteral("; Van: - Bluetooth")), QStringLiteral("Bluetooth"));
-    EXPECT_EQ(Remove_Standard_Items(QStringLiteral("Advanced")), QStringLiteral("Adced"));
+    EXPECT_EQ(AddToTipus(QString(), u"SSD"_s), u"SSD"_s);
+    EXPECT_EQ(AddToTipus(u"SATA"_s, u"SSD"_s), u"SATA SSD"_s);
+    EXPECT_EQ(AddToEgyeb(u"IPS"_s, u"TFT"_s), u"IPS TFT"_s);
+    EXPECT_EQ(Remove_Standard_Items(u"; Van: - Bluetooth"_s), u"Bluetooth"_s);
+    EXPECT_EQ(Remove_Standard_Items(u"Advanced"_s), u"Adced"_s);
 }
 
 TEST(SpecTextHelpers, EnterElemAsksUntilAnswered)
 {
     test::ScriptedPrompter prompter;
     prompter.answerText(QString());
-    prompter.answerText(QStringLiteral("Új kategória"));
-    EXPECT_EQ(EnterElem(prompter, QStringLiteral("Laptop")), QStringLiteral("Új kategória"));
+    prompter.answerText(u"Új kategória"_s);
+    EXPECT_EQ(EnterElem(prompter, u"Laptop"_s), u"Új kategória"_s);
     ASSERT_EQ(prompter.textPrompts.size(), 2u);
-    EXPECT_EQ(prompter.textPrompts[0].caption, QStringLiteral("Új hozzáadása"));
+    EXPECT_EQ(prompter.textPrompts[0].caption, u"Új hozzáadása"_s);
     EXPECT_EQ(prompter.textPrompts[0].prompt,
-              QStringLiteral("Add meg a nevet, amennyiben nem szeretnél újat megadni írd be az \"exit\" szót "
-                             "idézõjelek nélkül: "));
-    EXPECT_EQ(prompter.textPrompts[1].defaultValue, QStringLiteral("Laptop"));
+              u"Add meg a nevet, amennyiben nem szeretnél újat megadni írd be az \"exit\" szót "
+                             "idézõjelek nélkül: "_s);
+    EXPECT_EQ(prompter.textPrompts[1].defaultValue, u"Laptop"_s);
 
-    prompter.answerText(QStringLiteral("EXIT"));
+    prompter.answerText(u"EXIT"_s);
     EXPECT_EQ(EnterElem(prompter, QString()), QString());
     // Cancel ends the question instead of asking again
     prompter.answerCancel();
@@ -177,9 +179,9 @@ TEST(Templates, HardDisk)
         {"ext. 1TB USB HDD", "1|ex|ext.  HDD||1"},
         {"500GB SATA + ", "1|500 GB|SATA||1^2||||"},
     });
-    EXPECT_EQ(Merevl(QString()), QStringLiteral("||||"));
-    EXPECT_EQ(Merevl(QStringLiteral("24GB mSATA Cache SSD Cache Intel")),
-              QStringLiteral("|24 GB|mSATA Cache SSD Cache Intel||1"));
+    EXPECT_EQ(Merevl(QString()), u"||||"_s);
+    EXPECT_EQ(Merevl(u"24GB mSATA Cache SSD Cache Intel"_s),
+              u"|24 GB|mSATA Cache SSD Cache Intel||1"_s);
 }
 
 TEST(Templates, Display)
@@ -262,9 +264,9 @@ TEST(Templates, GraphicsCard)
 
 TEST(Templates, Warehouse)
 {
-    const WarehouseKeywords keywords({{QStringLiteral("edsystem"), QStringLiteral("ED System|2")},
-                                      {QStringLiteral("alza.sk"), QStringLiteral("Alza|15")},
-                                      {QStringLiteral("ramiris"), QStringLiteral("Ramiris|7")}});
+    const WarehouseKeywords keywords({{u"edsystem"_s, u"ED System|2"_s},
+                                      {u"alza.sk"_s, u"Alza|15"_s},
+                                      {u"ramiris"_s, u"Ramiris|7"_s}});
     expectTemplate([&](const QString& t) { return Template_Nagyraktar(keywords, t); },
                    {
                        {"EDSYSTEM price list", "ED System|2"},
@@ -303,8 +305,8 @@ TEST(Templates, ColumnSaveRules)
     for (const auto& c : cases)
         EXPECT_EQ(SaveValueOfColumn(QString::fromUtf8(c.column), QString::fromUtf8(c.text)), QString::fromUtf8(c.stored))
             << c.column;
-    EXPECT_THROW(SaveValueOfColumn(QStringLiteral("nincs_ilyen"), QString()), std::invalid_argument);
-    EXPECT_FALSE(saveRuleOfColumn(QStringLiteral("a_betu")));
+    EXPECT_THROW(SaveValueOfColumn(u"nincs_ilyen"_s, QString()), std::invalid_argument);
+    EXPECT_FALSE(saveRuleOfColumn(u"a_betu"_s));
 
     const struct {
         const char* column;
@@ -318,9 +320,9 @@ TEST(Templates, ColumnSaveRules)
         EXPECT_EQ(rule->conversion, SaveConversion::Feature) << k.column;
         EXPECT_EQ(rule->argument, k.kind) << k.column;
     }
-    EXPECT_EQ(saveRuleOfColumn(QStringLiteral("usb"))->argument, 0);
-    EXPECT_EQ(saveRuleOfColumn(QStringLiteral("webkamera"))->argument, 1);
-    EXPECT_EQ(saveRuleOfColumn(QStringLiteral("operacios_rendszer"))->argument, 2);
+    EXPECT_EQ(saveRuleOfColumn(u"usb"_s)->argument, 0);
+    EXPECT_EQ(saveRuleOfColumn(u"webkamera"_s)->argument, 1);
+    EXPECT_EQ(saveRuleOfColumn(u"operacios_rendszer"_s)->argument, 2);
 }
 
 TEST(Templates, RenderingThenTemplateGivesTheSpecTextBack)

@@ -1,8 +1,10 @@
-#include "core/catalog/productsource.h"
+#include "core/db/productsource.h"
 #include "core/db/connection.h"
 #include "core/text/dictionary.h"
 #include "core/text/productname.h"
 #include "support/testdb.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::test;
@@ -15,7 +17,7 @@ TEST(DemoNames, NeedNoPromptInAnyShop)
     db.loadDemo();
     QStringList ids;
     Query q(db.connection());
-    q.exec(QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id;"));
+    q.exec(u"SELECT id FROM laptop_adatbazis ORDER BY id;"_s);
     for (q.first(); !q.eof(); q.next())
         ids << q.value(0);
     ASSERT_GE(ids.size(), 50);

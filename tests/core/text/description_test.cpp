@@ -1,6 +1,8 @@
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "core/text/description.h"
 #include "descriptionfixture.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::test;
@@ -14,64 +16,64 @@ QString icon(const char* image, const char* keyword)
 
 QString report(const QString& sql)
 {
-    return shortQueryErrorText(sql) + QStringLiteral("\r\r");
+    return shortQueryErrorText(sql) + u"\r\r"_s;
 }
 
 QString open(const char* site)
 {
-    return GetVar(QStringLiteral("megnevezes_szoveg"), QString::fromLatin1(site));
+    return GetVar(u"megnevezes_szoveg"_s, QString::fromLatin1(site));
 }
 QString middle(const char* site)
 {
-    return GetVar(QStringLiteral("megnevezes_leiras"), QString::fromLatin1(site));
+    return GetVar(u"megnevezes_leiras"_s, QString::fromLatin1(site));
 }
 QString close(const char* site)
 {
-    return GetVar(QStringLiteral("leiras_szoveg"), QString::fromLatin1(site));
+    return GetVar(u"leiras_szoveg"_s, QString::fromLatin1(site));
 }
 
 } // namespace
 
 TEST_F(DescriptionTest, SectionFramePerSite)
 {
-    const QString id = addProduct({{QStringLiteral("garancia"), QStringLiteral("24 hónap")},
-                                   {QStringLiteral("processzor"), QStringLiteral("Intel|Core i5-3210M|2.50GHz|3.10GHz|2|3MB")}});
+    const QString id = addProduct({{u"garancia"_s, u"24 hónap"_s},
+                                   {u"processzor"_s, u"Intel|Core i5-3210M|2.50GHz|3.10GHz|2|3MB"_s}});
     DescriptionOptions noToggle;
     noToggle.appendToggleScript = false;
     auto in = inputs(noToggle);
-    const QString summary = QStringLiteral("Intel Core i5-3210M (2 x 2.50GHz / 3.10GHz Turbo, 3MB Cache)");
+    const QString summary = u"Intel Core i5-3210M (2 x 2.50GHz / 3.10GHz Turbo, 3MB Cache)"_s;
     for (const char* site : {"hu", "sk", "cz"}) {
         const QString s = QString::fromLatin1(site);
         EXPECT_EQ(GenerateLeiras_Garancia(in, id, s),
-                  open(site) + QStringLiteral("Garancia") + middle(site) + QStringLiteral("24 hónap") + close(site));
+                  open(site) + u"Garancia"_s + middle(site) + u"24 hónap"_s + close(site));
         const QString link = s == QLatin1String("hu") ? articleText(Article::Processor) : QString();
         EXPECT_EQ(GenerateLeiras_Processzor(in, id, s),
-                  QStringLiteral("<a name=\"cpu\"></a>") + open(site) + QStringLiteral("Processzor")
+                  u"<a name=\"cpu\"></a>"_s + open(site) + u"Processzor"_s
                       + icon("images/leiras/intel_i5.png", "intel+i5") + middle(site) + summary + link + close(site));
     }
     // The Slovak and Czech rows are "linia" rows and carry no article.
-    const QString sk = GenerateLeiras(in, id, QStringLiteral("sk"));
-    EXPECT_FALSE(sk.contains(QStringLiteral("id=\"sor\"")));
-    EXPECT_FALSE(sk.contains(QStringLiteral("solventra.hu")));
-    EXPECT_EQ(sk.count(QStringLiteral("<div id=\"linia\">")), 11);
-    EXPECT_EQ(GenerateLeiras(in, id, QStringLiteral("hu")).count(QStringLiteral("<div id=\"sor\">")), 11);
+    const QString sk = GenerateLeiras(in, id, u"sk"_s);
+    EXPECT_FALSE(sk.contains(u"id=\"sor\""_s));
+    EXPECT_FALSE(sk.contains(u"solventra.hu"_s));
+    EXPECT_EQ(sk.count(u"<div id=\"linia\">"_s), 11);
+    EXPECT_EQ(GenerateLeiras(in, id, u"hu"_s).count(u"<div id=\"sor\">"_s), 11);
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
 TEST_F(DescriptionTest, TranslatedWordingComesFromTheDictionary)
 {
-    db->exec(QStringLiteral("INSERT INTO laptop_adatbazis_forditasok VALUES ('', 'Garancia', 'SK', 'Záruka'), "
+    db->exec(u"INSERT INTO laptop_adatbazis_forditasok VALUES ('', 'Garancia', 'SK', 'Záruka'), "
                             "('', '24 hónap', 'SK', '24 mesiacov'), ('', 'Billentyûzet', 'SK', 'Klávesnica'), "
-                            "('', 'Billentyûzet nélkül', 'SK', 'Bez klávesnice');"));
-    const QString id = addProduct({{QStringLiteral("garancia"), QStringLiteral("24 hónap")}});
+                            "('', 'Billentyûzet nélkül', 'SK', 'Bez klávesnice');"_s);
+    const QString id = addProduct({{u"garancia"_s, u"24 hónap"_s}});
     auto in = inputs();
-    EXPECT_EQ(GenerateLeiras_Garancia(in, id, QStringLiteral("sk")),
-              open("sk") + QStringLiteral("Záruka") + middle("sk") + QStringLiteral("24 mesiacov") + close("sk"));
-    EXPECT_EQ(GenerateLeiras_Billentyuzet(in, id, QStringLiteral("sk")),
-              open("sk") + QStringLiteral("Klávesnica") + middle("sk") + QStringLiteral("Bez klávesnice") + close("sk"));
+    EXPECT_EQ(GenerateLeiras_Garancia(in, id, u"sk"_s),
+              open("sk") + u"Záruka"_s + middle("sk") + u"24 mesiacov"_s + close("sk"));
+    EXPECT_EQ(GenerateLeiras_Billentyuzet(in, id, u"sk"_s),
+              open("sk") + u"Klávesnica"_s + middle("sk") + u"Bez klávesnice"_s + close("sk"));
     // Stock has no fall-back text.
-    EXPECT_EQ(GenerateLeiras_Keszlet(in, id, QStringLiteral("hu")),
-              open("hu") + QStringLiteral("Készlet") + middle("hu") + close("hu"));
+    EXPECT_EQ(GenerateLeiras_Keszlet(in, id, u"hu"_s),
+              open("hu") + u"Készlet"_s + middle("hu") + close("hu"));
 }
 
 TEST_F(DescriptionTest, ProcessorIcons)
@@ -96,9 +98,9 @@ TEST_F(DescriptionTest, ProcessorIcons)
     noToggle.appendToggleScript = false;
     auto in = inputs(noToggle);
     for (const Case& c : cases) {
-        const QString id = addProduct({{QStringLiteral("processzor"), QString::fromUtf8(c.spec)}});
-        const QString section = GenerateLeiras_Processzor(in, id, QStringLiteral("hu"));
-        const QString head = QStringLiteral("<a name=\"cpu\"></a>") + open("hu") + QStringLiteral("Processzor") + c.icon
+        const QString id = addProduct({{u"processzor"_s, QString::fromUtf8(c.spec)}});
+        const QString section = GenerateLeiras_Processzor(in, id, u"hu"_s);
+        const QString head = u"<a name=\"cpu\"></a>"_s + open("hu") + u"Processzor"_s + c.icon
             + middle("hu");
         EXPECT_TRUE(section.startsWith(head)) << c.spec << "\n" << section.toStdString();
     }
@@ -109,7 +111,7 @@ TEST_F(DescriptionTest, DisplayIconsAndFlags)
 {
     const QString full = icon("images/leiras/fullhd.png", "full+hd");
     const QString ultra = icon("images/leiras/ultrahd.png", "ultra+hd");
-    const QString threeD = iconLink(QStringLiteral("3d"), QStringLiteral("images/leiras/3d.png"));
+    const QString threeD = iconLink(u"3d"_s, u"images/leiras/3d.png"_s);
     struct Case {
         const char* spec;
         QString icon;
@@ -121,63 +123,63 @@ TEST_F(DescriptionTest, DisplayIconsAndFlags)
         {"15.6\"|Full HD+|1920x1080|1|0|0|", QString()},
         {"15.6\"|HD|1366x768|1|0|0|", QString()},
         {"27\"|Ultra HD|3840x2160|1|0|0|", ultra},
-        {"15.6\"|Full HD|1920x1080|1|0|0|3D IPS", full + QStringLiteral("<br /><br />") + threeD},
+        {"15.6\"|Full HD|1920x1080|1|0|0|3D IPS", full + u"<br /><br />"_s + threeD},
         {"15.6\"|HD|1366x768|1|0|0|3d", threeD},
     };
     DescriptionOptions noToggle;
     noToggle.appendToggleScript = false;
     auto in = inputs(noToggle);
     for (const Case& c : cases) {
-        const QString id = addProduct({{QStringLiteral("kijelzo"), QString::fromUtf8(c.spec)}});
-        const QString section = GenerateLeiras_Kijelzo(in, id, QStringLiteral("hu"));
-        EXPECT_TRUE(section.startsWith(QStringLiteral("<a name=\"display\"></a>") + open("hu") + QStringLiteral("Kijelzõ")
+        const QString id = addProduct({{u"kijelzo"_s, QString::fromUtf8(c.spec)}});
+        const QString section = GenerateLeiras_Kijelzo(in, id, u"hu"_s);
+        EXPECT_TRUE(section.startsWith(u"<a name=\"display\"></a>"_s + open("hu") + u"Kijelzõ"_s
                                        + c.icon + middle("hu")))
             << c.spec << "\n" << section.toStdString();
     }
 
     // 3D and IPS in one type item: both rows flagged; the flag rows show no value.
-    const QString id = addProduct({{QStringLiteral("kijelzo"), QStringLiteral("15.6\"|Full HD|1920x1080|1|0|1|3D IPS")}});
+    const QString id = addProduct({{u"kijelzo"_s, u"15.6\"|Full HD|1920x1080|1|0|1|3D IPS"_s}});
     auto withDetails = inputs();
-    const QString section = GenerateLeiras_Kijelzo(withDetails, id, QStringLiteral("hu"));
+    const QString section = GenerateLeiras_Kijelzo(withDetails, id, u"hu"_s);
     auto row = [&](const char* label, bool flag, bool last) {
-        return QStringLiteral("<tr><td ") + (last ? HTML_AddTDStyling_bottom1() : HTML_AddTDStyling_empty())
-            + QStringLiteral("><p ") + HTML_AddPStyling1() + QStringLiteral(">") + HTML_Strong(QString::fromUtf8(label))
-            + QStringLiteral("</p></td><td ") + (last ? HTML_AddTDStyling_bottom2() : HTML_AddTDStyling_all())
-            + QStringLiteral("><p ") + HTML_AddPStyling2() + QStringLiteral(">")
-            + HTML_AddTrueOrFalseImage(flag, withDetails, QStringLiteral("hu")) + QStringLiteral("</p></td></tr>");
+        return u"<tr><td "_s + (last ? HTML_AddTDStyling_bottom1() : HTML_AddTDStyling_empty())
+            + u"><p "_s + HTML_AddPStyling1() + u">"_s + HTML_Strong(QString::fromUtf8(label))
+            + u"</p></td><td "_s + (last ? HTML_AddTDStyling_bottom2() : HTML_AddTDStyling_all())
+            + u"><p "_s + HTML_AddPStyling2() + u">"_s
+            + HTML_AddTrueOrFalseImage(flag, withDetails, u"hu"_s) + u"</p></td></tr>"_s;
     };
     EXPECT_TRUE(section.contains(row("LED megvilágítás", true, false) + row("Matt", false, false)
                                  + row("TochScreen", true, false) + row("3D", true, false) + row("IPS", true, true)
-                                 + QStringLiteral("</table>")))
+                                 + u"</table>"_s))
         << section.toStdString();
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
 TEST_F(DescriptionTest, TwoDisksMakeOneTable)
 {
-    const QString id = addProduct({{QStringLiteral("merevlemez"), QStringLiteral("1|500 GB|SATA|5400rpm|1^2|128 GB|SSD||1")}});
+    const QString id = addProduct({{u"merevlemez"_s, u"1|500 GB|SATA|5400rpm|1^2|128 GB|SSD||1"_s}});
     auto in = inputs();
-    const QString section = GenerateLeiras_Merevlemez(in, id, QStringLiteral("hu"));
-    EXPECT_EQ(section.count(QStringLiteral("<table ")), 1);
-    EXPECT_EQ(section.count(QStringLiteral("</table>")), 1);
-    EXPECT_EQ(section.count(QStringLiteral("<a target=\"_self\"")), 1);
-    EXPECT_TRUE(section.contains(icon("images/leiras/ssd.png", "ssd") + middle("hu") + QStringLiteral("500 GB SATA 5400rpm + 128 GB SSD")
-                                 + articleText(Article::HardDisk) + QStringLiteral("<br /><p ")))
+    const QString section = GenerateLeiras_Merevlemez(in, id, u"hu"_s);
+    EXPECT_EQ(section.count(u"<table "_s), 1);
+    EXPECT_EQ(section.count(u"</table>"_s), 1);
+    EXPECT_EQ(section.count(u"<a target=\"_self\""_s), 1);
+    EXPECT_TRUE(section.contains(icon("images/leiras/ssd.png", "ssd") + middle("hu") + u"500 GB SATA 5400rpm + 128 GB SSD"_s
+                                 + articleText(Article::HardDisk) + u"<br /><p "_s))
         << section.toStdString();
-    const QString header = QStringLiteral("<tr><th ") + HTML_AddTHStyling1() + QStringLiteral("><p ") + HTML_AddPStyling1()
-        + QStringLiteral(">%1. <strong>Merevlemez</strong></p></th><th ") + HTML_AddTHStyling2() + QStringLiteral("><p ")
-        + HTML_AddPStyling2() + QStringLiteral("><strong>Érték</strong></p></th></tr>");
+    const QString header = u"<tr><th "_s + HTML_AddTHStyling1() + u"><p "_s + HTML_AddPStyling1()
+        + u">%1. <strong>Merevlemez</strong></p></th><th "_s + HTML_AddTHStyling2() + u"><p "_s
+        + HTML_AddPStyling2() + u"><strong>Érték</strong></p></th></tr>"_s;
     const qsizetype first = section.indexOf(header.arg(1));
     const qsizetype second = section.indexOf(header.arg(2));
     EXPECT_GE(first, 0);
     EXPECT_GT(second, first);
     // Each disk's last row closes its bottom border; an empty item is shown as absent.
     EXPECT_EQ(section.count(HTML_AddTDStyling_bottom1()), 4); // two header cells and two last rows
-    EXPECT_TRUE(section.contains(HTML_AddTrueOrFalseImage(false, in, QStringLiteral("hu")) + QStringLiteral(" </p>")));
+    EXPECT_TRUE(section.contains(HTML_AddTrueOrFalseImage(false, in, u"hu"_s) + u" </p>"_s));
 
     // Two SSDs still give one icon.
-    const QString two = addProduct({{QStringLiteral("merevlemez"), QStringLiteral("1|256 GB|SSD||1^2|512 GB|ssd m.2||1")}});
-    EXPECT_EQ(GenerateLeiras_Merevlemez(in, two, QStringLiteral("hu")).count(QStringLiteral("images/leiras/ssd.png")), 1);
+    const QString two = addProduct({{u"merevlemez"_s, u"1|256 GB|SSD||1^2|512 GB|ssd m.2||1"_s}});
+    EXPECT_EQ(GenerateLeiras_Merevlemez(in, two, u"hu"_s).count(u"images/leiras/ssd.png"_s), 1);
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
@@ -202,10 +204,10 @@ TEST_F(DescriptionTest, GraphicsIconsFromTheFirstCard)
     noToggle.appendToggleScript = false;
     auto in = inputs(noToggle);
     for (const Case& c : cases) {
-        const QString id = addProduct({{QStringLiteral("grafikus_kartya"), QString::fromUtf8(c.spec)}});
-        const QString section = GenerateLeiras_GCard(in, id, QStringLiteral("hu"));
-        EXPECT_TRUE(section.startsWith(QStringLiteral("<a name=\"gcard\"></a>") + open("hu")
-                                       + QStringLiteral("Grafikus kártya") + c.icon + middle("hu")))
+        const QString id = addProduct({{u"grafikus_kartya"_s, QString::fromUtf8(c.spec)}});
+        const QString section = GenerateLeiras_GCard(in, id, u"hu"_s);
+        EXPECT_TRUE(section.startsWith(u"<a name=\"gcard\"></a>"_s + open("hu")
+                                       + u"Grafikus kártya"_s + c.icon + middle("hu")))
             << c.spec << "\n" << section.toStdString();
         EXPECT_TRUE(section.endsWith(articleText(Article::Graphics) + close("hu"))) << c.spec;
     }
@@ -215,13 +217,13 @@ TEST_F(DescriptionTest, GraphicsIconsFromTheFirstCard)
 TEST_F(DescriptionTest, OpticalDrive)
 {
     auto in = inputs();
-    const QString blu = addProduct({{QStringLiteral("optikai_meghajto"), QStringLiteral("1|BluRay Combo|1")}});
-    EXPECT_EQ(GenerateLeiras_OptikaiMeghajto(in, blu, QStringLiteral("hu")),
-              open("hu") + QStringLiteral("Optikai meghajtó") + icon("images/leiras/bluray.png", "blu-ray") + middle("hu")
-                  + QStringLiteral("BluRay Combo") + close("hu"));
+    const QString blu = addProduct({{u"optikai_meghajto"_s, u"1|BluRay Combo|1"_s}});
+    EXPECT_EQ(GenerateLeiras_OptikaiMeghajto(in, blu, u"hu"_s),
+              open("hu") + u"Optikai meghajtó"_s + icon("images/leiras/bluray.png", "blu-ray") + middle("hu")
+                  + u"BluRay Combo"_s + close("hu"));
     const QString none = addProduct();
-    EXPECT_EQ(GenerateLeiras_OptikaiMeghajto(in, none, QStringLiteral("sk")),
-              open("sk") + QStringLiteral("Optikai meghajtó") + middle("sk") + QStringLiteral("Optikai meghajtó nélkül")
+    EXPECT_EQ(GenerateLeiras_OptikaiMeghajto(in, none, u"sk"_s),
+              open("sk") + u"Optikai meghajtó"_s + middle("sk") + u"Optikai meghajtó nélkül"_s
                   + close("sk"));
 }
 
@@ -237,29 +239,29 @@ TEST_F(DescriptionTest, OperatingSystems)
         QString link;
     };
     const Case cases[] = {
-        {"1|1|Microsoft Windows 8 64bit|1", "hu", win8, QStringLiteral("Microsoft Windows 8 64bit"), articleText(Article::Windows)},
-        {"1|1|Microsoft Windows 8 64bit|1", "sk", win8, QStringLiteral("Microsoft Windows 8 64bit"), QString()},
-        {"1|1|FreeDOS|1", "hu", QString(), QStringLiteral("Operációs rendszer nélkül"), QString()},
-        {"1|1|Free DOS|1", "hu", icon("images/leiras/freedos.png", "free+dos"), QStringLiteral("Free DOS"), QString()},
-        {"1|1|Ubuntu Linux|1", "hu", icon("images/leiras/linux.png", "linux"), QStringLiteral("Ubuntu Linux"), articleText(Article::Linux)},
-        {"1|1|Android 4.2|1", "hu", icon("images/leiras/android.png", "android"), QStringLiteral("Android 4.2"), articleText(Article::Android)},
-        {"1|1|Mac OS X 10.8|1", "hu", icon("images/leiras/macosx.png", "mac+os+x"), QStringLiteral("Mac OS X 10.8"), QString()},
+        {"1|1|Microsoft Windows 8 64bit|1", "hu", win8, u"Microsoft Windows 8 64bit"_s, articleText(Article::Windows)},
+        {"1|1|Microsoft Windows 8 64bit|1", "sk", win8, u"Microsoft Windows 8 64bit"_s, QString()},
+        {"1|1|FreeDOS|1", "hu", QString(), u"Operációs rendszer nélkül"_s, QString()},
+        {"1|1|Free DOS|1", "hu", icon("images/leiras/freedos.png", "free+dos"), u"Free DOS"_s, QString()},
+        {"1|1|Ubuntu Linux|1", "hu", icon("images/leiras/linux.png", "linux"), u"Ubuntu Linux"_s, articleText(Article::Linux)},
+        {"1|1|Android 4.2|1", "hu", icon("images/leiras/android.png", "android"), u"Android 4.2"_s, articleText(Article::Android)},
+        {"1|1|Mac OS X 10.8|1", "hu", icon("images/leiras/macosx.png", "mac+os+x"), u"Mac OS X 10.8"_s, QString()},
         // The icon of the first test, the family of the last one.
-        {"1|1|Android Linux|1", "hu", icon("images/leiras/android.png", "android"), QStringLiteral("Android Linux"), articleText(Article::Linux)},
+        {"1|1|Android Linux|1", "hu", icon("images/leiras/android.png", "android"), u"Android Linux"_s, articleText(Article::Linux)},
         // Entries after the first are preceded by a line break, also after an entry that showed nothing.
-        {"1|1|FreeDOS|1^2|1|Windows 7 Home|1", "hu", QStringLiteral("<br />") + win7, QStringLiteral("<br />Windows 7 Home"), articleText(Article::Windows)},
-        {"1|1|Windows 8 Pro|1^2|1|Windows 7 Pro|1", "hu", win8 + QStringLiteral("<br />") + win7,
-         QStringLiteral("Windows 8 Pro<br />Windows 7 Pro"), articleText(Article::Windows)},
+        {"1|1|FreeDOS|1^2|1|Windows 7 Home|1", "hu", u"<br />"_s + win7, u"<br />Windows 7 Home"_s, articleText(Article::Windows)},
+        {"1|1|Windows 8 Pro|1^2|1|Windows 7 Pro|1", "hu", win8 + u"<br />"_s + win7,
+         u"Windows 8 Pro<br />Windows 7 Pro"_s, articleText(Article::Windows)},
         // The family of the last present entry counts.
-        {"1|1|Windows 8|1^2|1|FreeDOS|1", "hu", win8, QStringLiteral("Windows 8"), QString()},
-        {"1|0|Windows 8|1", "hu", QString(), QStringLiteral("Operációs rendszer nélkül"), QString()},
-        {"0|0||0", "hu", QString(), QStringLiteral("Operációs rendszer nélkül"), QString()},
+        {"1|1|Windows 8|1^2|1|FreeDOS|1", "hu", win8, u"Windows 8"_s, QString()},
+        {"1|0|Windows 8|1", "hu", QString(), u"Operációs rendszer nélkül"_s, QString()},
+        {"0|0||0", "hu", QString(), u"Operációs rendszer nélkül"_s, QString()},
     };
     auto in = inputs();
     for (const Case& c : cases) {
-        const QString id = addProduct({{QStringLiteral("operacios_rendszer"), QString::fromUtf8(c.spec)}});
+        const QString id = addProduct({{u"operacios_rendszer"_s, QString::fromUtf8(c.spec)}});
         EXPECT_EQ(GenerateLeiras_OperaciosRendszer(in, id, QString::fromLatin1(c.site)),
-                  open(c.site) + QStringLiteral("Operációs rendszer") + c.icons + middle(c.site) + c.text + c.link
+                  open(c.site) + u"Operációs rendszer"_s + c.icons + middle(c.site) + c.text + c.link
                       + close(c.site))
             << c.spec << " " << c.site;
     }
@@ -269,82 +271,82 @@ TEST_F(DescriptionTest, OperatingSystems)
 TEST_F(DescriptionTest, FeatureLines)
 {
     const QString id = addProduct({
-        {QStringLiteral("wifi"), QStringLiteral("1||1")}, // reads only "Van"
-        {QStringLiteral("usb"), QStringLiteral("1|1|USB 2.0|2")},
-        {QStringLiteral("hdmi"), QStringLiteral("1|micro HDMI|1")},
-        {QStringLiteral("bluetooth"), QStringLiteral("1|Bluetooth 4.0|1")},
-        {QStringLiteral("ujjlenyomat_olvaso"), QStringLiteral("1|Ujjlenyomat olvasó|1")},
-        {QStringLiteral("kulonlegessegek"), QStringLiteral("Háttérvilágítás")},
-        {QStringLiteral("kiegeszitok"), QStringLiteral("Táska")},
-        {QStringLiteral("akkumulator"), QStringLiteral("6 cellás|5 óra")},
+        {u"wifi"_s, u"1||1"_s}, // reads only "Van"
+        {u"usb"_s, u"1|1|USB 2.0|2"_s},
+        {u"hdmi"_s, u"1|micro HDMI|1"_s},
+        {u"bluetooth"_s, u"1|Bluetooth 4.0|1"_s},
+        {u"ujjlenyomat_olvaso"_s, u"1|Ujjlenyomat olvasó|1"_s},
+        {u"kulonlegessegek"_s, u"Háttérvilágítás"_s},
+        {u"kiegeszitok"_s, u"Táska"_s},
+        {u"akkumulator"_s, u"6 cellás|5 óra"_s},
     });
-    db->exec(QStringLiteral("INSERT INTO extra_jellemzo VALUES ('', 'hu', 'Első', '0', '%1'), ('', 'sk', 'Prvý', '0', '%1'), "
-                            "('', 'hu', 'Második', '0', '%1');")
+    db->exec(u"INSERT INTO extra_jellemzo VALUES ('', 'hu', 'Első', '0', '%1'), ('', 'sk', 'Prvý', '0', '%1'), "
+                            "('', 'hu', 'Második', '0', '%1');"_s
                  .arg(id));
-    db->exec(QStringLiteral("INSERT INTO laptop_adatbazis_forditasok VALUES ('', 'Ujjlenyomat olvasó', 'HU', 'Ujjlenyomat-olvasó');"));
+    db->exec(u"INSERT INTO laptop_adatbazis_forditasok VALUES ('', 'Ujjlenyomat olvasó', 'HU', 'Ujjlenyomat-olvasó');"_s);
     auto in = inputs();
-    const QString yes = HTML_AddTrueOrFalseImage(true, in, QStringLiteral("hu"));
-    const QString icons = iconLink(QStringLiteral("wifi"), QStringLiteral("images/leiras/wifi.png")) + QStringLiteral("<br /><br />")
-        + iconLink(QStringLiteral("hdmi"), QStringLiteral("images/leiras/hdmi.png")) + QStringLiteral("<br /><br />")
-        + iconLink(QStringLiteral("bluetooth"), QStringLiteral("images/leiras/bluetooth.png"));
-    const QString lines = yes + QStringLiteral(" <strong>WiFi: </strong>") + QStringLiteral("<br />") + yes
-        + QStringLiteral(" <strong>USB csatlakozók: </strong>2 x USB 2.0") + QStringLiteral("<br />") + yes
-        + QStringLiteral(" <strong>HDMI: </strong>micro ") + QStringLiteral("<br />") + yes
-        + QStringLiteral(" <strong>BlueTooth: </strong> 4.0") + QStringLiteral("<br />") + yes
-        + QStringLiteral(" <strong>Ujjlenyomat-olvasó: </strong>Ujjlenyomat-olvasó") + QStringLiteral("<br />")
-        + QStringLiteral("<strong>Egyebek: </strong>Háttérvilágítás") + QStringLiteral("<br />")
-        + QStringLiteral("<strong>Kiegészítõk: </strong>Táska") + QStringLiteral("<br />")
-        + QStringLiteral("<strong>Akkumulátor (cella): </strong>6 cellás<br /><strong>Üzemidõ: </strong>5 óra");
-    EXPECT_EQ(GenerateLeiras_EgyebJellemzok(in, id, QStringLiteral("hu")),
-              open("hu") + QStringLiteral("Egyéb jellemzõk") + icons + middle("hu") + lines
-                  + QStringLiteral("<br /><strong>További információk: </strong>Első<br />Második") + close("hu"));
+    const QString yes = HTML_AddTrueOrFalseImage(true, in, u"hu"_s);
+    const QString icons = iconLink(u"wifi"_s, u"images/leiras/wifi.png"_s) + u"<br /><br />"_s
+        + iconLink(u"hdmi"_s, u"images/leiras/hdmi.png"_s) + u"<br /><br />"_s
+        + iconLink(u"bluetooth"_s, u"images/leiras/bluetooth.png"_s);
+    const QString lines = yes + u" <strong>WiFi: </strong>"_s + u"<br />"_s + yes
+        + u" <strong>USB csatlakozók: </strong>2 x USB 2.0"_s + u"<br />"_s + yes
+        + u" <strong>HDMI: </strong>micro "_s + u"<br />"_s + yes
+        + u" <strong>BlueTooth: </strong> 4.0"_s + u"<br />"_s + yes
+        + u" <strong>Ujjlenyomat-olvasó: </strong>Ujjlenyomat-olvasó"_s + u"<br />"_s
+        + u"<strong>Egyebek: </strong>Háttérvilágítás"_s + u"<br />"_s
+        + u"<strong>Kiegészítõk: </strong>Táska"_s + u"<br />"_s
+        + u"<strong>Akkumulátor (cella): </strong>6 cellás<br /><strong>Üzemidõ: </strong>5 óra"_s;
+    EXPECT_EQ(GenerateLeiras_EgyebJellemzok(in, id, u"hu"_s),
+              open("hu") + u"Egyéb jellemzõk"_s + icons + middle("hu") + lines
+                  + u"<br /><strong>További információk: </strong>Első<br />Második"_s + close("hu"));
 
     // The USB icon needs "3.0"; a product without features has an empty section.
-    const QString usb3 = addProduct({{QStringLiteral("usb"), QStringLiteral("1|1|USB 2.0|2^2|1|USB 3.0|1")}});
-    EXPECT_TRUE(GenerateLeiras_EgyebJellemzok(in, usb3, QStringLiteral("sk"))
-                    .startsWith(open("sk") + QStringLiteral("Egyéb jellemzõk")
-                                + iconLink(QStringLiteral("usb+3"), QStringLiteral("images/leiras/usb3.png")) + middle("sk")));
+    const QString usb3 = addProduct({{u"usb"_s, u"1|1|USB 2.0|2^2|1|USB 3.0|1"_s}});
+    EXPECT_TRUE(GenerateLeiras_EgyebJellemzok(in, usb3, u"sk"_s)
+                    .startsWith(open("sk") + u"Egyéb jellemzõk"_s
+                                + iconLink(u"usb+3"_s, u"images/leiras/usb3.png"_s) + middle("sk")));
     const QString bare = addProduct();
-    EXPECT_EQ(GenerateLeiras_EgyebJellemzok(in, bare, QStringLiteral("cz")),
-              open("cz") + QStringLiteral("Egyéb jellemzõk") + middle("cz") + close("cz"));
+    EXPECT_EQ(GenerateLeiras_EgyebJellemzok(in, bare, u"cz"_s),
+              open("cz") + u"Egyéb jellemzõk"_s + middle("cz") + close("cz"));
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
 TEST_F(DescriptionTest, ModulesAroundTheDescription)
 {
     const QString id = addProduct();
-    db->exec(QStringLiteral("INSERT INTO modules_hu VALUES ('', 'bottom', 'Ajándék', '1', '<p>Táska</p>', '0', '%1');").arg(id));
+    db->exec(u"INSERT INTO modules_hu VALUES ('', 'bottom', 'Ajándék', '1', '<p>Táska</p>', '0', '%1');"_s.arg(id));
     DescriptionOptions options;
     options.addModules = true;
     auto in = inputs(options);
-    const QString bottom = QStringLiteral("<p>&nbsp;</p><div id=\"sor\"><table align=\"center\" cellpadding=\"5\" cellspacing=\"0\" width=\"100%\">"
+    const QString bottom = u"<p>&nbsp;</p><div id=\"sor\"><table align=\"center\" cellpadding=\"5\" cellspacing=\"0\" width=\"100%\">"
                                           "<tr><th align=\"left\" id=\"table_th_custom_x\"><p id=\"item_detail_text\">Ajándék</p></th></tr>"
                                           "<tr><td align=\"left\" id=\"table_td_custom_x\"><p id=\"item_detail_text\"><p>Táska</p></p></td></tr>"
-                                          "</table></div>");
-    const QString description = GenerateLeiras(in, id, QStringLiteral("hu"));
+                                          "</table></div>"_s;
+    const QString description = GenerateLeiras(in, id, u"hu"_s);
     EXPECT_TRUE(description.startsWith(toggleScript())) << description.left(200).toStdString();
     EXPECT_TRUE(description.endsWith(bottom)) << description.right(600).toStdString();
-    EXPECT_EQ(GenerateLeiras_Modules(in, id, QStringLiteral("hu"), QStringLiteral("top")), QString());
-    EXPECT_EQ(GenerateLeiras_Modules(in, id, QStringLiteral("sk"), QStringLiteral("bottom")), QString());
+    EXPECT_EQ(GenerateLeiras_Modules(in, id, u"hu"_s, u"top"_s), QString());
+    EXPECT_EQ(GenerateLeiras_Modules(in, id, u"sk"_s, u"bottom"_s), QString());
 
     // Two top modules, the second without its caption: separated, and the block is followed by a blank paragraph.
-    db->exec(QStringLiteral("INSERT INTO modules_hu VALUES ('', 'top', 'Első', '1', 'A', '0', '%1'), "
-                            "('', 'top', 'Rejtett', '0', 'B', '0', '%1');")
+    db->exec(u"INSERT INTO modules_hu VALUES ('', 'top', 'Első', '1', 'A', '0', '%1'), "
+                            "('', 'top', 'Rejtett', '0', 'B', '0', '%1');"_s
                  .arg(id));
-    const QString top = QStringLiteral("<div id=\"sor\"><table align=\"center\" cellpadding=\"5\" cellspacing=\"0\" width=\"100%\">"
+    const QString top = u"<div id=\"sor\"><table align=\"center\" cellpadding=\"5\" cellspacing=\"0\" width=\"100%\">"
                                        "<tr><th align=\"left\" id=\"table_th_custom_x\"><p id=\"item_detail_text\">Első</p></th></tr>"
                                        "<tr><td align=\"left\" id=\"table_td_custom_x\"><p id=\"item_detail_text\">A</p></td></tr></table>"
                                        "<p>&nbsp;</p><br /><table align=\"center\" cellpadding=\"5\" cellspacing=\"0\" width=\"100%\">"
                                        "<tr><td align=\"left\" id=\"table_td_custom_x\"><p id=\"item_detail_text\">B</p></td></tr></table>"
-                                       "</div><p>&nbsp;</p>");
-    EXPECT_EQ(GenerateLeiras_Modules(in, id, QStringLiteral("hu"), QStringLiteral("top")), top);
-    const QString both = GenerateLeiras(in, id, QStringLiteral("hu"));
+                                       "</div><p>&nbsp;</p>"_s;
+    EXPECT_EQ(GenerateLeiras_Modules(in, id, u"hu"_s, u"top"_s), top);
+    const QString both = GenerateLeiras(in, id, u"hu"_s);
     EXPECT_TRUE(both.startsWith(top + toggleScript()));
     EXPECT_TRUE(both.endsWith(bottom));
 
     // Without the option no module is read.
     auto plain = inputs();
-    EXPECT_FALSE(GenerateLeiras(plain, id, QStringLiteral("hu")).contains(QStringLiteral("item_detail_text")));
+    EXPECT_FALSE(GenerateLeiras(plain, id, u"hu"_s).contains(u"item_detail_text"_s));
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
@@ -352,68 +354,68 @@ TEST_F(DescriptionTest, BlogBlock)
 {
     const QString id = addProduct();
     const QString other = addProduct();
-    db->exec(QStringLiteral("INSERT INTO blogs VALUES ('', 'Első', 'http://a', '<p>a</p>', 'hu'), ('', 'Druhý', 'http://b', 'b', 'sk'), "
-                            "('', 'Harmadik', 'http://c', 'c', 'hu');"));
-    db->exec(QStringLiteral("INSERT INTO product_blogs VALUES ('', '1', '0', '%1', 'Első'), ('', '2', '0', '%1', 'Druhý'), "
-                            "('', '3', '0', '%1', 'Harmadik');")
+    db->exec(u"INSERT INTO blogs VALUES ('', 'Első', 'http://a', '<p>a</p>', 'hu'), ('', 'Druhý', 'http://b', 'b', 'sk'), "
+                            "('', 'Harmadik', 'http://c', 'c', 'hu');"_s);
+    db->exec(u"INSERT INTO product_blogs VALUES ('', '1', '0', '%1', 'Első'), ('', '2', '0', '%1', 'Druhý'), "
+                            "('', '3', '0', '%1', 'Harmadik');"_s
                  .arg(id));
     DescriptionOptions options;
     options.addBlogs = true;
     auto in = inputs(options);
     auto entry = [](const char* url, const char* title, const char* text) {
-        return QStringLiteral("<table align=\"center\" width=\"100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td valign=\"top\">"
+        return u"<table align=\"center\" width=\"100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td valign=\"top\">"
                               "<strong><a target=\"_self\" href=\"%1\"><h1>%2</h1></a></strong>%3"
                               "<p class=\"readmore\" style=\"display: block; float: left; margin: 1px; padding: 0 14px; height: 28px; border: none; "
                               "-webkit-border-radius: 2px; -moz-border-radius: 2px; border-radius: 2px; background: #151515; color: #fff; "
                               "font-size: 11px; text-decoration: none !important; cursor: pointer; font-wieght: bold;\">"
-                              "<a target=\"_self\" href=\"%1\">Olvass tovább</a></p></td></tr></table>")
+                              "<a target=\"_self\" href=\"%1\">Olvass tovább</a></p></td></tr></table>"_s
             .arg(QString::fromUtf8(url), QString::fromUtf8(title), QString::fromUtf8(text));
     };
     auto block = [](const QString& entries) {
-        return QStringLiteral("<table align=\"center\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\"><tr><th align=\"left\" "
-                              "id=\"table_th_custom_x\"><p id=\"item_detail_text\">Blogok</p></th></tr><tr><td>")
-            + entries + QStringLiteral("</td></tr></table>");
+        return u"<table align=\"center\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\"><tr><th align=\"left\" "
+                              "id=\"table_th_custom_x\"><p id=\"item_detail_text\">Blogok</p></th></tr><tr><td>"_s
+            + entries + u"</td></tr></table>"_s;
     };
-    const QString rule = QStringLiteral("<hr style=\"width: 80%; align: center; clear: both;\" />");
-    EXPECT_EQ(GenerateLeiras_Blogs(in, id, QStringLiteral("hu")),
+    const QString rule = u"<hr style=\"width: 80%; align: center; clear: both;\" />"_s;
+    EXPECT_EQ(GenerateLeiras_Blogs(in, id, u"hu"_s),
               block(entry("http://a", "Első", "<p>a</p>") + rule + entry("http://c", "Harmadik", "c")));
     // The first blog is not a Slovak one: no rule in front of the one that is.
-    EXPECT_EQ(GenerateLeiras_Blogs(in, id, QStringLiteral("SK")), block(entry("http://b", "Druhý", "b")));
+    EXPECT_EQ(GenerateLeiras_Blogs(in, id, u"SK"_s), block(entry("http://b", "Druhý", "b")));
     // Blogs, but none of the site: the block is there, empty.
-    EXPECT_EQ(GenerateLeiras_Blogs(in, id, QStringLiteral("cz")), block(QString()));
+    EXPECT_EQ(GenerateLeiras_Blogs(in, id, u"cz"_s), block(QString()));
     // No blogs at all: nothing.
-    EXPECT_EQ(GenerateLeiras_Blogs(in, other, QStringLiteral("hu")), QString());
-    EXPECT_TRUE(GenerateLeiras(in, id, QStringLiteral("hu")).endsWith(block(entry("http://a", "Első", "<p>a</p>") + rule + entry("http://c", "Harmadik", "c"))));
+    EXPECT_EQ(GenerateLeiras_Blogs(in, other, u"hu"_s), QString());
+    EXPECT_TRUE(GenerateLeiras(in, id, u"hu"_s).endsWith(block(entry("http://a", "Első", "<p>a</p>") + rule + entry("http://c", "Harmadik", "c"))));
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
 TEST_F(DescriptionTest, WithoutToggleScriptNoScriptNoTables)
 {
-    const QString id = addProduct({{QStringLiteral("processzor"), QStringLiteral("Intel|Core i7-4700MQ|2.40GHz|3.40GHz|4|6MB")},
-                                   {QStringLiteral("merevlemez"), QStringLiteral("1|256 GB|SSD||1")},
-                                   {QStringLiteral("kijelzo"), QStringLiteral("17.3\"|FULL HD|1920x1080|1|1|0|")}});
+    const QString id = addProduct({{u"processzor"_s, u"Intel|Core i7-4700MQ|2.40GHz|3.40GHz|4|6MB"_s},
+                                   {u"merevlemez"_s, u"1|256 GB|SSD||1"_s},
+                                   {u"kijelzo"_s, u"17.3\"|FULL HD|1920x1080|1|1|0|"_s}});
     DescriptionOptions options;
     options.appendToggleScript = false;
     auto in = inputs(options);
-    const QString d = GenerateLeiras(in, id, QStringLiteral("hu"));
-    EXPECT_TRUE(d.startsWith(QStringLiteral("<a name=\"cpu\"></a>")));
-    EXPECT_FALSE(d.contains(QStringLiteral("<script")));
-    EXPECT_FALSE(d.contains(QStringLiteral("<table")));
-    EXPECT_FALSE(d.contains(QStringLiteral("mutat/elrejt")));
+    const QString d = GenerateLeiras(in, id, u"hu"_s);
+    EXPECT_TRUE(d.startsWith(u"<a name=\"cpu\"></a>"_s));
+    EXPECT_FALSE(d.contains(u"<script"_s));
+    EXPECT_FALSE(d.contains(u"<table"_s));
+    EXPECT_FALSE(d.contains(u"mutat/elrejt"_s));
     for (const QString& part : {icon("images/leiras/intel_i7.png", "intel+i7"), icon("images/leiras/ssd.png", "ssd"),
                                 icon("images/leiras/fullhd.png", "full+hd"), articleText(Article::Processor),
                                 articleText(Article::HardDisk), articleText(Article::Graphics),
-                                QStringLiteral("Intel Core i7-4700MQ (4 x 2.40GHz / 3.40GHz Turbo, 6MB Cache)")})
+                                u"Intel Core i7-4700MQ (4 x 2.40GHz / 3.40GHz Turbo, 6MB Cache)"_s})
         EXPECT_TRUE(d.contains(part)) << part.toStdString();
 
     auto withScript = inputs();
-    const QString full = GenerateLeiras(withScript, id, QStringLiteral("hu"));
-    EXPECT_TRUE(full.startsWith(toggleScript() + QStringLiteral("<a name=\"cpu\"></a>")));
+    const QString full = GenerateLeiras(withScript, id, u"hu"_s);
+    EXPECT_TRUE(full.startsWith(toggleScript() + u"<a name=\"cpu\"></a>"_s));
     // One detail table per component section: processor, display, memory, hard disk, graphics.
-    EXPECT_EQ(full.count(QStringLiteral("<table ")), 5);
-    EXPECT_TRUE(full.contains(QStringLiteral("<p ") + HTML_AddPStyling1()
-                              + QStringLiteral(">CPU részletei: <a href=\"#cpu\" onclick=\"show_item('cpu');\">mutat/elrejt</a></p><table ")
-                              + HTML_AddTableStyling(0) + QStringLiteral(">")));
+    EXPECT_EQ(full.count(u"<table "_s), 5);
+    EXPECT_TRUE(full.contains(u"<p "_s + HTML_AddPStyling1()
+                              + u">CPU részletei: <a href=\"#cpu\" onclick=\"show_item('cpu');\">mutat/elrejt</a></p><table "_s
+                              + HTML_AddTableStyling(0) + u">"_s));
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
@@ -453,71 +455,71 @@ TEST_F(DescriptionTest, FailingSectionsKeepTheirFrame)
         DescriptionOptions options;
         options.appendToggleScript = c.toggle;
         auto in = inputs(options);
-        const QString section = c.section(in, id, QStringLiteral("hu"));
+        const QString section = c.section(in, id, u"hu"_s);
         if (c.reported)
             EXPECT_EQ(prompter.messages, QStringList{report(descriptionSectionSql(QString::fromLatin1(c.column), id))}) << c.what;
         else
             EXPECT_TRUE(prompter.messages.isEmpty()) << c.what << ": " << prompter.messages.join('\n').toStdString();
         EXPECT_TRUE(section.contains(middle("hu") + QString::fromUtf8(c.expectedText))) << c.what << "\n" << section.toStdString();
         EXPECT_TRUE(section.endsWith(close("hu"))) << c.what;
-        EXPECT_FALSE(section.contains(QStringLiteral("<table"))) << c.what;
+        EXPECT_FALSE(section.contains(u"<table"_s)) << c.what;
     }
 
     prompter.messages.clear();
     auto in = inputs();
-    const QString disk = addProduct({{QStringLiteral("merevlemez"), QStringLiteral("0|a|ssd")}});
-    EXPECT_TRUE(GenerateLeiras_Merevlemez(in, disk, QStringLiteral("hu")).contains(icon("images/leiras/ssd.png", "ssd") + middle("hu")));
+    const QString disk = addProduct({{u"merevlemez"_s, u"0|a|ssd"_s}});
+    EXPECT_TRUE(GenerateLeiras_Merevlemez(in, disk, u"hu"_s).contains(icon("images/leiras/ssd.png", "ssd") + middle("hu")));
     prompter.messages.clear();
-    const QString features = GenerateLeiras_EgyebJellemzok(in, addProduct({{QStringLiteral("wifi"), QStringLiteral("1|n|1")},
-                                                                             {QStringLiteral("akkumulator"), QString()}}),
-                                                           QStringLiteral("hu"));
+    const QString features = GenerateLeiras_EgyebJellemzok(in, addProduct({{u"wifi"_s, u"1|n|1"_s},
+                                                                             {u"akkumulator"_s, QString()}}),
+                                                           u"hu"_s);
     // The battery text has no second item: the lines built before stay, the extra properties are not read.
     EXPECT_EQ(prompter.messages.size(), 1);
-    EXPECT_TRUE(prompter.messages.value(0).contains(QStringLiteral("SELECT wifi, usb,"))) << prompter.messages.join('\n').toStdString();
-    EXPECT_TRUE(features.contains(QStringLiteral("<strong>WiFi: </strong>n") + close("hu")));
+    EXPECT_TRUE(prompter.messages.value(0).contains(u"SELECT wifi, usb,"_s)) << prompter.messages.join('\n').toStdString();
+    EXPECT_TRUE(features.contains(u"<strong>WiFi: </strong>n"_s + close("hu")));
 }
 
 TEST_F(DescriptionTest, FailingSideRowsAreReportedAndSkipped)
 {
-    const QString id = addProduct({{QStringLiteral("wifi"), QStringLiteral("1|n|1")}});
-    db->exec(QStringLiteral("DROP TABLE extra_jellemzo; DROP TABLE modules_hu; DROP TABLE product_blogs;"));
+    const QString id = addProduct({{u"wifi"_s, u"1|n|1"_s}});
+    db->exec(u"DROP TABLE extra_jellemzo; DROP TABLE modules_hu; DROP TABLE product_blogs;"_s);
     DescriptionOptions options;
     options.addModules = true;
     options.addBlogs = true;
     auto in = inputs(options);
-    const QString d = GenerateLeiras(in, id, QStringLiteral("hu"));
+    const QString d = GenerateLeiras(in, id, u"hu"_s);
     EXPECT_EQ(prompter.messages,
-              (QStringList{report(extraPropertiesSql(id, QStringLiteral("hu"))),
-                           report(modulesSql(id, QStringLiteral("hu"), QStringLiteral("top"))),
-                           report(modulesSql(id, QStringLiteral("hu"), QStringLiteral("bottom"))),
+              (QStringList{report(extraPropertiesSql(id, u"hu"_s)),
+                           report(modulesSql(id, u"hu"_s, u"top"_s)),
+                           report(modulesSql(id, u"hu"_s, u"bottom"_s)),
                            report(productBlogsSql(id))}));
-    EXPECT_TRUE(d.contains(QStringLiteral("<strong>WiFi: </strong>n") + close("hu")));
+    EXPECT_TRUE(d.contains(u"<strong>WiFi: </strong>n"_s + close("hu")));
     EXPECT_TRUE(d.startsWith(toggleScript()));
-    EXPECT_TRUE(d.endsWith(QStringLiteral("Garancia") + middle("hu") + close("hu")));
+    EXPECT_TRUE(d.endsWith(u"Garancia"_s + middle("hu") + close("hu")));
 
     // A blog that can't be read is reported and left out; the block still comes.
-    db->exec(QStringLiteral("CREATE TABLE product_blogs (prod_blog_id INT AUTO_INCREMENT PRIMARY KEY, prod_blog_blog_id VARCHAR(32), "
+    db->exec(u"CREATE TABLE product_blogs (prod_blog_id INT AUTO_INCREMENT PRIMARY KEY, prod_blog_blog_id VARCHAR(32), "
                             "prod_blog_product_type_id VARCHAR(8), prod_blog_product_id VARCHAR(32), prod_blog_title TEXT);"
-                            "INSERT INTO product_blogs VALUES ('', '1', '0', '%1', 'x'); DROP TABLE blogs;")
+                            "INSERT INTO product_blogs VALUES ('', '1', '0', '%1', 'x'); DROP TABLE blogs;"_s
                  .arg(id));
     prompter.messages.clear();
-    EXPECT_TRUE(GenerateLeiras_Blogs(in, id, QStringLiteral("hu")).endsWith(QStringLiteral("<tr><td></td></tr></table>")));
-    EXPECT_EQ(prompter.messages, QStringList{report(blogSql(QStringLiteral("1"), QStringLiteral("hu")))});
+    EXPECT_TRUE(GenerateLeiras_Blogs(in, id, u"hu"_s).endsWith(u"<tr><td></td></tr></table>"_s));
+    EXPECT_EQ(prompter.messages, QStringList{report(blogSql(u"1"_s, u"hu"_s))});
 }
 
 TEST_F(DescriptionTest, UnknownProductStillGetsItsFrames)
 {
     auto in = inputs();
-    const QString d = GenerateLeiras(in, QStringLiteral("999"), QStringLiteral("hu"));
-    EXPECT_EQ(d.count(QStringLiteral("<div id=\"sor\">")), 11);
-    EXPECT_FALSE(d.contains(QStringLiteral("<table")));
+    const QString d = GenerateLeiras(in, u"999"_s, u"hu"_s);
+    EXPECT_EQ(d.count(u"<div id=\"sor\">"_s), 11);
+    EXPECT_FALSE(d.contains(u"<table"_s));
     // Without a row the empty texts of the display, hard disk, graphics card, optical drive, battery
     // and operating system have fewer items than their rules read.
     EXPECT_EQ(prompter.messages,
-              (QStringList{report(descriptionSectionSql(QStringLiteral("kijelzo"), QStringLiteral("999"))),
-                           report(descriptionSectionSql(QStringLiteral("merevlemez"), QStringLiteral("999"))),
-                           report(descriptionSectionSql(QStringLiteral("grafikus_kartya"), QStringLiteral("999"))),
-                           report(descriptionSectionSql(QStringLiteral("optikai_meghajto"), QStringLiteral("999"))),
-                           report(descriptionFeaturesSql(QStringLiteral("999"))),
-                           report(descriptionSectionSql(QStringLiteral("operacios_rendszer"), QStringLiteral("999")))}));
+              (QStringList{report(descriptionSectionSql(u"kijelzo"_s, u"999"_s)),
+                           report(descriptionSectionSql(u"merevlemez"_s, u"999"_s)),
+                           report(descriptionSectionSql(u"grafikus_kartya"_s, u"999"_s)),
+                           report(descriptionSectionSql(u"optikai_meghajto"_s, u"999"_s)),
+                           report(descriptionFeaturesSql(u"999"_s)),
+                           report(descriptionSectionSql(u"operacios_rendszer"_s, u"999"_s))}));
 }

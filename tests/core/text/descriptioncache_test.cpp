@@ -1,8 +1,10 @@
 // The cached export run and statement-per-call reading give the same descriptions.
-#include "core/shopexport/exportrun.h"
+#include "core/export/exportrun.h"
 #include "core/text/description.h"
 #include "core/text/dictionary.h"
 #include "support/testdb.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::test;
@@ -45,13 +47,13 @@ TEST_F(DescriptionCacheTest, CachedRunGivesTheSameDescriptions)
     db->loadDemo();
     // Side rows beyond the demo: a module at both positions, an extra property of an id that is
     // also asked for out of order, and a product that does not exist.
-    db->exec(QStringLiteral("INSERT INTO modules_hu VALUES ('', 'bottom', 'Alsó', '1', 'b', '0', '1'); "
+    db->exec(u"INSERT INTO modules_hu VALUES ('', 'bottom', 'Alsó', '1', 'b', '0', '1'); "
                             "INSERT INTO modules_sk VALUES ('', 'top', 'Horný', '0', 't', '0', '7'); "
-                            "INSERT INTO extra_jellemzo VALUES ('', 'sk', 'Druhá', '0', '1'), ('', 'cz', 'Druhá', '0', '40');"));
+                            "INSERT INTO extra_jellemzo VALUES ('', 'sk', 'Druhá', '0', '1'), ('', 'cz', 'Druhá', '0', '40');"_s);
     QStringList ids;
     for (int i = 1; i <= 58; ++i)
         ids.append(QString::number(i));
-    ids << QStringLiteral("7") << QStringLiteral("999");
+    ids << u"7"_s << u"999"_s;
     for (const char* site : {"hu", "sk", "cz"}) {
         const RunResult direct = describeAll(ids, QString::fromLatin1(site), false);
         const RunResult cached = describeAll(ids, QString::fromLatin1(site), true);

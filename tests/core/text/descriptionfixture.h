@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/catalog/productsource.h"
-#include "core/content/productcontent.h"
+#include "core/db/productsource.h"
+#include "core/text/productcontent.h"
 #include "core/db/connection.h"
 #include "core/text/description.h"
 #include "core/text/dictionary.h"
@@ -9,6 +9,8 @@
 
 #include <QHash>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda::test {
 
@@ -37,20 +39,20 @@ protected:
     QString addProduct(const QHash<QString, QString>& columns = {})
     {
         QHash<QString, QString> values = {
-            {QStringLiteral("processzor"), QStringLiteral("||||0|")},
-            {QStringLiteral("kijelzo"), QStringLiteral("|||0|0|0|")},
-            {QStringLiteral("memoria"), QStringLiteral("||")},
-            {QStringLiteral("merevlemez"), QStringLiteral("||||0|")},
-            {QStringLiteral("grafikus_kartya"), QStringLiteral("0||||||0")},
-            {QStringLiteral("akkumulator"), QStringLiteral("|")},
-            {QStringLiteral("operacios_rendszer"), QStringLiteral("0|0||0")},
-            {QStringLiteral("billentyuzet"), QStringLiteral("0||0")},
-            {QStringLiteral("usb"), QStringLiteral("0|0||0")},
-            {QStringLiteral("webkamera"), QStringLiteral("0|0||0")},
+            {u"processzor"_s, u"||||0|"_s},
+            {u"kijelzo"_s, u"|||0|0|0|"_s},
+            {u"memoria"_s, u"||"_s},
+            {u"merevlemez"_s, u"||||0|"_s},
+            {u"grafikus_kartya"_s, u"0||||||0"_s},
+            {u"akkumulator"_s, u"|"_s},
+            {u"operacios_rendszer"_s, u"0|0||0"_s},
+            {u"billentyuzet"_s, u"0||0"_s},
+            {u"usb"_s, u"0|0||0"_s},
+            {u"webkamera"_s, u"0|0||0"_s},
         };
         for (const char* feature : {"optikai_meghajto", "wifi", "kartyaolvaso", "hdmi", "vga", "esata", "express_card",
                                     "bluetooth", "lan", "tv", "3g", "ujjlenyomat_olvaso"})
-            values.insert(QString::fromLatin1(feature), QStringLiteral("0||0"));
+            values.insert(QString::fromLatin1(feature), u"0||0"_s);
         for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
             values.insert(it.key(), it.value());
         QStringList names;
@@ -59,9 +61,9 @@ protected:
             names.append(QLatin1Char('`') + it.key() + QLatin1Char('`'));
             quoted.append(sqlQuote(it.value()));
         }
-        db->exec(QStringLiteral("INSERT INTO laptop_adatbazis (") + names.join(QStringLiteral(", "))
-                 + QStringLiteral(") VALUES (") + quoted.join(QStringLiteral(", ")) + QStringLiteral(");"));
-        return db->scalar(QStringLiteral("SELECT MAX(id) FROM laptop_adatbazis;"));
+        db->exec(u"INSERT INTO laptop_adatbazis ("_s + names.join(u", "_s)
+                 + u") VALUES ("_s + quoted.join(u", "_s) + u");"_s);
+        return db->scalar(u"SELECT MAX(id) FROM laptop_adatbazis;"_s);
     }
 
     std::unique_ptr<DirectProductSource> m_products;

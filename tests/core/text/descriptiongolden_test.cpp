@@ -1,12 +1,14 @@
 // Descriptions of demo products against reviewed files (tests/data/descriptions). Set
 // VORNELDA_UPDATE_GOLDEN=1 to write the files anew after a deliberate change, then review
 // the difference before committing it.
-#include "core/shopexport/exportrun.h"
+#include "core/export/exportrun.h"
 #include "core/text/description.h"
 #include "core/text/dictionary.h"
 #include "support/testdb.h"
 
 #include <QFile>
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::test;
@@ -44,7 +46,7 @@ const GoldenCase kGoldenCases[] = {
 
 QString goldenPath(const char* file)
 {
-    return QStringLiteral(VORNELDA_TEST_DATA_DIR "/descriptions/") + QString::fromLatin1(file);
+    return QString::fromUtf8(VORNELDA_TEST_DATA_DIR "/descriptions/") + QString::fromLatin1(file);
 }
 
 } // namespace
@@ -56,10 +58,9 @@ protected:
         DbTest::SetUp();
         db->loadDemo();
         // Bottom modules for product 1, which has top ones in the demo.
-        db->exec(QStringLiteral(
-            "INSERT INTO modules_hu VALUES ('', 'bottom', 'Ajándék egér', '1', '<p>Vezeték nélküli egér ajándékba.</p>', '0', '1'), "
+        db->exec(u"INSERT INTO modules_hu VALUES ('', 'bottom', 'Ajándék egér', '1', '<p>Vezeték nélküli egér ajándékba.</p>', '0', '1'), "
             "('', 'bottom', 'Szerviz', '0', '<p>Háztól házig szerviz.</p>', '0', '1');"
-            "INSERT INTO modules_sk VALUES ('', 'bottom', 'Myš zadarmo', '1', '<p>Bezdrôtová myš ako darček.</p>', '0', '1');"));
+            "INSERT INTO modules_sk VALUES ('', 'bottom', 'Myš zadarmo', '1', '<p>Bezdrôtová myš ako darček.</p>', '0', '1');"_s);
     }
 
     QString describe(const GoldenCase& c)

@@ -1,8 +1,10 @@
-#include "core/catalog/productsource.h"
+#include "core/db/productsource.h"
 #include "core/db/connection.h"
 #include "core/text/dictionary.h"
 #include "core/text/productname.h"
 #include "support/testdb.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::test;
@@ -10,13 +12,13 @@ using namespace vornelda::test;
 namespace {
 // Empty spec values of the summary's columns.
 struct Specs {
-    QString processzor = QStringLiteral("||||||");
-    QString kijelzo = QStringLiteral("|||||");
-    QString merevlemez = QStringLiteral("||||0|");
-    QString memoria = QStringLiteral("|||");
-    QString grafikus = QStringLiteral("||||");
-    QString optikai = QStringLiteral("0|");
-    QString g3 = QStringLiteral("0|");
+    QString processzor = u"||||||"_s;
+    QString kijelzo = u"|||||"_s;
+    QString merevlemez = u"||||0|"_s;
+    QString memoria = u"|||"_s;
+    QString grafikus = u"||||"_s;
+    QString optikai = u"0|"_s;
+    QString g3 = u"0|"_s;
     QString os = QString();
 };
 } // namespace
@@ -25,18 +27,18 @@ class ProductNameTest : public DbTest {
 protected:
     QString add(const Specs& s, const QString& extra = {}, const QString& accessories = {})
     {
-        db->exec(QStringLiteral("INSERT INTO laptop_adatbazis (id, gyarto, nev, processzor, kijelzo, merevlemez, memoria, "
+        db->exec(u"INSERT INTO laptop_adatbazis (id, gyarto, nev, processzor, kijelzo, merevlemez, memoria, "
                                 "grafikus_kartya, optikai_meghajto, `3g`, operacios_rendszer, extra_mezo, kiegeszitok) VALUES "
-                                "('', 'Norvik', 'Arvel 15', %1, %2, %3, %4, %5, %6, %7, %8, %9, %10);")
+                                "('', 'Norvik', 'Arvel 15', %1, %2, %3, %4, %5, %6, %7, %8, %9, %10);"_s
                      .arg(sqlQuote(s.processzor), sqlQuote(s.kijelzo), sqlQuote(s.merevlemez), sqlQuote(s.memoria),
                           sqlQuote(s.grafikus), sqlQuote(s.optikai), sqlQuote(s.g3), sqlQuote(s.os), sqlQuote(extra))
                      .arg(sqlQuote(accessories)));
-        return db->scalar(QStringLiteral("SELECT MAX(id) FROM laptop_adatbazis;"));
+        return db->scalar(u"SELECT MAX(id) FROM laptop_adatbazis;"_s);
     }
     QString summary(const QString& id)
     {
         DirectProductSource source(*ctx->connection());
-        return Termeknev_generator(source, prompter, id, QStringLiteral("hu"));
+        return Termeknev_generator(source, prompter, id, u"hu"_s);
     }
 };
 
@@ -83,37 +85,37 @@ TEST_F(ProductNameTest, SummaryRules)
 TEST_F(ProductNameTest, ShortSpecTextsAreReportedPartByPart)
 {
     Specs s;
-    s.processzor = QStringLiteral("Talvia");            // no type item
-    s.grafikus = QStringLiteral("Quenar|dedikált|QX 640M"); // type, but no memory item
-    s.memoria = QStringLiteral("8GB|DDR3|1600MHz|");
+    s.processzor = u"Talvia"_s;            // no type item
+    s.grafikus = u"Quenar|dedikált|QX 640M"_s; // type, but no memory item
+    s.memoria = u"8GB|DDR3|1600MHz|"_s;
     const QString id = add(s);
     EXPECT_EQ(summary(id).toStdString(), ", 8GB, QX 640M");
     ASSERT_EQ(prompter.messages.size(), 2);
-    EXPECT_EQ(prompter.messages[0], QStringLiteral("Error in Query: \r\rSELECT processzor FROM laptop_adatbazis WHERE id='%1';").arg(id));
-    EXPECT_EQ(prompter.messages[1], QStringLiteral("Error in Query: \r\rSELECT grafikus_kartya FROM laptop_adatbazis WHERE id='%1';").arg(id));
+    EXPECT_EQ(prompter.messages[0], u"Error in Query: \r\rSELECT processzor FROM laptop_adatbazis WHERE id='%1';"_s.arg(id));
+    EXPECT_EQ(prompter.messages[1], u"Error in Query: \r\rSELECT grafikus_kartya FROM laptop_adatbazis WHERE id='%1';"_s.arg(id));
 }
 
 TEST_F(ProductNameTest, FullNameWithTranslatedAccessoriesAndExtraText)
 {
-    db->exec(QStringLiteral("INSERT INTO laptop_adatbazis_forditasok VALUES "
+    db->exec(u"INSERT INTO laptop_adatbazis_forditasok VALUES "
                             "('', 'Táska, egér', 'SK', 'Taška, myš'), ('', ' ', 'SK', ' '),"
-                            "('', 'Limitált', 'SK', 'Limitovaná stará'), ('', 'Limitált', 'SK', 'Limitovaná');"));
+                            "('', 'Limitált', 'SK', 'Limitovaná stará'), ('', 'Limitált', 'SK', 'Limitovaná');"_s);
     Specs s;
-    s.processzor = QStringLiteral("Talvia|Core i5-3210M|2.5|3M|2|");
-    const QString id = add(s, QStringLiteral("Limitált"), QStringLiteral("  Táska; egér ;"));
+    s.processzor = u"Talvia|Core i5-3210M|2.5|3M|2|"_s;
+    const QString id = add(s, u"Limitált"_s, u"  Táska; egér ;"_s);
     DirectProductSource source(*ctx->connection());
     Dictionary dict(*ctx->connection(), prompter);
     // The trailing ";" becomes "," and stays: the dictionary is asked for "Táska, egér ,".
-    prompter.answerText(QStringLiteral("Taška, myš,"));
-    EXPECT_EQ(Generate_name(source, dict, prompter, id, QStringLiteral("sk")).toStdString(),
+    prompter.answerText(u"Taška, myš,"_s);
+    EXPECT_EQ(Generate_name(source, dict, prompter, id, u"sk"_s).toStdString(),
               "Norvik Arvel 15 - i5-3210M Taška, myš, Limitovaná");
 
-    const QString spaces = add(s, QStringLiteral(" "));
-    EXPECT_EQ(Generate_name(source, dict, prompter, spaces, QStringLiteral("sk")).toStdString(),
+    const QString spaces = add(s, u" "_s);
+    EXPECT_EQ(Generate_name(source, dict, prompter, spaces, u"sk"_s).toStdString(),
               "Norvik Arvel 15 - i5-3210M  ");
 
-    EXPECT_EQ(Generate_name(source, dict, prompter, QStringLiteral("9999"), QStringLiteral("sk")).toStdString(), "");
-    EXPECT_EQ(summary(QStringLiteral("9999")).toStdString(), "");
+    EXPECT_EQ(Generate_name(source, dict, prompter, u"9999"_s, u"sk"_s).toStdString(), "");
+    EXPECT_EQ(summary(u"9999"_s).toStdString(), "");
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
@@ -122,7 +124,7 @@ TEST_F(ProductNameTest, BatchedReadingGivesTheSameNames)
     QStringList ids;
     for (const char* os : {"Windows 7", "Android 4.2", "MeeGo"}) {
         Specs s;
-        s.processzor = QStringLiteral("Talvia|Atom N2600|1.6|1M|2|");
+        s.processzor = u"Talvia|Atom N2600|1.6|1M|2|"_s;
         s.os = QString::fromLatin1(os);
         ids << add(s);
     }
@@ -130,6 +132,6 @@ TEST_F(ProductNameTest, BatchedReadingGivesTheSameNames)
     BatchedProductSource batched(*ctx->connection(), ids);
     Dictionary dict(*ctx->connection(), prompter);
     for (const QString& id : ids)
-        EXPECT_EQ(Generate_name(direct, dict, prompter, id, QStringLiteral("hu")),
-                  Generate_name(batched, dict, prompter, id, QStringLiteral("hu")));
+        EXPECT_EQ(Generate_name(direct, dict, prompter, id, u"hu"_s),
+                  Generate_name(batched, dict, prompter, id, u"hu"_s));
 }

@@ -1,6 +1,8 @@
-#include "core/shopexport/exportfile.h"
+#include "core/export/exportfile.h"
 
 #include <QDir>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -47,7 +49,7 @@ bool ExportFile::commit()
 {
     if (!isOpen()) {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("The file was not opened: ") + m_path;
+            m_error = u"The file was not opened: "_s + m_path;
         return false;
     }
     if (!m_file->commit()) {
@@ -59,7 +61,7 @@ bool ExportFile::commit()
 
 QString ensureExportFolder(const QString& applicationpath, const QString& site)
 {
-    const QString folder = QDir(applicationpath).filePath(QStringLiteral("export/") + site.toLower());
+    const QString folder = QDir(applicationpath).filePath(u"export/"_s + site.toLower());
     QDir().mkpath(folder);
     return folder + QLatin1Char('/');
 }

@@ -6,7 +6,7 @@
 // cache, which reads the assignments of a batch of products along the run's id list in one
 // statement and a shop's definitions once per run, and keeps only the current batch.
 
-#include "core/catalog/runorder.h"
+#include "core/db/runorder.h"
 
 #include <QHash>
 #include <QString>

@@ -1,17 +1,19 @@
-#include "core/shopexport/exportcommands.h"
+#include "core/export/exportcommands.h"
 
 #include "core/catalog/markers.h"
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
-#include "core/shopexport/exportfile.h"
-#include "core/shopexport/exportrun.h"
-#include "core/shopexport/productfields.h"
-#include "core/text/textcase.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportrun.h"
+#include "core/export/productfields.h"
+#include "core/base/textcase.h"
 
 #include <QHash>
 #include <QSet>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -19,21 +21,21 @@ QString exportQuestion(ExportCommand command)
 {
     switch (command) {
     case ExportCommand::AllItems:
-        return QStringLiteral("Export products? [ALL]");
+        return u"Export products? [ALL]"_s;
     case ExportCommand::ListedItems:
-        return QStringLiteral("Export only listed items?");
+        return u"Export only listed items?"_s;
     case ExportCommand::MarkedA:
-        return QStringLiteral("Export products?");
+        return u"Export products?"_s;
     }
     return QString();
 }
 
 bool isForOneFeedOnly(Prompter& prompter, Query& query, const QString& id)
 {
-    const QString sql = QStringLiteral("SELECT sorszam FROM laptop_adatbazis WHERE id=") + sqlQuote(id) + QLatin1Char(';');
+    const QString sql = u"SELECT sorszam FROM laptop_adatbazis WHERE id="_s + sqlQuote(id) + QLatin1Char(';');
     try {
         query.exec(sql);
-        return containsIgnoreCaseAscii(query.value(QStringLiteral("sorszam")), QStringLiteral("akc"));
+        return containsIgnoreCaseAscii(query.value(u"sorszam"_s), u"akc"_s);
     } catch (const SqlError&) {
         Exception_Found_Short(prompter, sql);
         return false;
@@ -42,7 +44,7 @@ bool isForOneFeedOnly(Prompter& prompter, Query& query, const QString& id)
 
 namespace {
 
-const QString NoMarkedProducts = QStringLiteral("No product selected with the marker \"A\"");
+const QString NoMarkedProducts = u"No product selected with the marker \"A\""_s;
 
 // The ids of a statement's first column, in order; a failure is reported and gives what was read.
 QStringList idList(Prompter& prompter, Query& query, const QString& sql, bool dropDuplicates, bool* hadRows = nullptr)
@@ -80,10 +82,10 @@ QStringList withoutProductsForOneFeed(Prompter& prompter, Query& query, const QS
         for (const QString& id : batch)
             quoted.append(sqlQuote(id));
         try {
-            query.exec(QStringLiteral("SELECT id, sorszam FROM laptop_adatbazis WHERE id IN (") + quoted.join(QLatin1Char(','))
-                       + QStringLiteral(");"));
+            query.exec(u"SELECT id, sorszam FROM laptop_adatbazis WHERE id IN ("_s + quoted.join(QLatin1Char(','))
+                       + u");"_s);
             for (query.first(); !query.eof(); query.next())
-                serials.insert(query.value(QStringLiteral("id")), query.value(QStringLiteral("sorszam")));
+                serials.insert(query.value(u"id"_s), query.value(u"sorszam"_s));
         } catch (const SqlError&) {
             for (const QString& id : batch)
                 unknown.insert(id);
@@ -97,7 +99,7 @@ QStringList withoutProductsForOneFeed(Prompter& prompter, Query& query, const QS
         if (unknown.contains(id) || !isNumber || QString::number(n) != id)
             akc = isForOneFeedOnly(prompter, query, id); // the server decides how it reads this id
         else
-            akc = containsIgnoreCaseAscii(serials.value(id), QStringLiteral("akc"));
+            akc = containsIgnoreCaseAscii(serials.value(id), u"akc"_s);
         if (!akc)
             kept.append(id);
     }
@@ -158,14 +160,14 @@ public:
         m_run.options() = m_options;
         m_run.prepare(ids);
         if (!m_gen.feed(m_run, name, ids, site))
-            m_ctx.prompter().message(QStringLiteral("The ") + caption
-                                     + QStringLiteral(" feed is not available in this version; it was skipped."));
+            m_ctx.prompter().message(u"The "_s + caption
+                                     + u" feed is not available in this version; it was skipped."_s);
     }
     // The six Hungarian feeds in their order; `toggle` sets "Append Toggle Script" before each
     // feed the way the listed-items command does.
     void huFeeds(const QStringList& ids, bool toggle)
     {
-        const QString hu = QStringLiteral("hu");
+        const QString hu = u"hu"_s;
         const struct {
             bool ticked;
             const char* name;
@@ -205,7 +207,7 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
         return false;
 
     ConnectionSettings settings = *ctx.settings;
-    if (!isOfficeLan(settings.server) && prompter.askYesNo(QStringLiteral("Use offline database?"))) {
+    if (!isOfficeLan(settings.server) && prompter.askYesNo(u"Use offline database?"_s)) {
         MakeOfflineBackup(ctx, hooks.offlineTarget);
         settings = ConnectionSettings{hooks.offlineTarget.server, hooks.offlineTarget.port, hooks.offlineTarget.user,
                                       hooks.offlineTarget.password, hooks.offlineTarget.database};
@@ -220,8 +222,8 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
     ExportRun run(ctx, connection, options, {}, hooks.useCache);
     run.dictionary().setPolicy(hooks.untranslated);
     CommandRun c(ctx, run, generators, options);
-    const QString hu = QStringLiteral("hu"), sk = QStringLiteral("sk"), cz = QStringLiteral("cz");
-    const QString allIdsSql = QStringLiteral("SELECT id FROM laptop_adatbazis ORDER BY id DESC;");
+    const QString hu = u"hu"_s, sk = u"sk"_s, cz = u"cz"_s;
+    const QString allIdsSql = u"SELECT id FROM laptop_adatbazis ORDER BY id DESC;"_s;
 
     try {
         switch (command) {
@@ -230,7 +232,7 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
             if (options.anyHuFeed() || options.heureka)
                 all = idList(prompter, query, allIdsSql, false);
             bool marked = false;
-            QStringList a = idList(prompter, query, QStringLiteral("SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"), true, &marked);
+            QStringList a = idList(prompter, query, u"SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"_s, true, &marked);
             if (!marked) {
                 prompter.message(NoMarkedProducts);
                 break;
@@ -247,7 +249,7 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
                 c.shopInChunks(all, sk);
                 c.finishShops();
                 c.filters(all, sk);
-                c.feed(options.heureka, QStringLiteral("Heureka"), QStringLiteral("Heureka"), all, sk);
+                c.feed(options.heureka, u"Heureka"_s, u"Heureka"_s, all, sk);
             }
             if (options.shopCz) {
                 c.shop(all, cz);
@@ -263,9 +265,9 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
             QStringList published;
             if (options.anyHuFeed())
                 published = idList(prompter, query,
-                                   QStringLiteral("SELECT id FROM laptop_adatbazis WHERE published='1' ORDER BY id DESC;"), false);
+                                   u"SELECT id FROM laptop_adatbazis WHERE published='1' ORDER BY id DESC;"_s, false);
             if (listed.isEmpty()) {
-                prompter.message(QStringLiteral("Nothing to export"));
+                prompter.message(u"Nothing to export"_s);
                 break;
             }
             if (options.shopHu) {
@@ -280,7 +282,7 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
                 c.finishShops();
                 c.customFields(listed, sk);
                 c.filters(listed, sk);
-                c.feed(options.heureka, QStringLiteral("Heureka"), QStringLiteral("Heureka"), listed, sk);
+                c.feed(options.heureka, u"Heureka"_s, u"Heureka"_s, listed, sk);
             }
             if (options.shopCz) {
                 c.shop(listed, cz);
@@ -295,7 +297,7 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
             if (options.anyHuFeed() || options.heureka)
                 all = idList(prompter, query, allIdsSql, false);
             bool marked = false;
-            QStringList b = idList(prompter, query, QStringLiteral("SELECT a_product_id FROM b_betu ORDER BY a_id ASC;"), true, &marked);
+            QStringList b = idList(prompter, query, u"SELECT a_product_id FROM b_betu ORDER BY a_id ASC;"_s, true, &marked);
             if (!marked) {
                 prompter.message(NoMarkedProducts);
                 break;
@@ -312,7 +314,7 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
                 c.shop(b, sk);
                 c.finishShops();
                 c.filters(b, sk);
-                c.feed(options.heureka, QStringLiteral("Heureka"), QStringLiteral("Heureka"), all, sk);
+                c.feed(options.heureka, u"Heureka"_s, u"Heureka"_s, all, sk);
             }
             if (options.shopCz) {
                 c.shop(b, cz);
@@ -327,7 +329,7 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
     } catch (const ExportWriteError& e) {
         // A file that can't be written ends the command; the files not yet completed keep
         // their previous contents.
-        prompter.message(QStringLiteral("Error: \r\r") + e.path() + QStringLiteral("\r\r") + e.message());
+        prompter.message(u"Error: \r\r"_s + e.path() + u"\r\r"_s + e.message());
     }
 
     if (hooks.startTimers)

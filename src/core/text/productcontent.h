@@ -4,7 +4,7 @@
 // properties (extra_jellemzo), the content modules (modules_<site>) and the assigned blogs
 // (product_blogs with blogs).
 
-#include "core/catalog/runorder.h"
+#include "core/db/runorder.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,25 +1,27 @@
-#include "core/catalog/productsource.h"
+#include "core/db/productsource.h"
 
 #include "core/db/connection.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
 const QStringList& ProductRecord::columns()
 {
     static const QStringList list = {
-        QStringLiteral("id"), QStringLiteral("sorszam"), QStringLiteral("nagyraktar"),
-        QStringLiteral("beszerzesi_link"), QStringLiteral("gyarto"), QStringLiteral("product_number"),
-        QStringLiteral("tipusmegnevezes"), QStringLiteral("nev"), QStringLiteral("tipus"),
-        QStringLiteral("processzor"), QStringLiteral("kijelzo"), QStringLiteral("memoria"),
-        QStringLiteral("merevlemez"), QStringLiteral("grafikus_kartya"), QStringLiteral("optikai_meghajto"),
-        QStringLiteral("wifi"), QStringLiteral("usb"), QStringLiteral("kartyaolvaso"), QStringLiteral("hdmi"),
-        QStringLiteral("vga"), QStringLiteral("webkamera"), QStringLiteral("esata"), QStringLiteral("express_card"),
-        QStringLiteral("bluetooth"), QStringLiteral("lan"), QStringLiteral("tv"), QStringLiteral("3g"),
-        QStringLiteral("ujjlenyomat_olvaso"), QStringLiteral("kulonlegessegek"), QStringLiteral("kiegeszitok"),
-        QStringLiteral("akkumulator"), QStringLiteral("operacios_rendszer"), QStringLiteral("garancia"),
-        QStringLiteral("status"), QStringLiteral("netto_darabar"), QStringLiteral("uj_netto_darabar"),
-        QStringLiteral("tobbletnyeresegek"), QStringLiteral("kedvezmenyek"), QStringLiteral("published"),
-        QStringLiteral("special"), QStringLiteral("billentyuzet"), QStringLiteral("extra_mezo")};
+        u"id"_s, u"sorszam"_s, u"nagyraktar"_s,
+        u"beszerzesi_link"_s, u"gyarto"_s, u"product_number"_s,
+        u"tipusmegnevezes"_s, u"nev"_s, u"tipus"_s,
+        u"processzor"_s, u"kijelzo"_s, u"memoria"_s,
+        u"merevlemez"_s, u"grafikus_kartya"_s, u"optikai_meghajto"_s,
+        u"wifi"_s, u"usb"_s, u"kartyaolvaso"_s, u"hdmi"_s,
+        u"vga"_s, u"webkamera"_s, u"esata"_s, u"express_card"_s,
+        u"bluetooth"_s, u"lan"_s, u"tv"_s, u"3g"_s,
+        u"ujjlenyomat_olvaso"_s, u"kulonlegessegek"_s, u"kiegeszitok"_s,
+        u"akkumulator"_s, u"operacios_rendszer"_s, u"garancia"_s,
+        u"status"_s, u"netto_darabar"_s, u"uj_netto_darabar"_s,
+        u"tobbletnyeresegek"_s, u"kedvezmenyek"_s, u"published"_s,
+        u"special"_s, u"billentyuzet"_s, u"extra_mezo"_s};
     return list;
 }
 
@@ -62,7 +64,7 @@ QVector<ProductRecord> readProductRows(Connection& connection, const QString& sq
 std::optional<ProductRecord> DirectProductSource::product(const QString& id)
 {
     const auto rows = readProductRows(
-        m_connection, QStringLiteral("SELECT * FROM laptop_adatbazis WHERE id=") + sqlQuote(id) + QLatin1Char(';'));
+        m_connection, u"SELECT * FROM laptop_adatbazis WHERE id="_s + sqlQuote(id) + QLatin1Char(';'));
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
@@ -92,8 +94,8 @@ void BatchedProductSource::loadBatchAt(qsizetype position)
         return;
     QVector<ProductRecord> rows;
     try {
-        rows = readProductRows(m_connection, QStringLiteral("SELECT * FROM laptop_adatbazis WHERE id IN (")
-                                                 + quoted.join(QLatin1Char(',')) + QStringLiteral(");"));
+        rows = readProductRows(m_connection, u"SELECT * FROM laptop_adatbazis WHERE id IN ("_s
+                                                 + quoted.join(QLatin1Char(',')) + u");"_s);
     } catch (const SqlError&) {
         // Nothing of the batch is known: every later request tries again (and fails the
         // same way), as reading the rows one by one would.

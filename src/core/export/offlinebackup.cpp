@@ -1,7 +1,7 @@
-#include "core/db/offlinebackup.h"
+#include "core/export/offlinebackup.h"
 
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/progress.h"
 #include "core/seams/prompter.h"
@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -27,10 +29,10 @@ OfflineTarget configuredOfflineTarget()
 
 ClientOptionsFile::ClientOptionsFile(const ConnectionSettings& s)
 {
-    m_file.setFileTemplate(QDir::tempPath() + QStringLiteral("/vornelda-client-XXXXXX.cnf"));
+    m_file.setFileTemplate(QDir::tempPath() + u"/vornelda-client-XXXXXX.cnf"_s);
     if (m_file.open()) {
         m_file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        const QString text = QStringLiteral("[client]\nhost=%1\nport=%2\nuser=%3\npassword=\"%4\"\n")
+        const QString text = u"[client]\nhost=%1\nport=%2\nuser=%3\npassword=\"%4\"\n"_s
                                  .arg(s.server)
                                  .arg(s.port)
                                  .arg(s.user, QString(s.password).replace(QLatin1Char('"'), QLatin1String("\\\"")));
@@ -41,7 +43,7 @@ ClientOptionsFile::ClientOptionsFile(const ConnectionSettings& s)
 
 QString ClientOptionsFile::argument() const
 {
-    return QStringLiteral("--defaults-file=") + m_file.fileName();
+    return u"--defaults-file="_s + m_file.fileName();
 }
 
 namespace {
@@ -59,37 +61,37 @@ QString clientProgram(const QStringList& names)
 // Dump phase: one mariadb-dump run per table, appended to the script.
 bool dumpDatabase(AppContext& ctx, const QString& scriptPath)
 {
-    auto progress = ctx.progress().open(QStringLiteral("dump"), QStringLiteral("Progress Window -> Dump"));
+    auto progress = ctx.progress().open(u"dump"_s, u"Progress Window -> Dump"_s);
     progress->setPercent(0);
     try {
         if (!ctx.settings)
-            throw SqlError(QString(), QStringLiteral("There is no connection to copy"));
+            throw SqlError(QString(), u"There is no connection to copy"_s);
         Connection source(*ctx.settings, ctx.counter());
         if (!source.connect())
             throw SqlError(QString(), source.lastError());
         Query q(source);
-        q.exec(QStringLiteral("SHOW TABLES;"));
+        q.exec(u"SHOW TABLES;"_s);
         QStringList tables;
         for (q.first(); !q.eof(); q.next())
             tables.append(q.value(0));
         source.disconnect();
 
-        const QString dump = clientProgram({QStringLiteral("mariadb-dump"), QStringLiteral("mysqldump")});
+        const QString dump = clientProgram({u"mariadb-dump"_s, u"mysqldump"_s});
         if (dump.isEmpty())
-            throw SqlError(QString(), QStringLiteral("mariadb-dump was not found"));
+            throw SqlError(QString(), u"mariadb-dump was not found"_s);
         ClientOptionsFile options(*ctx.settings);
         QFile script(scriptPath);
         if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw SqlError(QString(), QStringLiteral("Cannot write ") + scriptPath);
+            throw SqlError(QString(), u"Cannot write "_s + scriptPath);
         for (int i = 0; i < tables.size(); ++i) {
-            progress->setTitle(QStringLiteral("Progress - %1 / %2 - Table name: %3").arg(i + 1).arg(tables.size()).arg(tables[i]));
+            progress->setTitle(u"Progress - %1 / %2 - Table name: %3"_s.arg(i + 1).arg(tables.size()).arg(tables[i]));
             progress->setPercent(tables.isEmpty() ? 100 : (i * 100) / int(tables.size()));
             progress->keepAlive();
-            QStringList args = {options.argument(), QStringLiteral("--default-character-set=utf8mb4"),
-                                QStringLiteral("--single-transaction"), QStringLiteral("--skip-lock-tables"),
-                                QStringLiteral("--add-drop-table"), QStringLiteral("--skip-comments")};
+            QStringList args = {options.argument(), u"--default-character-set=utf8mb4"_s,
+                                u"--single-transaction"_s, u"--skip-lock-tables"_s,
+                                u"--add-drop-table"_s, u"--skip-comments"_s};
             if (!isOfficeLan(ctx.settings->server))
-                args << QStringLiteral("--compress");
+                args << u"--compress"_s;
             args << ctx.settings->database << tables[i];
             QProcess p;
             p.start(dump, args);
@@ -106,9 +108,9 @@ bool dumpDatabase(AppContext& ctx, const QString& scriptPath)
         }
         progress->setPercent(100);
         if (!script.flush())
-            throw SqlError(QString(), QStringLiteral("Cannot write ") + scriptPath);
+            throw SqlError(QString(), u"Cannot write "_s + scriptPath);
     } catch (const SqlError& e) {
-        Exception_Found(ctx.prompter(), QStringLiteral("Error:"), e.message());
+        Exception_Found(ctx.prompter(), u"Error:"_s, e.message());
         return false;
     }
     return true;
@@ -117,7 +119,7 @@ bool dumpDatabase(AppContext& ctx, const QString& scriptPath)
 // Restore phase: empty the target table by table, then replay the script into it.
 bool restoreDatabase(AppContext& ctx, const OfflineTarget& target, const QString& scriptPath)
 {
-    auto progress = ctx.progress().open(QStringLiteral("restore"), QStringLiteral("Progress Window -> Restore"));
+    auto progress = ctx.progress().open(u"restore"_s, u"Progress Window -> Restore"_s);
     progress->setPercent(0);
     try {
         ConnectionSettings s{target.server, target.port, target.user, target.password, QString()};
@@ -127,8 +129,8 @@ bool restoreDatabase(AppContext& ctx, const OfflineTarget& target, const QString
         {
             // The local copy's database is made on the first copy.
             Query create(server);
-            create.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `") + target.database
-                        + QStringLiteral("` CHARACTER SET utf8mb4;"));
+            create.exec(u"CREATE DATABASE IF NOT EXISTS `"_s + target.database
+                        + u"` CHARACTER SET utf8mb4;"_s);
         }
         server.disconnect();
         s.database = target.database;
@@ -138,15 +140,15 @@ bool restoreDatabase(AppContext& ctx, const OfflineTarget& target, const QString
         Query q(local);
         QStringList tables;
         try {
-            q.exec(QStringLiteral("SHOW TABLES;"));
+            q.exec(u"SHOW TABLES;"_s);
             for (q.first(); !q.eof(); q.next())
-                tables.append(q.value(QStringLiteral("Tables_in_") + target.database));
+                tables.append(q.value(u"Tables_in_"_s + target.database));
         } catch (const SqlError&) {
         }
         for (const QString& t : tables) {
             try {
-                q.exec(QStringLiteral("DROP TABLE `") + QString(t).replace(QLatin1Char('`'), QLatin1String("``"))
-                       + QStringLiteral("`;"));
+                q.exec(u"DROP TABLE `"_s + QString(t).replace(QLatin1Char('`'), QLatin1String("``"))
+                       + u"`;"_s);
             } catch (const SqlError&) {
             }
         }
@@ -154,15 +156,15 @@ bool restoreDatabase(AppContext& ctx, const OfflineTarget& target, const QString
 
         QFile script(scriptPath);
         if (!script.open(QIODevice::ReadOnly))
-            throw SqlError(QString(), QStringLiteral("Cannot open the script file ") + scriptPath);
-        const QString client = clientProgram({QStringLiteral("mariadb"), QStringLiteral("mysql")});
+            throw SqlError(QString(), u"Cannot open the script file "_s + scriptPath);
+        const QString client = clientProgram({u"mariadb"_s, u"mysql"_s});
         if (client.isEmpty())
-            throw SqlError(QString(), QStringLiteral("The mariadb client was not found"));
+            throw SqlError(QString(), u"The mariadb client was not found"_s);
         ClientOptionsFile options(s);
         QProcess p;
-        p.start(client, {options.argument(), QStringLiteral("--default-character-set=utf8mb4"), target.database});
+        p.start(client, {options.argument(), u"--default-character-set=utf8mb4"_s, target.database});
         if (!p.waitForStarted())
-            throw SqlError(QString(), QStringLiteral("The mariadb client did not start"));
+            throw SqlError(QString(), u"The mariadb client did not start"_s);
         const qint64 size = qMax<qint64>(1, script.size());
         while (!script.atEnd()) {
             p.write(script.read(1 << 20));
@@ -178,7 +180,7 @@ bool restoreDatabase(AppContext& ctx, const OfflineTarget& target, const QString
             throw SqlError(QString(), QString::fromUtf8(p.readAllStandardError()).trimmed());
         progress->setPercent(100);
     } catch (const SqlError& e) {
-        ctx.prompter().message(QStringLiteral("Error: \r\r") + e.message());
+        ctx.prompter().message(u"Error: \r\r"_s + e.message());
         return false;
     }
     return true;
@@ -188,7 +190,7 @@ bool restoreDatabase(AppContext& ctx, const OfflineTarget& target, const QString
 
 bool MakeOfflineBackup(AppContext& ctx, const OfflineTarget& target)
 {
-    const QString scriptPath = ctx.applicationpath + QStringLiteral("database_to_import.sql");
+    const QString scriptPath = ctx.applicationpath + u"database_to_import.sql"_s;
     QFile::remove(scriptPath);
     const bool dumped = dumpDatabase(ctx, scriptPath);
     const bool restored = restoreDatabase(ctx, target, scriptPath);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryFile>
 
+using namespace Qt::StringLiterals;
+
 namespace vornelda {
 
 class AppContext;
@@ -24,11 +26,11 @@ private:
 // The local copy of the database that exports can read instead of a remote server:
 // the MariaDB/MySQL server of this machine, a local account and the database "restored_db".
 struct OfflineTarget {
-    QString server = QStringLiteral("127.0.0.1");
+    QString server = u"127.0.0.1"_s;
     int port = 3306;
-    QString user = QStringLiteral("vornelda");
-    QString password = QStringLiteral("vornelda");
-    QString database = QStringLiteral("restored_db");
+    QString user = u"vornelda"_s;
+    QString password = u"vornelda"_s;
+    QString database = u"restored_db"_s;
 };
 
 // The configured local account: the defaults above, each replaceable by the environment

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/catalog/runorder.h"
+#include "core/db/runorder.h"
 
 #include <QHash>
 #include <QString>

@@ -1,18 +1,20 @@
-#include "core/db/errorreport.h"
+#include "core/seams/errorreport.h"
 
 #include "core/db/connection.h"
 #include "core/seams/prompter.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
 QString queryErrorText(const QString& sql, const QString& message)
 {
-    return QStringLiteral("Error in Query: \r\r") + sql + QStringLiteral("\r\rSQL Return Message: \r\r") + message;
+    return u"Error in Query: \r\r"_s + sql + u"\r\rSQL Return Message: \r\r"_s + message;
 }
 
 QString shortQueryErrorText(const QString& sql)
 {
-    return QStringLiteral("Error in Query: \r\r") + sql;
+    return u"Error in Query: \r\r"_s + sql;
 }
 
 void Exception_Found(Prompter& prompter, const QString& sql, const QString& message)

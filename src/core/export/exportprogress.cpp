@@ -1,6 +1,8 @@
-#include "core/shopexport/exportprogress.h"
+#include "core/export/exportprogress.h"
 
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -12,7 +14,7 @@ QString formatRunTime(qint64 ms)
     const qint64 minutes = (ms / 60000) % 60;
     const qint64 seconds = (ms / 1000) % 60;
     const qint64 hundredths = (ms / 10) % 100;
-    return QStringLiteral("%1:%2:%3.%4")
+    return u"%1:%2:%3.%4"_s
         .arg(hours, 2, 10, QLatin1Char('0'))
         .arg(minutes, 2, 10, QLatin1Char('0'))
         .arg(seconds, 2, 10, QLatin1Char('0'))
@@ -20,7 +22,7 @@ QString formatRunTime(qint64 ms)
 }
 
 ExportProgress::ExportProgress(ProgressFactory& factory, const QString& title)
-    : m_progress(factory.open(QStringLiteral("export"), title)), m_title(title)
+    : m_progress(factory.open(u"export"_s, title)), m_title(title)
 {
     m_clock.start();
     m_progress->setPercent(0);
@@ -32,7 +34,7 @@ void ExportProgress::step(int n, int count)
     const double average = n > 0 ? double(elapsed) / n : 0.0;
     const qint64 remaining = qint64(count * average) - elapsed;
     m_progress->setPercent(count > 0 ? int(std::lround(double(n) / count * 100.0)) : 100);
-    m_progress->setTitle(m_title + QStringLiteral(" :: %1 of %2 | Time elapsed: %3 - ETA: %4")
+    m_progress->setTitle(m_title + u" :: %1 of %2 | Time elapsed: %3 - ETA: %4"_s
                                        .arg(n)
                                        .arg(count)
                                        .arg(formatRunTime(elapsed), formatRunTime(remaining)));

@@ -1,4 +1,4 @@
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
 
 #include <bitset>
 #include <cstring>

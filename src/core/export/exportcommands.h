@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/db/offlinebackup.h"
-#include "core/shopexport/exportoptions.h"
+#include "core/export/offlinebackup.h"
+#include "core/export/exportoptions.h"
 #include "core/text/dictionary.h"
 
 #include <QString>

@@ -1,10 +1,12 @@
-#include "core/db/conventions.h"
+#include "core/base/conventions.h"
 
-#include "core/db/sites.h"
-#include "core/text/textcase.h"
+#include "core/base/sites.h"
+#include "core/base/textcase.h"
 
 #include <QFile>
 #include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -17,7 +19,7 @@ QString MagicQuotes(const QString& text)
 
 QString TrueOrFalse(const QString& text)
 {
-    return upperAscii(text).contains(QLatin1Char('Y')) ? QStringLiteral("1") : QStringLiteral("0");
+    return upperAscii(text).contains(QLatin1Char('Y')) ? u"1"_s : u"0"_s;
 }
 
 bool StrToBool(const QString& text)
@@ -27,12 +29,12 @@ bool StrToBool(const QString& text)
 
 QString BoolToStr(bool flag)
 {
-    return flag ? QStringLiteral("1") : QStringLiteral("0");
+    return flag ? u"1"_s : u"0"_s;
 }
 
 QString GetOperandus(int index)
 {
-    return index == 1 ? QStringLiteral("OR") : QStringLiteral("AND");
+    return index == 1 ? u"OR"_s : u"AND"_s;
 }
 
 void StringExtract(const QString& text, QStringList& list, QChar delimiter)
@@ -57,8 +59,8 @@ QStringList StringExtract(const QString& text, QChar delimiter)
 
 QString MakeValidNumericValue_save(const QString& text)
 {
-    if (text.isEmpty() || containsIgnoreCaseAscii(text, QStringLiteral("kalkul")))
-        return QStringLiteral("0");
+    if (text.isEmpty() || containsIgnoreCaseAscii(text, u"kalkul"_s))
+        return u"0"_s;
     QString r = text;
     r.remove(QLatin1Char(' '));
     const int separators = r.count(QLatin1Char('.')) + r.count(QLatin1Char(','));
@@ -146,25 +148,25 @@ QString FileVersion(const QString& path)
     if (end < 0 || end - at > 200)
         return QString();
     const QString numbers = QString::fromLatin1(data.mid(at + needle.size(), end - at - needle.size()));
-    static const QRegularExpression form(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)$"));
+    static const QRegularExpression form(u"^(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)$"_s);
     const auto m = form.match(numbers);
     if (!m.hasMatch())
         return QString();
-    return QStringLiteral("v%1.%2.%3 build %4").arg(m.captured(1).toInt()).arg(m.captured(2).toInt())
+    return u"v%1.%2.%3 build %4"_s.arg(m.captured(1).toInt()).arg(m.captured(2).toInt())
         .arg(m.captured(3).toInt()).arg(m.captured(4).toInt());
 }
 
 QString BuiltInVersion()
 {
-    return QStringLiteral("v%1.%2.%3 build %4")
+    return u"v%1.%2.%3 build %4"_s
         .arg(VORNELDA_VERSION_MAJOR).arg(VORNELDA_VERSION_MINOR).arg(VORNELDA_VERSION_RELEASE)
         .arg(VORNELDA_VERSION_BUILD);
 }
 
 QString MainCaption(const QString& server, const QString& database, const QString& version)
 {
-    return QStringLiteral("Vornelda - Connected: (Server: ") + server + QStringLiteral(" | DB: ") + database
-        + QStringLiteral(") - Software Version: ") + version;
+    return u"Vornelda - Connected: (Server: "_s + server + u" | DB: "_s + database
+        + u") - Software Version: "_s + version;
 }
 
 } // namespace vornelda

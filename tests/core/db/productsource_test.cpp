@@ -1,6 +1,8 @@
-#include "core/catalog/productsource.h"
+#include "core/db/productsource.h"
 #include "core/db/connection.h"
 #include "support/testdb.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::test;
@@ -11,8 +13,8 @@ protected:
     {
         DbTest::SetUp();
         for (int i = 1; i <= 12; ++i)
-            db->exec(QStringLiteral("INSERT INTO laptop_adatbazis (id, sorszam, nev, processzor, published) VALUES "
-                                    "('', '%1', 'Model %1', 'Talvia|Core i5-%1|2.4|3M|2|', '%2');")
+            db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam, nev, processzor, published) VALUES "
+                                    "('', '%1', 'Model %1', 'Talvia|Core i5-%1|2.4|3M|2|', '%2');"_s
                          .arg(1000 + i)
                          .arg(i % 2));
     }
@@ -30,13 +32,13 @@ TEST_F(ProductSourceTest, BatchedRowsEqualDirectRows)
         if (a)
             EXPECT_EQ(a->values(), b->values()) << id.toStdString();
     }
-    const auto row = direct.product(QStringLiteral("5"));
+    const auto row = direct.product(u"5"_s);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->values().size(), 42);
-    EXPECT_EQ(row->value(QStringLiteral("sorszam")).toStdString(), "1005");
-    EXPECT_EQ(row->value(QStringLiteral("published")).toStdString(), "1");
-    EXPECT_EQ(row->value(QStringLiteral("3g")).toStdString(), "");
-    EXPECT_FALSE(direct.product(QStringLiteral("'; DROP TABLE laptop_adatbazis; --")).has_value());
+    EXPECT_EQ(row->value(u"sorszam"_s).toStdString(), "1005");
+    EXPECT_EQ(row->value(u"published"_s).toStdString(), "1");
+    EXPECT_EQ(row->value(u"3g"_s).toStdString(), "");
+    EXPECT_FALSE(direct.product(u"'; DROP TABLE laptop_adatbazis; --"_s).has_value());
 }
 
 TEST_F(ProductSourceTest, BatchesCostOneStatementEach)
@@ -54,9 +56,9 @@ TEST_F(ProductSourceTest, BatchesCostOneStatementEach)
 TEST_F(ProductSourceTest, AFailedBatchFailsEveryRequestLikeDirectReading)
 {
     BatchedProductSource batched(*ctx->connection(), {"1", "2", "3"}, 10);
-    db->exec(QStringLiteral("RENAME TABLE laptop_adatbazis TO gone;"));
-    EXPECT_THROW(batched.product(QStringLiteral("1")), SqlError);
-    EXPECT_THROW(batched.product(QStringLiteral("2")), SqlError);
-    db->exec(QStringLiteral("RENAME TABLE gone TO laptop_adatbazis;"));
-    EXPECT_TRUE(batched.product(QStringLiteral("2")).has_value());
+    db->exec(u"RENAME TABLE laptop_adatbazis TO gone;"_s);
+    EXPECT_THROW(batched.product(u"1"_s), SqlError);
+    EXPECT_THROW(batched.product(u"2"_s), SqlError);
+    db->exec(u"RENAME TABLE gone TO laptop_adatbazis;"_s);
+    EXPECT_TRUE(batched.product(u"2"_s).has_value());
 }

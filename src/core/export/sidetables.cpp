@@ -1,8 +1,10 @@
-#include "core/shopexport/sidetables.h"
+#include "core/export/sidetables.h"
 
 #include "core/db/connection.h"
-#include "core/db/errorreport.h"
-#include "core/shopexport/productfields.h"
+#include "core/seams/errorreport.h"
+#include "core/export/productfields.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -61,15 +63,15 @@ bool isPlainInteger(const QString& text)
 
 QString customFieldAssignmentSql(const QString& productId, const QString& site)
 {
-    return QStringLiteral("SELECT pcf_cf_id FROM product_custom_fields WHERE pcf_product_id=") + sqlQuote(productId)
-        + QStringLiteral(" AND pcf_product_type_id='0' AND pcf_site=") + sqlQuote(site)
-        + QStringLiteral(" ORDER BY pcf_id ASC;");
+    return u"SELECT pcf_cf_id FROM product_custom_fields WHERE pcf_product_id="_s + sqlQuote(productId)
+        + u" AND pcf_product_type_id='0' AND pcf_site="_s + sqlQuote(site)
+        + u" ORDER BY pcf_id ASC;"_s;
 }
 
 QString customFieldDefinitionSql(const QString& columns, const QString& site, const QString& cfId)
 {
-    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM custom_fields_") + site.toLower()
-        + QStringLiteral(" WHERE cf_id=") + sqlQuote(cfId) + QStringLiteral(" ORDER BY cf_id DESC;");
+    return u"SELECT "_s + columns + u" FROM custom_fields_"_s + site.toLower()
+        + u" WHERE cf_id="_s + sqlQuote(cfId) + u" ORDER BY cf_id DESC;"_s;
 }
 
 DirectCustomFields::DirectCustomFields(Connection& connection, Prompter& prompter)
@@ -90,7 +92,7 @@ std::optional<QString> DirectCustomFields::assignedField(const QString& productI
     }
     if (m_query->isEmpty())
         return std::nullopt;
-    return m_query->value(1, QStringLiteral("pcf_cf_id"));
+    return m_query->value(1, u"pcf_cf_id"_s);
 }
 
 std::optional<CustomFieldDefinition> DirectCustomFields::definition(const QString& site, const QString& cfId,
@@ -109,9 +111,9 @@ std::optional<CustomFieldDefinition> DirectCustomFields::definition(const QStrin
     if (m_query->isEmpty())
         return std::nullopt;
     CustomFieldDefinition d;
-    d.title = m_query->value(1, QStringLiteral("cf_title"));
-    d.items = m_query->value(1, QStringLiteral("cf_items"));
-    d.values = m_query->value(1, QStringLiteral("cf_values"));
+    d.title = m_query->value(1, u"cf_title"_s);
+    d.items = m_query->value(1, u"cf_items"_s);
+    d.values = m_query->value(1, u"cf_values"_s);
     return d;
 }
 
@@ -140,18 +142,18 @@ void BatchedCustomFields::loadBatch(const QStringList& ids, const QString& site)
         m_batchIds.insert(id, true);
     Query query(m_connection);
     try {
-        query.exec(QStringLiteral("SELECT pcf_product_id, pcf_cf_id FROM product_custom_fields WHERE pcf_product_id IN (")
-                   + quotedIdList(ids) + QStringLiteral(") AND pcf_product_type_id='0' AND pcf_site=") + sqlQuote(site)
-                   + QStringLiteral(" ORDER BY pcf_id ASC;"));
+        query.exec(u"SELECT pcf_product_id, pcf_cf_id FROM product_custom_fields WHERE pcf_product_id IN ("_s
+                   + quotedIdList(ids) + u") AND pcf_product_type_id='0' AND pcf_site="_s + sqlQuote(site)
+                   + u" ORDER BY pcf_id ASC;"_s);
     } catch (const SqlError& e) {
         Exception_Found(m_prompter, e);
         m_batchFailed = true;
         return;
     }
     for (query.first(); !query.eof(); query.next()) {
-        const QString key = storedIdKey(query.value(QStringLiteral("pcf_product_id")));
+        const QString key = storedIdKey(query.value(u"pcf_product_id"_s));
         if (!m_assigned.contains(key))
-            m_assigned.insert(key, query.value(QStringLiteral("pcf_cf_id")));
+            m_assigned.insert(key, query.value(u"pcf_cf_id"_s));
     }
 }
 
@@ -181,8 +183,8 @@ BatchedCustomFields::SiteDefinitions& BatchedCustomFields::definitionsOf(const Q
     SiteDefinitions& defs = m_definitions[site];
     Query query(m_connection);
     try {
-        query.exec(QStringLiteral("SELECT cf_id, cf_title, cf_items, cf_values FROM custom_fields_") + site
-                   + QStringLiteral(";"));
+        query.exec(u"SELECT cf_id, cf_title, cf_items, cf_values FROM custom_fields_"_s + site
+                   + u";"_s);
     } catch (const SqlError& e) {
         Exception_Found(m_prompter, e);
         defs.failed = true;
@@ -190,10 +192,10 @@ BatchedCustomFields::SiteDefinitions& BatchedCustomFields::definitionsOf(const Q
     }
     for (query.first(); !query.eof(); query.next()) {
         CustomFieldDefinition d;
-        d.title = query.value(QStringLiteral("cf_title"));
-        d.items = query.value(QStringLiteral("cf_items"));
-        d.values = query.value(QStringLiteral("cf_values"));
-        defs.byId.insert(query.value(QStringLiteral("cf_id")).toLongLong(), d);
+        d.title = query.value(u"cf_title"_s);
+        d.items = query.value(u"cf_items"_s);
+        d.values = query.value(u"cf_values"_s);
+        defs.byId.insert(query.value(u"cf_id"_s).toLongLong(), d);
     }
     return defs;
 }

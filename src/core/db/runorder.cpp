@@ -1,4 +1,4 @@
-#include "core/catalog/runorder.h"
+#include "core/db/runorder.h"
 
 #include <QSet>
 

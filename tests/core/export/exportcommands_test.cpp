@@ -1,9 +1,11 @@
-#include "core/shopexport/exportcommands.h"
-#include "core/shopexport/exportrun.h"
+#include "core/export/exportcommands.h"
+#include "core/export/exportrun.h"
 #include "support/testdb.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
 
 using namespace vornelda;
 using namespace vornelda::test;
@@ -14,7 +16,7 @@ namespace {
 class RecordingGenerators : public ExportGenerators {
 public:
     void shopExport(ExportRun&, const QStringList& ids, const QString& site) override { add("shop", site, ids); }
-    void finishShopExport(ExportRun&, const QString& site) override { calls << QStringLiteral("finish ") + site; }
+    void finishShopExport(ExportRun&, const QString& site) override { calls << u"finish "_s + site; }
     void customFields(ExportRun&, const QStringList& ids, const QString& site) override { add("custom", site, ids); }
     void filters(ExportRun&, const QStringList& ids, const QString& site) override { add("filters", site, ids); }
     bool feed(ExportRun& run, const QString& name, const QStringList& ids, const QString& site) override
@@ -25,7 +27,7 @@ public:
     }
     void add(const char* what, const QString& site, const QStringList& ids)
     {
-        calls << QStringLiteral("%1 %2 %3 %4").arg(QString::fromLatin1(what), site).arg(ids.size()).arg(ids.value(0));
+        calls << u"%1 %2 %3 %4"_s.arg(QString::fromLatin1(what), site).arg(ids.size()).arg(ids.value(0));
         lastIds[QString::fromLatin1(what) + site] = ids;
     }
     QStringList calls;
@@ -42,10 +44,10 @@ protected:
     }
     void addProducts(int n, int firstAkc = 0)
     {
-        QString sql = QStringLiteral("INSERT INTO laptop_adatbazis (id, sorszam, published) VALUES ");
+        QString sql = u"INSERT INTO laptop_adatbazis (id, sorszam, published) VALUES "_s;
         for (int i = 1; i <= n; ++i)
-            sql += (i > 1 ? QStringLiteral(",") : QString())
-                + QStringLiteral("('', '%1', '%2')").arg(firstAkc && i >= firstAkc ? QStringLiteral("akc%1").arg(i) : QString::number(11000 + i)).arg(i % 2);
+            sql += (i > 1 ? u","_s : QString())
+                + u"('', '%1', '%2')"_s.arg(firstAkc && i >= firstAkc ? u"akc%1"_s.arg(i) : QString::number(11000 + i)).arg(i % 2);
         db->exec(sql + QLatin1Char(';'));
     }
     bool run(ExportCommand command, const QStringList& listed = {})
@@ -75,12 +77,12 @@ TEST_F(ExportCommandsTest, AllItemsNeedsAMarkersAndExportsEveryProductInChunks)
 
     prompter.answerYes();
     EXPECT_TRUE(run(ExportCommand::AllItems));
-    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("No product selected with the marker \"A\"")});
+    EXPECT_EQ(prompter.messages, QStringList{u"No product selected with the marker \"A\""_s});
     EXPECT_TRUE(generators.calls.isEmpty());
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(started, 1);
 
-    db->exec(QStringLiteral("INSERT INTO a_betu VALUES ('', '5'), ('', '2500'), ('', '5'), ('', '7');"));
+    db->exec(u"INSERT INTO a_betu VALUES ('', '5'), ('', '2500'), ('', '5'), ('', '7');"_s);
     prompter.answerYes();
     EXPECT_TRUE(run(ExportCommand::AllItems));
     const QStringList expected = {
@@ -89,26 +91,26 @@ TEST_F(ExportCommandsTest, AllItemsNeedsAMarkersAndExportsEveryProductInChunks)
         "filters sk 2500 2500", "shop cz 2500 2500", "finish cz", "filters cz 2 5"};
     EXPECT_EQ(generators.calls, expected);
     // The AKC product 2500 is exported with all ids but left out of the A list.
-    EXPECT_EQ(generators.lastIds[QStringLiteral("filterscz")], (QStringList{"5", "7"}));
-    EXPECT_TRUE(QDir(m_dir.filePath(QStringLiteral("export/hu"))).exists());
-    EXPECT_TRUE(QDir(m_dir.filePath(QStringLiteral("export/cz"))).exists());
+    EXPECT_EQ(generators.lastIds[u"filterscz"_s], (QStringList{"5", "7"}));
+    EXPECT_TRUE(QDir(m_dir.filePath(u"export/hu"_s)).exists());
+    EXPECT_TRUE(QDir(m_dir.filePath(u"export/cz"_s)).exists());
 }
 
 TEST_F(ExportCommandsTest, AllItemsWithoutFeedsPassesEmptyListsAndDeletesMarkersAfterAsking)
 {
     addProducts(3);
-    db->exec(QStringLiteral("INSERT INTO a_betu VALUES ('', '1'), ('', '3');"));
+    db->exec(u"INSERT INTO a_betu VALUES ('', '1'), ('', '3');"_s);
     options.deleteAAfterExport = true;
     prompter.answerYes();
     prompter.answerNo(); // "Delete A Markers?"
     EXPECT_TRUE(run(ExportCommand::AllItems));
     EXPECT_TRUE(generators.calls.isEmpty()) << generators.calls.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(prompter.questions.last().toStdString(), "Delete A Markers?");
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM a_betu;")).toStdString(), "2");
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "2");
     prompter.answerYes();
     prompter.answerYes();
     EXPECT_TRUE(run(ExportCommand::AllItems));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM a_betu;")).toStdString(), "0");
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "0");
 }
 
 TEST_F(ExportCommandsTest, ListedItemsLeavesOutAkcAndSetsTheToggleScriptPerFeed)
@@ -143,7 +145,7 @@ TEST_F(ExportCommandsTest, MarkedAWorksOnTheBList)
     prompter.answerYes();
     EXPECT_TRUE(run(ExportCommand::MarkedA));
     EXPECT_EQ(prompter.messages.last().toStdString(), "No product selected with the marker \"A\"");
-    db->exec(QStringLiteral("INSERT INTO b_betu VALUES ('', '3'), ('', '4'), ('', '1'), ('', '3');"));
+    db->exec(u"INSERT INTO b_betu VALUES ('', '3'), ('', '4'), ('', '1'), ('', '3');"_s);
     options.heureka = true;
     prompter.answerYes();
     EXPECT_TRUE(run(ExportCommand::MarkedA));

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/catalog/productsource.h"
-#include "core/content/productcontent.h"
-#include "core/shopexport/exportoptions.h"
+#include "core/db/productsource.h"
+#include "core/text/productcontent.h"
+#include "core/export/exportoptions.h"
+#include "core/text/description.h"
 
 #include <QHash>
 #include <QString>
@@ -94,5 +95,11 @@ private:
     qint64 m_questionsSeen = 0;
     std::function<void()> m_keepAlive;
 };
+
+// The description inputs of an export run: its product rows, side rows and dictionary, and
+// its options as they are at the moment of the call.
+DescriptionInputs descriptionInputs(ExportRun& run);
+// The whole description of a product, read through the run.
+QString GenerateLeiras(ExportRun& run, const QString& id, const QString& site);
 
 } // namespace vornelda

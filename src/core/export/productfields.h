@@ -3,7 +3,7 @@
 // What the field routines of the shop files share: reading the product row through the
 // run, reporting a field's failure, the product code field, and the site folder.
 
-#include "core/catalog/productsource.h"
+#include "core/db/productsource.h"
 
 #include <QString>
 #include <optional>

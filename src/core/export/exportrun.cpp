@@ -1,4 +1,4 @@
-#include "core/shopexport/exportrun.h"
+#include "core/export/exportrun.h"
 
 #include "core/categories/categorycache.h"
 #include "core/db/connection.h"
@@ -6,7 +6,7 @@
 #include "core/pricing/price.h"
 #include "core/pricing/pricedata.h"
 #include "core/seams/context.h"
-#include "core/shopexport/sidetables.h"
+#include "core/export/sidetables.h"
 #include "core/text/dictionary.h"
 
 namespace vornelda {
@@ -76,6 +76,26 @@ void ExportRun::setKeepAlive(std::function<void()> hook)
 {
     m_keepAlive = hook;
     m_prices->setKeepAlive(std::move(hook));
+}
+
+DescriptionInputs descriptionInputs(ExportRun& run)
+{
+    DescriptionOptions options;
+    options.appendToggleScript = run.options().appendToggleScript;
+    options.addModules = run.options().addModules;
+    options.addBlogs = run.options().addBlogs;
+    return DescriptionInputs{run.products(),
+                             run.content(),
+                             run.prompter(),
+                             [&run](const QString& text, const QString& site) { return run.translate(text, site); },
+                             options,
+                             [&run] { run.keepAlive(); }};
+}
+
+QString GenerateLeiras(ExportRun& run, const QString& id, const QString& site)
+{
+    DescriptionInputs in = descriptionInputs(run);
+    return GenerateLeiras(in, id, site);
 }
 
 } // namespace vornelda

@@ -1,7 +1,9 @@
-#include "core/content/productcontent.h"
+#include "core/text/productcontent.h"
 
 #include "core/db/connection.h"
-#include "core/text/textcase.h"
+#include "core/base/textcase.h"
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -17,12 +19,12 @@ std::optional<QString> modulesTable(const QString& site)
         if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
               || c == QLatin1Char('_')))
             return std::nullopt;
-    return QStringLiteral("modules_") + s;
+    return u"modules_"_s + s;
 }
 
 QString modulesTableText(const QString& site)
 {
-    return modulesTable(site).value_or(QStringLiteral("modules_") + site);
+    return modulesTable(site).value_or(u"modules_"_s + site);
 }
 
 // An id the server and this program spell alike: a plain decimal number.
@@ -56,54 +58,54 @@ ModuleRow moduleRow(const QString& caption, const QString& visible, const QStrin
 
 QString extraBatchSql(const QString& quotedIds, const QString& site, const QString&)
 {
-    return QStringLiteral("SELECT ex_product_id, ex_text FROM extra_jellemzo WHERE ex_product_type_id='0' "
-                          "AND ex_product_id IN (")
-        + quotedIds + QStringLiteral(") AND ex_site=") + sqlQuote(site) + QStringLiteral(" ORDER BY ex_id;");
+    return u"SELECT ex_product_id, ex_text FROM extra_jellemzo WHERE ex_product_type_id='0' "
+                          "AND ex_product_id IN ("_s
+        + quotedIds + u") AND ex_site="_s + sqlQuote(site) + u" ORDER BY ex_id;"_s;
 }
 
 QString modulesBatchSql(const QString& quotedIds, const QString& site, const QString& position)
 {
-    return QStringLiteral("SELECT mod_product_id, mod_box_caption, mod_box_caption_visible, mod_text FROM ")
-        + modulesTableText(site) + QStringLiteral(" WHERE mod_product_type_id='0' AND mod_position=")
-        + sqlQuote(position) + QStringLiteral(" AND mod_product_id IN (") + quotedIds
-        + QStringLiteral(") ORDER BY mod_id;");
+    return u"SELECT mod_product_id, mod_box_caption, mod_box_caption_visible, mod_text FROM "_s
+        + modulesTableText(site) + u" WHERE mod_product_type_id='0' AND mod_position="_s
+        + sqlQuote(position) + u" AND mod_product_id IN ("_s + quotedIds
+        + u") ORDER BY mod_id;"_s;
 }
 
 QString blogsBatchSql(const QString& quotedIds, const QString&, const QString&)
 {
-    return QStringLiteral("SELECT prod_blog_product_id, prod_blog_blog_id FROM product_blogs WHERE "
-                          "prod_blog_product_type_id='0' AND prod_blog_product_id IN (")
-        + quotedIds + QStringLiteral(") ORDER BY prod_blog_id;");
+    return u"SELECT prod_blog_product_id, prod_blog_blog_id FROM product_blogs WHERE "
+                          "prod_blog_product_type_id='0' AND prod_blog_product_id IN ("_s
+        + quotedIds + u") ORDER BY prod_blog_id;"_s;
 }
 
 } // namespace
 
 QString extraPropertiesSql(const QString& id, const QString& site)
 {
-    return QStringLiteral("SELECT ex_text FROM extra_jellemzo WHERE ex_product_type_id='0' AND ex_product_id=")
-        + sqlQuote(id) + QStringLiteral(" ") + QStringLiteral("AND ex_site=") + sqlQuote(site) + QStringLiteral(";");
+    return u"SELECT ex_text FROM extra_jellemzo WHERE ex_product_type_id='0' AND ex_product_id="_s
+        + sqlQuote(id) + u" "_s + u"AND ex_site="_s + sqlQuote(site) + u";"_s;
 }
 
 QString modulesSql(const QString& id, const QString& site, const QString& position)
 {
-    return QStringLiteral("SELECT mod_box_caption, mod_box_caption_visible, mod_text FROM ") + modulesTableText(site)
-        + QStringLiteral(" ") + QStringLiteral("WHERE mod_product_type_id='0' ") + QStringLiteral("AND mod_position=")
-        + sqlQuote(position) + QStringLiteral(" ") + QStringLiteral("AND mod_product_id=") + sqlQuote(id)
-        + QStringLiteral(";");
+    return u"SELECT mod_box_caption, mod_box_caption_visible, mod_text FROM "_s + modulesTableText(site)
+        + u" "_s + u"WHERE mod_product_type_id='0' "_s + u"AND mod_position="_s
+        + sqlQuote(position) + u" "_s + u"AND mod_product_id="_s + sqlQuote(id)
+        + u";"_s;
 }
 
 QString productBlogsSql(const QString& id)
 {
-    return QStringLiteral("SELECT prod_blog_blog_id FROM product_blogs WHERE prod_blog_product_type_id='0' AND "
-                          "prod_blog_product_id=")
-        + sqlQuote(id) + QStringLiteral(" ") + QStringLiteral("ORDER BY prod_blog_id;");
+    return u"SELECT prod_blog_blog_id FROM product_blogs WHERE prod_blog_product_type_id='0' AND "
+                          "prod_blog_product_id="_s
+        + sqlQuote(id) + u" "_s + u"ORDER BY prod_blog_id;"_s;
 }
 
 QString blogSql(const QString& blogId, const QString& site)
 {
-    return QStringLiteral("SELECT blog_title, blog_url, blog_text FROM blogs WHERE blog_id=") + sqlQuote(blogId)
-        + QStringLiteral(" ") + QStringLiteral("AND blog_site=") + sqlQuote(lowerAscii(site)) + QStringLiteral(" ")
-        + QStringLiteral("ORDER BY blog_id DESC;");
+    return u"SELECT blog_title, blog_url, blog_text FROM blogs WHERE blog_id="_s + sqlQuote(blogId)
+        + u" "_s + u"AND blog_site="_s + sqlQuote(lowerAscii(site)) + u" "_s
+        + u"ORDER BY blog_id DESC;"_s;
 }
 
 // ---- Direct reading ----------------------------------------------------------------------
@@ -114,7 +116,7 @@ QStringList DirectProductContent::extraProperties(const QString& id, const QStri
     q.exec(extraPropertiesSql(id, site));
     QStringList texts;
     for (q.first(); !q.eof(); q.next())
-        texts.append(q.value(QStringLiteral("ex_text")));
+        texts.append(q.value(u"ex_text"_s));
     return texts;
 }
 
@@ -122,13 +124,13 @@ QVector<ModuleRow> DirectProductContent::modules(const QString& id, const QStrin
 {
     const QString sql = modulesSql(id, site, position);
     if (!modulesTable(site))
-        throw SqlError(sql, QStringLiteral("There is no modules table for site \"%1\"").arg(site));
+        throw SqlError(sql, u"There is no modules table for site \"%1\""_s.arg(site));
     Query q(m_connection);
     q.exec(sql);
     QVector<ModuleRow> rows;
     for (q.first(); !q.eof(); q.next())
-        rows.append(moduleRow(q.value(QStringLiteral("mod_box_caption")),
-                              q.value(QStringLiteral("mod_box_caption_visible")), q.value(QStringLiteral("mod_text"))));
+        rows.append(moduleRow(q.value(u"mod_box_caption"_s),
+                              q.value(u"mod_box_caption_visible"_s), q.value(u"mod_text"_s)));
     return rows;
 }
 
@@ -138,7 +140,7 @@ QStringList DirectProductContent::blogIds(const QString& id)
     q.exec(productBlogsSql(id));
     QStringList ids;
     for (q.first(); !q.eof(); q.next())
-        ids.append(q.value(QStringLiteral("prod_blog_blog_id")));
+        ids.append(q.value(u"prod_blog_blog_id"_s));
     return ids;
 }
 
@@ -149,8 +151,8 @@ std::optional<BlogEntry> DirectProductContent::blog(const QString& blogId, const
     if (q.isEmpty())
         return std::nullopt;
     q.first();
-    return BlogEntry{q.value(QStringLiteral("blog_title")), q.value(QStringLiteral("blog_url")),
-                     q.value(QStringLiteral("blog_text"))};
+    return BlogEntry{q.value(u"blog_title"_s), q.value(u"blog_url"_s),
+                     q.value(u"blog_text"_s)};
 }
 
 // ---- Batched reading ---------------------------------------------------------------------
@@ -211,7 +213,7 @@ const QVector<QStringList>* BatchedProductContent::batchRows(const QString& kind
 
 QStringList BatchedProductContent::extraProperties(const QString& id, const QString& site)
 {
-    const auto* rows = batchRows(QStringLiteral("extra:") + site, id, extraBatchSql, site, QString(), 1);
+    const auto* rows = batchRows(u"extra:"_s + site, id, extraBatchSql, site, QString(), 1);
     if (!rows)
         return m_direct.extraProperties(id, site);
     QStringList texts;
@@ -224,7 +226,7 @@ QVector<ModuleRow> BatchedProductContent::modules(const QString& id, const QStri
 {
     if (!modulesTable(site))
         return m_direct.modules(id, site, position);
-    const auto* rows = batchRows(QStringLiteral("modules:") + lowerAscii(site) + QLatin1Char(':') + position, id,
+    const auto* rows = batchRows(u"modules:"_s + lowerAscii(site) + QLatin1Char(':') + position, id,
                                  modulesBatchSql, site, position, 3);
     if (!rows)
         return m_direct.modules(id, site, position);
@@ -236,7 +238,7 @@ QVector<ModuleRow> BatchedProductContent::modules(const QString& id, const QStri
 
 QStringList BatchedProductContent::blogIds(const QString& id)
 {
-    const auto* rows = batchRows(QStringLiteral("blogs"), id, blogsBatchSql, QString(), QString(), 1);
+    const auto* rows = batchRows(u"blogs"_s, id, blogsBatchSql, QString(), QString(), 1);
     if (!rows)
         return m_direct.blogIds(id);
     QStringList ids;
@@ -255,7 +257,7 @@ std::optional<BlogEntry> BatchedProductContent::blog(const QString& blogId, cons
 
     // Read the asked blog together with every other blog of the current batch's products.
     QStringList wanted{blogId};
-    const auto batch = m_batches.constFind(QStringLiteral("blogs"));
+    const auto batch = m_batches.constFind(u"blogs"_s);
     if (batch != m_batches.constEnd())
         for (const auto& rows : batch->rows)
             for (const QStringList& r : rows)
@@ -265,17 +267,17 @@ std::optional<BlogEntry> BatchedProductContent::blog(const QString& blogId, cons
     for (const QString& w : wanted)
         quoted.append(sqlQuote(w));
     Query q(m_connection);
-    q.exec(QStringLiteral("SELECT blog_id, blog_title, blog_url, blog_text FROM blogs WHERE blog_id IN (")
-           + quoted.join(QLatin1Char(',')) + QStringLiteral(") AND blog_site=") + sqlQuote(lowerAscii(site))
-           + QStringLiteral(" ORDER BY blog_id DESC;"));
+    q.exec(u"SELECT blog_id, blog_title, blog_url, blog_text FROM blogs WHERE blog_id IN ("_s
+           + quoted.join(QLatin1Char(',')) + u") AND blog_site="_s + sqlQuote(lowerAscii(site))
+           + u" ORDER BY blog_id DESC;"_s);
     QHash<QString, std::optional<BlogEntry>> found;
     for (const QString& w : wanted)
         found.insert(w, std::nullopt);
     for (q.first(); !q.eof(); q.next()) {
-        const QString idText = q.value(QStringLiteral("blog_id"));
+        const QString idText = q.value(u"blog_id"_s);
         if (found.contains(idText) && !found.value(idText))
-            found[idText] = BlogEntry{q.value(QStringLiteral("blog_title")), q.value(QStringLiteral("blog_url")),
-                                      q.value(QStringLiteral("blog_text"))};
+            found[idText] = BlogEntry{q.value(u"blog_title"_s), q.value(u"blog_url"_s),
+                                      q.value(u"blog_text"_s)};
     }
     for (auto it = found.constBegin(); it != found.constEnd(); ++it)
         known.insert(it.key(), it.value());
