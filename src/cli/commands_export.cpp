@@ -198,7 +198,7 @@ int benchExportCommand(Invocation& inv)
         inv.usageError(u"N is a positive number of products"_s);
     inv.requireConnection();
     try {
-        ScratchCatalog scratch(*inv.ctx.connection(), u"vornelda_bench_%1"_s.arg(getpid()), count);
+        ScratchCatalog scratch(*inv.ctx.connection(), u"vornelda_exportbench_%1"_s.arg(getpid()), count);
         AppContext bench(inv.prompter, inv.ctx.progress());
         bench.applicationpath = inv.ctx.applicationpath;
         if (!bench.connectWith(scratch.settings()))
