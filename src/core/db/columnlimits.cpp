@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <functional>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -252,7 +253,7 @@ std::shared_ptr<const ColumnLimits> ColumnLimits::read(Connection& connection)
 {
     Query query(connection);
     query.exec(u"SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_MAXIMUM_LENGTH, "
-               "CHARACTER_OCTET_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE, CHARACTER_SET_NAME, EXTRA "
+               "CHARACTER_OCTET_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE, CHARACTER_SET_NAME, EXTRA, ORDINAL_POSITION "
                "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=DATABASE();"_s);
     QList<ColumnLimit> columns;
     columns.reserve(query.recordCount());
@@ -279,6 +280,7 @@ std::shared_ptr<const ColumnLimits> ColumnLimits::read(Connection& connection)
         c.scale = query.value(r, u"NUMERIC_SCALE"_s).toInt();
         c.isUnsigned = c.columnType.contains(QLatin1String("unsigned"));
         c.autoIncrement = query.value(r, u"EXTRA"_s).contains(QLatin1String("auto_increment"), Qt::CaseInsensitive);
+        c.position = query.value(r, u"ORDINAL_POSITION"_s).toInt();
         columns.append(c);
     }
     return std::make_shared<const ColumnLimits>(columns);
@@ -297,6 +299,32 @@ QString ColumnLimits::autoIncrementColumn(const QString& table) const
         if (it->autoIncrement && it.key().startsWith(prefix))
             return it->column;
     return QString();
+}
+
+QStringList ColumnLimits::columns(const QString& table) const
+{
+    const QString prefix = table.toLower() + QLatin1Char('.');
+    QList<const ColumnLimit*> found;
+    for (auto it = m_columns.constBegin(); it != m_columns.constEnd(); ++it)
+        if (it.key().startsWith(prefix))
+            found.append(&*it);
+    std::sort(found.begin(), found.end(), [](const ColumnLimit* a, const ColumnLimit* b) { return a->position < b->position; });
+    QStringList names;
+    for (const ColumnLimit* c : std::as_const(found))
+        names.append(c->column);
+    return names;
+}
+
+QList<ColumnValue> valuesInColumnOrder(const ColumnLimits& limits, const QString& table, const QStringList& values,
+                                       const QStringList& labels)
+{
+    const QStringList names = limits.columns(table);
+    QList<ColumnValue> result;
+    for (qsizetype i = 0; i < values.size() && i < names.size(); ++i) {
+        const QString label = i < labels.size() && !labels[i].isEmpty() ? labels[i] : names[i];
+        result.append({names[i], values[i], label});
+    }
+    return result;
 }
 
 const ColumnLimits& columnLimits(Connection& connection)
@@ -336,7 +364,7 @@ std::optional<QString> checkValues(const ColumnLimits& limits, const QString& ta
 {
     for (const ColumnValue& v : values) {
         const ColumnLimit* column = limits.find(table, v.column);
-        if (!column)
+        if (!column || (column->autoIncrement && v.value.isEmpty()))
             continue;
         if (std::optional<QString> refusal = checkValue(*column, v.value, v.fieldLabel))
             return refusal;

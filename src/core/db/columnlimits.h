@@ -41,6 +41,7 @@ struct ColumnLimit {
     int precision = 0;
     int scale = 0;
     bool autoIncrement = false;
+    int position = 0; // ORDINAL_POSITION: 1 for the first column of the table
 };
 
 // The columns of the connection's database, read in one statement.
@@ -56,6 +57,8 @@ public:
     const ColumnLimit* find(const QString& table, const QString& column) const;
     // The auto-increment key of the table; "" when it has none.
     QString autoIncrementColumn(const QString& table) const;
+    // The table's column names in their order (the order of a positional INSERT).
+    QStringList columns(const QString& table) const;
     bool isEmpty() const { return m_columns.isEmpty(); }
 
 private:
@@ -82,9 +85,16 @@ std::optional<QString> checkValue(const ColumnLimit& column, const QString& valu
 
 // The first value of `values` that does not fit its column of `table`, as its message;
 // nullopt when every value fits. Columns the database does not have pass (the statement
-// will fail on them anyway).
+// will fail on them anyway), and so does the empty key '' of an auto-increment column, which
+// asks for the next key.
 std::optional<QString> checkValues(const ColumnLimits& limits, const QString& table, const QList<ColumnValue>& values);
 std::optional<QString> checkValues(Connection& connection, const QString& table, const QList<ColumnValue>& values);
+
+// The values of a positional "INSERT INTO <table> VALUES (...)" paired with the table's
+// columns in order, for checkValues; `labels` name the fields in the same order (a missing or
+// empty label is the column's name). Values past the last column are left out.
+QList<ColumnValue> valuesInColumnOrder(const ColumnLimits& limits, const QString& table, const QStringList& values,
+                                       const QStringList& labels = {});
 
 // The warnings and notes the server gave for the last statement on the connection, one text
 // each ("Warning 1265: Data truncated for column 'x' at row 1"), without the one every

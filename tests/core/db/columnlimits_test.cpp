@@ -171,6 +171,32 @@ TEST_F(ColumnLimitsTest, WhatTheServerStillChangesIsShown)
     EXPECT_EQ(prompter.messages, QStringList({u"A szó legfeljebb 20 karakter lehet (most 21)."_s}));
 }
 
+// A positional insert is checked column by column; its empty key asks for the next key.
+TEST_F(ColumnLimitsTest, PositionalInsertValuesPairWithTheColumnsInOrder)
+{
+    const ColumnLimits& limits = columnLimits(*ctx->connection());
+    EXPECT_EQ(limits.columns(u"categories"_s),
+              QStringList({"cat_id", "cat_category_name", "cat_category_level", "cat_category_parent_id"}));
+    EXPECT_EQ(limits.autoIncrementColumn(u"categories"_s), u"cat_id"_s);
+
+    const QList<ColumnValue> fits =
+        valuesInColumnOrder(limits, u"categories"_s, {QString(), u"Laptop"_s, u"0"_s, u"-1"_s});
+    ASSERT_EQ(fits.size(), 4);
+    EXPECT_EQ(fits[2].column, u"cat_category_level"_s);
+    EXPECT_EQ(fits[2].fieldLabel, u"cat_category_level"_s);
+    EXPECT_FALSE(checkValues(limits, u"categories"_s, fits));
+
+    const QList<ColumnValue> tooLong = valuesInColumnOrder(
+        limits, u"categories"_s, {QString(), u"Laptop"_s, u"123456789"_s, u"-1"_s, u"extra"_s},
+        {QString(), u"név"_s, u"szint"_s});
+    EXPECT_EQ(tooLong.size(), 4);
+    EXPECT_EQ(checkValues(limits, u"categories"_s, tooLong).value_or(QString()),
+              u"A szint legfeljebb 8 karakter lehet (most 9)."_s);
+    // Only the key's empty value is let through: a word there is still not a number.
+    EXPECT_EQ(checkValues(limits, u"categories"_s, {{u"cat_id"_s, u"új"_s, u"azonosító"_s}}).value_or(QString()),
+              u"Az azonosító csak szám lehet (most „új”)."_s);
+}
+
 TEST(ColumnLimitArticles, LabelsTakeTheHungarianArticle)
 {
     const std::vector<std::pair<QString, QString>> cases = {
