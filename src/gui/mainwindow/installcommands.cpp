@@ -12,6 +12,7 @@
 #include "gui/mainwindow/commands.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/managers/categorymanager.h"
+#include "gui/managers/ratemanagers.h"
 #include "gui/managers/translationmanager.h"
 
 #include <QAction>
@@ -211,6 +212,11 @@ void installManagers(MainWindow& w)
         manager.exec();
     });
     w.setCommandHandler(QString::fromLatin1(cmd::Categories), [&w, &ctx] { CategoryManager::openTreeMode(ctx, &w); });
+    w.setCommandHandler(QString::fromLatin1(cmd::SetExchangeRates),
+                        [&w, &ctx] { openManager(ctx, exchangeRatesManager(), &w); });
+    w.setCommandHandler(QString::fromLatin1(cmd::SetTaxes), [&w, &ctx] { openManager(ctx, taxesManager(), &w); });
+    w.setCommandHandler(QString::fromLatin1(cmd::SetProfitMargins),
+                        [&w, &ctx] { openManager(ctx, profitMarginsManager(), &w); });
 }
 
 } // namespace
