@@ -9,6 +9,7 @@
 #include "support/testdb.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -278,5 +279,34 @@ TEST_F(RateManagersTest, TheMenuEntriesOpenTheManagers)
         });
         EXPECT_TRUE(window.triggerCommand(id));
         EXPECT_EQ(title, c.caption);
+    }
+}
+
+TEST_F(RateManagersTest, Screenshots)
+{
+    const QString dir = qEnvironmentVariable("VORNELDA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "VORNELDA_SCREENSHOT_DIR not set";
+    const int wait = qEnvironmentVariableIsSet("VORNELDA_SCREENSHOT_WAIT") ? qEnvironmentVariableIntValue("VORNELDA_SCREENSHOT_WAIT") : 200;
+    db->exec(u"INSERT INTO exchange_rates VALUES ('', 'EUR', 'HUF', '390'), ('', 'EUR', 'CZK', '25.3'), ('', 'HUF', 'EUR', '0.0026');"
+             "INSERT INTO taxes VALUES ('', 'hu', '27'), ('', 'sk', '20'), ('', 'cz', '21');"
+             "INSERT INTO profit_margins VALUES ('', 'DE', 'HU', '15'), ('', 'SK', 'SK', '10'), ('', 'hu', 'SK', '13');"_s);
+    const std::pair<ManagerDescription, QString> managers[] = {
+        {exchangeRatesManager(), u"exchange_rates"_s},
+        {taxesManager(), u"taxes"_s},
+        {profitMarginsManager(), u"profit_margins"_s},
+    };
+    for (const auto& [description, name] : managers) {
+        TableManager m(*ctx, description);
+        m.show();
+        QTest::qWait(wait);
+        m.grab().save(QDir(dir).filePath(name + u"_manager.png"_s));
+        RecordData row{m.value(0, description.table.key), {}, false};
+        for (const QString& column : description.table.valueColumns)
+            row.values.append(m.value(0, column));
+        RecordForm form(description.details, RecordForm::Mode::Edit, row, prompter, &m);
+        form.show();
+        QTest::qWait(wait);
+        form.grab().save(QDir(dir).filePath(name + u"_details.png"_s));
     }
 }

@@ -98,6 +98,10 @@ void GridWindow::applyColumns()
             m_grid->setColumnHidden(i, !c.visible);
             if (c.width >= 0)
                 m_grid->setColumnWidth(i, c.width);
+            else if (c.visible) {
+                m_grid->resizeColumnToContents(i);
+                m_grid->setColumnWidth(i, m_grid->columnWidth(i) + 16);
+            }
         }
     }
 }
