@@ -141,10 +141,13 @@ TEST_F(MainWindowTest, AQuoteInTheSearchIsHarmlessAndAFailingListKeepsTheRows)
 
     w->quickSearch()->clear();
     ASSERT_EQ(w->listedIds().size(), 4);
-    EXPECT_FALSE(w->RunQuery(u"SELECT * FROM laptop_adatbazis WHERE nincs='1';"_s));
+    // Sorting by a column the table no longer has makes the list query fail.
+    db->exec(u"ALTER TABLE laptop_adatbazis DROP COLUMN sorszam;"_s);
+    w->sortColumnChoice()->setCurrentIndex(1);
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].startsWith(
-        u"Error in Query: \r\rSELECT * FROM laptop_adatbazis WHERE nincs='1';\r\rSQL Return Message: "_s));
+        u"Error in Query: \r\rSELECT * FROM laptop_adatbazis  ORDER BY sorszam DESC LIMIT 100;\r\rSQL Return Message: "_s))
+        << prompter.messages[0].toStdString();
     EXPECT_EQ(w->listedIds().size(), 4);
     EXPECT_EQ(w->model()->rowCount(), 4);
 }

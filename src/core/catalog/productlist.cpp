@@ -225,6 +225,17 @@ bool ProductList::RunQuery(const QString& sql)
     return true;
 }
 
+bool ProductList::RunListQuery(const QString& orderBy)
+{
+    return RunQuery(ListStatement(orderBy));
+}
+
+bool ProductList::RunQuickSearch(const QString& text, int columnIndex, const QString& orderBy)
+{
+    const std::optional<QString> sql = QuickSearchStatement(text, columnIndex, orderBy);
+    return sql && RunQuery(*sql);
+}
+
 bool ProductList::RefreshGrid()
 {
     if (m_sql.isEmpty())

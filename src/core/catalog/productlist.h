@@ -64,6 +64,10 @@ public:
     // Runs `sql` as the list query; false (after the report) when it failed or there is
     // no main connection.
     bool RunQuery(const QString& sql);
+    // The list of every product in the given order (a sort clause of GetOrderBy).
+    bool RunListQuery(const QString& orderBy);
+    // The quick search (QuickSearchStatement); false when nothing ran or the statement failed.
+    bool RunQuickSearch(const QString& text, int columnIndex, const QString& orderBy);
     // Runs the list query again with its current text.
     bool RefreshGrid();
 

@@ -83,7 +83,9 @@ QString fixRule(int index);
 // Grid menu "FIX Category Associations" › rule `index`: "grid.fix.rule.<index>".
 QString gridFixRule(int index);
 
-// Check marks of the Options menu, read by the export and refresh commands.
+// Check marks of the Options menu, read by the export and refresh commands. The export
+// marks are made from the export options table (their ids by exportOptionId); these
+// names are for the code that reads one of them.
 namespace option {
 inline constexpr char Arukereso[] = "option.feed.arukereso";
 inline constexpr char Argep[] = "option.feed.argep";
@@ -95,12 +97,12 @@ inline constexpr char Heureka[] = "option.feed.heureka";
 inline constexpr char ShopHu[] = "option.shop.hu"; // "SOLVENTRA"
 inline constexpr char ShopSk[] = "option.shop.sk"; // "BRENOVIA"
 inline constexpr char ShopCz[] = "option.shop.cz"; // "CALVETKA"
-inline constexpr char DeleteAAfterExport[] = "option.delete-a-after-export";
-inline constexpr char ExportFilters[] = "option.export-filters";
-inline constexpr char AppendToggleScript[] = "option.append-toggle-script";
-inline constexpr char AddModules[] = "option.add-modules";
-inline constexpr char AddCustomFields[] = "option.add-custom-fields";
-inline constexpr char AddBlogs[] = "option.add-blogs";
+inline constexpr char DeleteAAfterExport[] = "option.general.deletea";
+inline constexpr char ExportFilters[] = "option.general.filters";
+inline constexpr char AppendToggleScript[] = "option.general.togglescript";
+inline constexpr char AddModules[] = "option.general.modules";
+inline constexpr char AddCustomFields[] = "option.general.customfields";
+inline constexpr char AddBlogs[] = "option.general.blogs";
 inline constexpr char SupplierAgem[] = "option.supplier.agem";
 inline constexpr char SupplierAtc[] = "option.supplier.atc";
 inline constexpr char SupplierEdSystem[] = "option.supplier.edsystem";
@@ -161,9 +163,11 @@ private:
     QStringList m_order;
 };
 
-// Fills the Options menu, the grid menu and the toolbar captions into `commands` and the
-// given menus.
-void buildOptionsMenu(CommandSet& commands, QMenu* options);
+class GuiSession;
+
+// Fills the Options menu (area by area, see menus/menuareas.h; the export marks write the
+// session's export options) and the grid menu into `commands` and the given menus.
+void buildOptionsMenu(CommandSet& commands, QMenu* options, GuiSession& session);
 void buildGridMenu(CommandSet& commands, QMenu* grid);
 
 } // namespace vornelda::gui

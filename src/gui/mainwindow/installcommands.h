@@ -4,8 +4,9 @@ namespace vornelda::gui {
 
 class MainWindow;
 
-// Gives the product list window's commands their routines. Every area that builds a command
-// adds its installer here (window.setCommandHandler / setRowCommandHandler by command id).
+// Gives the product list window's commands their routines, area by area (menus/menuareas.h).
+// An area that builds a command installs it in its own file (window.setCommandHandler /
+// setRowCommandHandler by command id) and is listed here.
 void installCommands(MainWindow& window);
 
 } // namespace vornelda::gui

@@ -10,6 +10,7 @@
 #include "gui/dialogs/openaddress.h"
 #include "gui/mainwindow/clickablelabel.h"
 #include "gui/mainwindow/commands.h"
+#include "gui/mainwindow/guisession.h"
 #include "gui/mainwindow/productlistmodel.h"
 #include "gui/mainwindow/rowdelegate.h"
 
@@ -51,7 +52,8 @@ QComboBox* makeChoice(const QStringList& items, int current, QWidget* parent)
 } // namespace
 
 MainWindow::MainWindow(AppContext& ctx, QWidget* parent)
-    : QMainWindow(parent), m_ctx(ctx), m_list(std::make_unique<ProductList>(ctx))
+    : QMainWindow(parent), m_ctx(ctx), m_session(std::make_unique<GuiSession>(ctx)),
+      m_list(std::make_unique<ProductList>(ctx))
 {
     setWindowTitle(u"Vornelda"_s);
     m_commands = new CommandSet(this);
@@ -130,7 +132,7 @@ void MainWindow::buildControls()
     bar->addSpacing(12);
 
     m_optionsMenu = new QMenu(u"Options"_s, this);
-    buildOptionsMenu(*m_commands, m_optionsMenu);
+    buildOptionsMenu(*m_commands, m_optionsMenu, *m_session);
     m_optionsButton = new QToolButton(central);
     m_optionsButton->setText(u"Options"_s);
     m_optionsButton->setMenu(m_optionsMenu);
@@ -222,7 +224,8 @@ void MainWindow::buildTimers()
 void MainWindow::startUp()
 {
     if (m_ctx.isConnected()) {
-        RunQuery(ListStatement(GetOrderBy()));
+        const QString orderBy = GetOrderBy();
+        runList([&] { return m_list->RunListQuery(orderBy); });
         readFieldNames();
         if (m_createValueLists)
             m_createValueLists(!m_ctx.switches.disable_filterupdate);
@@ -252,7 +255,7 @@ void MainWindow::FormClose()
         t->stop();
     if (!m_ctx.isConnected())
         return;
-    SetFieldNames(m_ctx, m_fieldnames, [] { QCoreApplication::processEvents(); });
+    SetFieldNames(m_ctx, m_session->fieldNames(), [] { QCoreApplication::processEvents(); });
     if (m_releaseValueLists)
         m_releaseValueLists();
     m_ctx.connection()->disconnect();

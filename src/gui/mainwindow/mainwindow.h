@@ -27,6 +27,7 @@ namespace vornelda::gui {
 
 class ClickableLabel;
 class CommandSet;
+class GuiSession;
 class ProductListModel;
 class ProductRowDelegate;
 
@@ -60,13 +61,13 @@ public:
     void FormClose();
 
     AppContext& context() { return m_ctx; }
+    // The run's shared data: value lists, field names, export marks.
+    GuiSession& session() { return *m_session; }
     ProductList& productList() { return *m_list; }
 
     // --- The list ---------------------------------------------------------------------
     // The sort clause of the current sort column, direction and limit.
     QString GetOrderBy() const;
-    // Runs a statement as the list query (errors reported, rows kept); selects the first row.
-    bool RunQuery(const QString& sql);
     // Runs the list query again and applies the column layout.
     bool RefreshGrid();
     // The quick search with the current text, column, sort and limit, then the column layout.
@@ -74,7 +75,7 @@ public:
     // Applies the column titles, widths and visibility (reading them first when the number
     // of columns changed).
     void DesignSetup();
-    const FieldNames& fieldNames() const { return m_fieldnames; }
+    const FieldNames& fieldNames() const;
 
     bool hasRows() const;
     // The selected row (0-based), -1 when none.
@@ -177,11 +178,13 @@ private:
     void buildTimers();
     void runTimer(Timer which);
     void readFieldNames();
+    // Runs a list statement of the product list (errors reported, rows kept); selects the first row.
+    bool runList(const std::function<bool()>& list);
     bool serverIsOnLan() const;
 
     AppContext& m_ctx;
+    std::unique_ptr<GuiSession> m_session;
     std::unique_ptr<ProductList> m_list;
-    FieldNames m_fieldnames;
     bool m_applyingLayout = false;
     bool m_readingFieldNames = false;
     bool m_closed = false;

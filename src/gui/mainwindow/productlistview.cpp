@@ -5,6 +5,7 @@
 #include "core/catalog/productlist.h"
 #include "core/seams/context.h"
 #include "gui/mainwindow/clickablelabel.h"
+#include "gui/mainwindow/guisession.h"
 #include "gui/mainwindow/productlistmodel.h"
 
 #include <QComboBox>
@@ -24,15 +25,20 @@ QString MainWindow::GetOrderBy() const
                                 m_limit->currentIndex());
 }
 
-bool MainWindow::RunQuery(const QString& sql)
+bool MainWindow::runList(const std::function<bool()>& list)
 {
     // Columns are laid out again after the rows change: sizes set meanwhile are not the user's.
     m_applyingLayout = true;
-    const bool ok = m_list->RunQuery(sql);
+    const bool ok = list();
     m_applyingLayout = false;
     if (ok && hasRows())
         selectRow(0);
     return ok;
+}
+
+const FieldNames& MainWindow::fieldNames() const
+{
+    return m_session->fieldNames();
 }
 
 bool MainWindow::RefreshGrid()
@@ -48,10 +54,10 @@ bool MainWindow::RefreshGrid()
 
 void MainWindow::runQuickSearch()
 {
-    const std::optional<QString> sql =
-        QuickSearchStatement(m_search->text(), m_searchColumn->currentIndex(), GetOrderBy());
-    if (sql)
-        RunQuery(*sql);
+    const QString text = m_search->text();
+    const int column = m_searchColumn->currentIndex();
+    const QString orderBy = GetOrderBy();
+    runList([&] { return m_list->RunQuickSearch(text, column, orderBy); });
     DesignSetup();
 }
 
@@ -74,7 +80,7 @@ void MainWindow::readFieldNames()
     m_readingFieldNames = true;
     FieldNames fresh;
     GetFieldNames(m_ctx, m_list->columns(), fresh, [] { QCoreApplication::processEvents(); });
-    m_fieldnames = fresh;
+    m_session->fieldNames() = fresh;
     m_readingFieldNames = false;
 }
 
@@ -85,12 +91,12 @@ void MainWindow::DesignSetup()
     if (m_readingFieldNames)
         return;
     const int columns = m_model->columnCount();
-    if (FieldNamesOutdated(columns, m_fieldnames))
+    if (FieldNamesOutdated(columns, m_session->fieldNames()))
         readFieldNames();
     QHeaderView* header = m_grid->horizontalHeader();
     m_applyingLayout = true;
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        const FieldName* field = FindFieldName(m_fieldnames, m_model->fieldName(c));
+        const FieldName* field = FindFieldName(m_session->fieldNames(), m_model->fieldName(c));
         if (!field)
             continue;
         m_model->setColumnTitle(c, field->realname);
@@ -105,7 +111,7 @@ void MainWindow::storeDraggedColumnWidth(int column, int oldWidth, int newWidth)
     Q_UNUSED(oldWidth);
     if (m_applyingLayout || m_grid->horizontalHeader()->isSectionHidden(column))
         return;
-    StoreColumnWidth(m_fieldnames, column, newWidth);
+    StoreColumnWidth(m_session->fieldNames(), column, newWidth);
 }
 
 void MainWindow::askAndSetColumnWidth(int column)
@@ -115,7 +121,7 @@ void MainWindow::askAndSetColumnWidth(int column)
     if (!width)
         return;
     header->resizeSection(column, *width);
-    StoreColumnWidth(m_fieldnames, column, *width);
+    StoreColumnWidth(m_session->fieldNames(), column, *width);
 }
 
 bool MainWindow::hasRows() const

@@ -4,6 +4,7 @@
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
 #include "core/base/textcase.h"
+#include "gui/managers/kit/tablemanager.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -138,7 +139,7 @@ TranslationManager::TranslationManager(AppContext& ctx, QWidget* parent)
                 {u"Fordítás"_s, true, -1, Qt::AlignLeft | Qt::AlignVCenter, centred}});
     resize(900, 560);
 
-    m_conn = ctx.openConnection();
+    m_conn = openWindowConnection(ctx);
     if (!m_conn)
         return; // the window stays empty
     m_query = std::make_unique<Query>(*m_conn);

@@ -1,9 +1,11 @@
-#include "gui/dialogs/gridwindow.h"
+#include "gui/managers/kit/gridwindow.h"
 
 #include "core/db/connection.h"
 #include "core/seams/prompter.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -14,111 +16,15 @@ using namespace Qt::StringLiterals;
 
 namespace vornelda::gui {
 
-// ---- QueryTableModel -------------------------------------------------------------------
-
-QueryTableModel::QueryTableModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-void QueryTableModel::load(const Query& query)
+QVector<GridColumn> titledColumns(const QStringList& titles)
 {
-    beginResetModel();
-    m_columns = query.columnNames();
-    m_rows.clear();
-    m_rows.reserve(query.recordCount());
-    for (int r = 1; r <= query.recordCount(); ++r) {
-        QVector<QString> row;
-        row.reserve(m_columns.size());
-        for (const QString& column : m_columns)
-            row.append(query.value(r, column));
-        m_rows.append(std::move(row));
+    QVector<GridColumn> columns;
+    for (const QString& title : titles) {
+        GridColumn column;
+        column.title = title;
+        columns.append(column);
     }
-    endResetModel();
-}
-
-void QueryTableModel::clear()
-{
-    beginResetModel();
-    m_columns.clear();
-    m_rows.clear();
-    endResetModel();
-}
-
-int QueryTableModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-}
-
-int QueryTableModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
-}
-
-QVariant QueryTableModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_columns.size())
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_rows[index.row()][index.column()];
-    if (role == Qt::TextAlignmentRole)
-        return QVariant(m_alignments.value(index.column(), Qt::AlignLeft | Qt::AlignVCenter).toInt());
-    return {};
-}
-
-QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return m_titles.value(section, section < m_columns.size() ? m_columns[section] : QString());
-    if (role == Qt::TextAlignmentRole)
-        return QVariant(m_titleAlignments.value(section, Qt::AlignCenter).toInt());
-    return {};
-}
-
-int QueryTableModel::columnIndex(const QString& name) const
-{
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-QString QueryTableModel::value(int row, const QString& column) const
-{
-    return value(row, columnIndex(column));
-}
-
-QString QueryTableModel::value(int row, int column) const
-{
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_columns.size())
-        return QString();
-    return m_rows[row][column];
-}
-
-void QueryTableModel::setColumnTitle(int column, const QString& title)
-{
-    m_titles.insert(column, title);
-    emit headerDataChanged(Qt::Horizontal, column, column);
-}
-
-void QueryTableModel::setColumnAlignment(int column, Qt::Alignment alignment)
-{
-    m_alignments.insert(column, alignment);
-    if (!m_rows.isEmpty() && column < m_columns.size())
-        emit dataChanged(index(0, column), index(static_cast<int>(m_rows.size()) - 1, column),
-                         {Qt::TextAlignmentRole});
-}
-
-void QueryTableModel::setTitleAlignment(int column, Qt::Alignment alignment)
-{
-    m_titleAlignments.insert(column, alignment);
-    emit headerDataChanged(Qt::Horizontal, column, column);
-}
-
-void QueryTableModel::clearColumnSettings()
-{
-    m_titles.clear();
-    m_alignments.clear();
-    m_titleAlignments.clear();
+    return columns;
 }
 
 // ---- GridWindow --------------------------------------------------------------------------
@@ -192,8 +98,48 @@ void GridWindow::applyColumns()
             m_grid->setColumnHidden(i, !c.visible);
             if (c.width >= 0)
                 m_grid->setColumnWidth(i, c.width);
+            else if (c.visible) {
+                m_grid->resizeColumnToContents(i);
+                m_grid->setColumnWidth(i, m_grid->columnWidth(i) + 16);
+            }
         }
     }
+}
+
+void GridWindow::setNoRecordsMessage(const QString& text)
+{
+    m_messages.noRecords = text;
+    m_messages.noRecordsToDelete = text;
+}
+
+void GridWindow::addSiteChoice(const QStringList& items, int current)
+{
+    if (m_siteChoice)
+        return;
+    m_siteChoice = new QComboBox(this);
+    m_siteChoice->setObjectName(u"siteChoice"_s);
+    m_siteChoice->addItems(items);
+    m_siteChoice->setCurrentIndex(current);
+    addToolWidget(m_siteChoice);
+    connect(m_siteChoice, &QComboBox::currentIndexChanged, this, &GridWindow::filterChanged);
+}
+
+void GridWindow::addSearchField()
+{
+    if (m_searchField)
+        return;
+    m_searchField = new QLineEdit(this);
+    m_searchField->setObjectName(u"searchField"_s);
+    m_searchField->setMinimumWidth(180);
+    m_searchField->setClearButtonEnabled(true);
+    addToolWidget(m_searchField);
+    connect(m_searchField, &QLineEdit::textChanged, this, &GridWindow::filterChanged);
+}
+
+TableFilter GridWindow::filter() const
+{
+    return {m_siteChoice ? m_siteChoice->currentText() : QString(),
+            m_searchField ? m_searchField->text() : QString()};
 }
 
 void GridWindow::setCommandVisible(GridCommand command, bool visible)
@@ -274,15 +220,15 @@ QStringList GridWindow::columnValues(const QString& column) const
     return values;
 }
 
-int GridWindow::checkedCurrentRow()
+int GridWindow::checkedCurrentRow(const QString& noRecords)
 {
     if (rowCount() == 0) {
-        m_prompter.message(m_noRecords);
+        m_prompter.message(noRecords);
         return -1;
     }
     const int row = currentRow();
     if (row < 0)
-        m_prompter.message(m_noSelection);
+        m_prompter.message(m_messages.noSelection);
     return row;
 }
 
@@ -293,17 +239,17 @@ void GridWindow::newClicked()
 
 void GridWindow::editClicked()
 {
-    const int row = checkedCurrentRow();
+    const int row = checkedCurrentRow(m_messages.noRecords);
     if (row >= 0)
         editRecord(row);
 }
 
 void GridWindow::deleteClicked()
 {
-    const int row = checkedCurrentRow();
+    const int row = checkedCurrentRow(m_messages.noRecordsToDelete);
     if (row < 0)
         return;
-    if (!m_deleteQuestion.isEmpty() && !m_prompter.askYesNo(m_deleteQuestion))
+    if (!m_messages.deleteQuestion.isEmpty() && !m_prompter.askYesNo(m_messages.deleteQuestion))
         return;
     deleteRecord(row);
 }
@@ -311,10 +257,10 @@ void GridWindow::deleteClicked()
 void GridWindow::deleteAllClicked()
 {
     if (rowCount() == 0) {
-        m_prompter.message(m_noRecords);
+        m_prompter.message(m_messages.noRecordsToDelete);
         return;
     }
-    if (!m_deleteAllQuestion.isEmpty() && !m_prompter.askYesNo(m_deleteAllQuestion))
+    if (!m_messages.deleteAllQuestion.isEmpty() && !m_prompter.askYesNo(m_messages.deleteAllQuestion))
         return;
     deleteAllRecords();
 }

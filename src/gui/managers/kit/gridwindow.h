@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "core/db/managedtable.h"
+#include "gui/managers/kit/querytablemodel.h"
+
 #include <QDialog>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 using namespace Qt::StringLiterals;
 
+class QComboBox;
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
@@ -20,39 +23,6 @@ class Query;
 
 namespace vornelda::gui {
 
-// The rows of a statement, copied from a core Query and shown read-only.
-class QueryTableModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit QueryTableModel(QObject* parent = nullptr);
-
-    void load(const Query& query);
-    void clear();
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    const QStringList& columnNames() const { return m_columns; }
-    int columnIndex(const QString& name) const;
-    // A value by row (0-based) and column name; "" off the rows or for an unknown column.
-    QString value(int row, const QString& column) const;
-    QString value(int row, int column) const;
-
-    void setColumnTitle(int column, const QString& title);
-    void setColumnAlignment(int column, Qt::Alignment alignment);
-    void setTitleAlignment(int column, Qt::Alignment alignment);
-    void clearColumnSettings();
-
-private:
-    QStringList m_columns;
-    QVector<QVector<QString>> m_rows;
-    QHash<int, QString> m_titles;
-    QHash<int, Qt::Alignment> m_alignments;
-    QHash<int, Qt::Alignment> m_titleAlignments;
-};
-
 // How a grid shows one column (by position); applied again after every load.
 struct GridColumn {
     QString title;
@@ -62,16 +32,34 @@ struct GridColumn {
     Qt::Alignment titleAlignment = Qt::AlignCenter;
 };
 
+// Columns with these titles, all visible, sized by their contents.
+QVector<GridColumn> titledColumns(const QStringList& titles);
+
+// The texts a list window shows before its commands act. Each manager has its own.
+struct GridMessages {
+    // EDIT on an empty list.
+    QString noRecords = u"No records in database"_s;
+    // DELETE and DELETE ALL on an empty list.
+    QString noRecordsToDelete = u"No records in database"_s;
+    // EDIT and DELETE without a current row.
+    QString noSelection = u"No record is selected"_s;
+    // The Yes/No questions before DELETE and DELETE ALL; an empty text asks nothing.
+    QString deleteQuestion;
+    QString deleteAllQuestion;
+};
+
 enum class GridCommand { New, Edit, Delete, DeleteAll };
 
 // The list-and-detail window that the managers share: a tool strip with NEW, EDIT,
-// DELETE and DELETE ALL, room for the manager's own filter controls, OK at the right,
-// and below it a read-only grid with whole-row selection over the rows of a statement.
+// DELETE and DELETE ALL, the optional site choice and search field, room for the
+// manager's own filter controls, OK at the right, and below it a read-only grid with
+// whole-row selection over the rows of a statement.
 //
-// The commands check the grid first ("No records in database", "No record is selected",
-// the texts can be changed) and ask the delete questions, then call the manager's
-// newRecord / editRecord / deleteRecord / deleteAllRecords. Double-clicking a row is EDIT.
-// The window never builds statements: the manager runs core routines and shows their rows.
+// The commands check the grid first (the GridMessages) and ask the delete questions,
+// then call the manager's newRecord / editRecord / deleteRecord / deleteAllRecords.
+// Double-clicking a row is EDIT. A change of the site choice or the search text emits
+// filterChanged(). The window never builds statements: the manager runs core routines
+// and shows their rows.
 class GridWindow : public QDialog {
     Q_OBJECT
 public:
@@ -82,11 +70,23 @@ public:
     void setCommandVisible(GridCommand command, bool visible);
     // Adds a control of the manager to the tool strip, after the command buttons.
     void addToolWidget(QWidget* widget);
-    void setNoRecordsMessage(const QString& text) { m_noRecords = text; }
-    void setNoSelectionMessage(const QString& text) { m_noSelection = text; }
-    // The Yes/No questions before DELETE and DELETE ALL; an empty text asks nothing.
-    void setDeleteQuestion(const QString& text) { m_deleteQuestion = text; }
-    void setDeleteAllQuestion(const QString& text) { m_deleteAllQuestion = text; }
+    void setMessages(const GridMessages& messages) { m_messages = messages; }
+    const GridMessages& messages() const { return m_messages; }
+    // The empty-list text of every command.
+    void setNoRecordsMessage(const QString& text);
+    void setNoSelectionMessage(const QString& text) { m_messages.noSelection = text; }
+    void setDeleteQuestion(const QString& text) { m_messages.deleteQuestion = text; }
+    void setDeleteAllQuestion(const QString& text) { m_messages.deleteAllQuestion = text; }
+    // A site choice in the tool strip with these items, `current` chosen.
+    void addSiteChoice(const QStringList& items, int current = 0);
+    // A search field in the tool strip.
+    void addSearchField();
+
+    // ---- Filter
+    // The site choice as shown ("" without one) and the search text as typed.
+    TableFilter filter() const;
+    QComboBox* siteChoice() const { return m_siteChoice; }
+    QLineEdit* searchField() const { return m_searchField; }
 
     // ---- Rows
     // Shows the rows of an executed statement; the first row becomes the current one.
@@ -107,6 +107,9 @@ public:
     QPushButton* okButton() const { return m_ok; }
     Prompter& prompter() const { return m_prompter; }
 
+signals:
+    void filterChanged();
+
 public slots:
     void newClicked();
     void editClicked();
@@ -121,7 +124,7 @@ protected:
 
 private:
     // The row the command works on, or -1 after the message that says why there is none.
-    int checkedCurrentRow();
+    int checkedCurrentRow(const QString& noRecords);
     void applyColumns();
 
     Prompter& m_prompter;
@@ -134,11 +137,10 @@ private:
     QPushButton* m_delete;
     QPushButton* m_deleteAll;
     QPushButton* m_ok;
+    QComboBox* m_siteChoice = nullptr;
+    QLineEdit* m_searchField = nullptr;
     QVector<GridColumn> m_columns;
-    QString m_noRecords = u"No records in database"_s;
-    QString m_noSelection = u"No record is selected"_s;
-    QString m_deleteQuestion;
-    QString m_deleteAllQuestion;
+    GridMessages m_messages;
 };
 
 } // namespace vornelda::gui

@@ -1,0 +1,9 @@
+#include "gui/mainwindow/guisession.h"
+
+namespace vornelda::gui {
+
+GuiSession::GuiSession(AppContext& ctx) : m_ctx(ctx) {}
+
+GuiSession::~GuiSession() = default;
+
+} // namespace vornelda::gui

@@ -1,0 +1,46 @@
+#pragma once
+
+// The areas of the product list window's menus. Each area builds its entries (when the
+// window is made) and installs the routines behind them (installCommands); the Options
+// menu is the areas in menu order.
+
+#include <QString>
+
+class QMenu;
+
+namespace vornelda {
+struct ExportOptionSpec;
+} // namespace vornelda
+
+namespace vornelda::gui {
+
+class CommandSet;
+class GuiSession;
+class MainWindow;
+
+// ---- Building, in Options menu order
+void buildImportMenu(CommandSet& commands, QMenu* options);
+// The export commands, the marker commands and the export marks (from the options table).
+void buildExportMenu(CommandSet& commands, QMenu* options, GuiSession& session);
+void buildRefreshMenu(CommandSet& commands, QMenu* options);
+void buildRunMenu(CommandSet& commands, QMenu* options);
+void buildSetMenu(CommandSet& commands, QMenu* options);
+void buildFixMenu(CommandSet& commands, QMenu* options);
+void buildModifyMenu(CommandSet& commands, QMenu* options);
+void buildVisitMenu(CommandSet& commands, QMenu* options);
+void buildShowMenu(CommandSet& commands, QMenu* options);
+void buildPicturesMenu(CommandSet& commands, QMenu* options);
+
+// The command id of an export mark: "option.shop.hu", "option.feed.heureka",
+// "option.general.filters".
+QString exportOptionId(const ExportOptionSpec& spec);
+
+// ---- Routines
+void installExportArea(MainWindow& window);  // export commands, "Copy A to B", "Delete A Markers"
+void installRunArea(MainWindow& window);     // the value lists and their update
+void installSetArea(MainWindow& window);     // the rate managers
+void installModifyArea(MainWindow& window);  // translations, categories
+void installGridArea(MainWindow& window);    // the grid menu's flag and marker commands
+void installWindowHooks(MainWindow& window); // status bar timer, price label
+
+} // namespace vornelda::gui

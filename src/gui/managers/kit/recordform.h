@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+class QLabel;
+class QPushButton;
+
+namespace vornelda {
+class Prompter;
+} // namespace vornelda
+
+namespace vornelda::gui {
+
+// One field of a record-details form.
+struct RecordField {
+    enum class Kind {
+        Line,   // a labelled edit box
+        Memo,   // a multi-line text
+        Choice, // a choice list that also takes typed text
+        Check,  // a check box; its value is "1" or "0"
+    };
+
+    // A field of that kind with that label and the defaults.
+    static RecordField of(const QString& label, Kind kind = Kind::Line)
+    {
+        RecordField field;
+        field.label = label;
+        field.kind = kind;
+        return field;
+    }
+
+    QString label;
+    Kind kind = Kind::Line;
+    // The value a new record starts with.
+    QString newValue;
+    // Put into the box when it is left empty (and before Save checks it); none when unset.
+    std::optional<QString> emptyValue;
+    // Save needs a non-empty value.
+    bool required = true;
+    // Values that Save refuses (a value of "0").
+    QStringList rejected;
+    // Further check of the value as Save reads it; true when it fits.
+    std::function<bool(const QString&)> valid;
+    // The choices of a Choice field.
+    QStringList items;
+    // Whether an existing record's value may be changed.
+    bool editableWhenEditing = true;
+};
+
+// A record-details form: a caption whose "item" tells the mode, a framed label with the
+// record's id, the fields, and Save / Cancel.
+struct RecordFormDescription {
+    // "item" in it (in any letter case) is replaced by addWord or editWord.
+    QString caption = u"Record Details [item]"_s;
+    QString addWord = u"Add"_s;
+    QString editWord = u"Edit"_s;
+    QList<RecordField> fields;
+    // Shown when Save finds a field that does not fit; empty: Save just stays open.
+    QString invalidMessage;
+    QString saveCaption = u"Save"_s;
+    QString cancelCaption = u"Cancel"_s;
+    QSize size{360, 0};
+};
+
+// The record a manager hands to its details form and gets back (`adat`): the id, the
+// field values in field order and `addable`, true only when the form was closed with Save.
+struct RecordData {
+    QString id;
+    QStringList values;
+    bool addable = false;
+};
+
+// The details window built from a RecordFormDescription. Save checks every field (empty
+// values replaced first, required, refused values, own checks); when all fit it copies the
+// id and the fields into the record, sets `addable` and closes. Cancel clears `addable`.
+class RecordForm : public QDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Add, Edit };
+
+    RecordForm(const RecordFormDescription& description, Mode mode, const RecordData& record, Prompter& prompter,
+               QWidget* parent = nullptr);
+
+    const RecordData& record() const { return m_record; }
+    Mode mode() const { return m_mode; }
+
+    int fieldCount() const { return static_cast<int>(m_fields.size()); }
+    QString fieldText(int field) const;
+    void setFieldText(int field, const QString& text);
+    QWidget* fieldWidget(int field) const { return m_fields.value(field); }
+    QLabel* fieldLabel(int field) const { return m_labels.value(field); }
+    QLabel* idLabel() const { return m_id; }
+    QPushButton* saveButton() const { return m_save; }
+    QPushButton* cancelButton() const { return m_cancel; }
+
+    // The caption with "item" replaced by `word`, ignoring letter case.
+    static QString captionFor(const QString& caption, const QString& word);
+
+public slots:
+    void saveAndClose();
+    void cancelAndClose();
+
+private:
+    void applyEmptyValue(int field);
+    bool fieldFits(int field) const;
+
+    RecordFormDescription m_description;
+    Mode m_mode;
+    RecordData m_record;
+    Prompter& m_prompter;
+    QLabel* m_id;
+    QList<QWidget*> m_fields;
+    QList<QLabel*> m_labels;
+    QPushButton* m_save;
+    QPushButton* m_cancel;
+};
+
+} // namespace vornelda::gui

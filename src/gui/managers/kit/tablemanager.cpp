@@ -1,0 +1,133 @@
+#include "gui/managers/kit/tablemanager.h"
+
+#include "core/db/connection.h"
+#include "core/seams/context.h"
+#include "core/seams/errorreport.h"
+#include "core/seams/prompter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace vornelda::gui {
+
+std::unique_ptr<Connection> openWindowConnection(const AppContext& ctx)
+{
+    if (ctx.connection())
+        return ctx.connection()->openCopy();
+    return ctx.openConnection();
+}
+
+TableManager::TableManager(AppContext& ctx, ManagerDescription description, QWidget* parent)
+    : GridWindow(ctx.prompter(), parent), m_ctx(ctx), m_description(std::move(description))
+{
+    setWindowTitle(m_description.caption);
+    setObjectName(m_description.objectName);
+    setMessages(m_description.messages);
+    if (!m_description.siteItems.isEmpty())
+        addSiteChoice(m_description.siteItems, m_description.siteDefault);
+    if (m_description.searchField)
+        addSearchField();
+    setColumns(m_description.columns);
+    resize(m_description.size);
+
+    m_conn = openWindowConnection(ctx);
+    if (!m_conn) {
+        if (!m_description.notConnectedMessage.isEmpty())
+            prompter().message(m_description.notConnectedMessage);
+        return; // the window stays empty
+    }
+    m_query = std::make_unique<Query>(*m_conn);
+    connect(this, &GridWindow::filterChanged, this, &TableManager::listRecords);
+    listRecords();
+}
+
+TableManager::~TableManager()
+{
+    m_query.reset();
+    if (m_conn)
+        m_conn->disconnect();
+}
+
+bool TableManager::run(const std::function<void(Query&)>& action)
+{
+    if (!m_query)
+        return false;
+    try {
+        action(*m_query);
+        return true;
+    } catch (const SqlError& e) {
+        Exception_Found(prompter(), e);
+        return false;
+    }
+}
+
+bool TableManager::listRecords()
+{
+    const TableFilter f = filter();
+    if (!run([&](Query& q) { ListTableRows(q, m_description.table, f); }))
+        return false;
+    showRows(*m_query);
+    return true;
+}
+
+bool TableManager::runDetails(RecordForm::Mode mode)
+{
+    RecordForm form(m_description.details, mode, m_rekord, prompter(), this);
+    form.exec();
+    m_rekord = form.record();
+    return m_rekord.addable;
+}
+
+QStringList TableManager::storedValues(bool newRecord) const
+{
+    if (m_description.storedValues)
+        return m_description.storedValues(m_ctx, m_rekord.values, newRecord);
+    return m_rekord.values;
+}
+
+void TableManager::newRecord()
+{
+    if (!m_query)
+        return;
+    m_rekord = RecordData{QString::number(m_ctx.unique_id), {}, false};
+    for (const RecordField& field : m_description.details.fields)
+        m_rekord.values.append(field.newValue);
+    if (!runDetails(RecordForm::Mode::Add))
+        return;
+    const TableFilter f = filter();
+    const QStringList values = storedValues(true);
+    if (run([&](Query& q) { InsertTableRow(q, m_description.table, f, values); }))
+        listRecords();
+}
+
+void TableManager::editRecord(int row)
+{
+    if (!m_query)
+        return;
+    m_rekord = RecordData{value(row, m_description.table.key), {}, false};
+    for (const QString& column : m_description.table.valueColumns)
+        m_rekord.values.append(value(row, column));
+    if (!runDetails(RecordForm::Mode::Edit))
+        return;
+    const TableFilter f = filter();
+    const QStringList values = storedValues(false);
+    const QString id = m_rekord.id;
+    if (run([&](Query& q) { UpdateTableRow(q, m_description.table, f, id, values); }))
+        listRecords();
+}
+
+void TableManager::deleteRecord(int row)
+{
+    const TableFilter f = filter();
+    const QString id = value(row, m_description.table.key);
+    if (run([&](Query& q) { DeleteTableRow(q, m_description.table, f, id); }))
+        listRecords();
+}
+
+void TableManager::deleteAllRecords()
+{
+    const TableFilter f = filter();
+    if (run([&](Query& q) { DeleteAllTableRows(q, m_description.table, f); }))
+        listRecords();
+}
+
+} // namespace vornelda::gui
