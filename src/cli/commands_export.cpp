@@ -100,12 +100,14 @@ int shopExportCommand(Invocation& inv)
     const QString site = lowerAscii(inv.args[0]);
     if (!isShopSite(site))
         inv.usageError(u"SITE is hu, sk or cz"_s);
-    const QStringList ids = idListArgument(inv.args[1]);
+    QStringList ids = idListArgument(inv.args[1]);
     ExportOptions options;
     for (int i = 2; i < inv.args.size(); ++i)
         if (!applyExportOption(inv, options, inv.args, i) || inv.args[i] == QLatin1String("--feeds"))
             inv.usageError(u"unknown option: "_s + inv.args[i]);
-    inv.requireConnection();
+    if (ids.isEmpty())
+        inv.usageError(u"ID,ID,... names at least one product"_s);
+    ids = inv.requireProductIds(ids);
     ExportRun run(inv.ctx, *inv.ctx.connection(), options, ids);
     run.dictionary().setPolicy(inv.untranslated);
     try {
@@ -125,6 +127,46 @@ int shopExportCommand(Invocation& inv)
     inv.out << ids.size() << " products written under " << inv.ctx.applicationpath << "export/" << site << "/\n";
     return 0;
 }
+
+// Remembers the first file that could not be written: the command reports it and
+// fails, where the window only shows the message.
+struct WriteWatch : ExportGenerators {
+    ExportGenerators& inner;
+    QString failedPath, failure;
+    explicit WriteWatch(ExportGenerators& g) : inner(g) {}
+    template<typename F> auto watch(F&& f)
+    {
+        try {
+            return f();
+        } catch (const ExportWriteError& e) {
+            if (failedPath.isEmpty()) {
+                failedPath = e.path();
+                failure = e.message();
+            }
+            throw;
+        }
+    }
+    void shopExport(ExportRun& r, const QStringList& ids, const QString& s) override
+    {
+        watch([&] { inner.shopExport(r, ids, s); });
+    }
+    void finishShopExport(ExportRun& r, const QString& s) override
+    {
+        watch([&] { inner.finishShopExport(r, s); });
+    }
+    void customFields(ExportRun& r, const QStringList& ids, const QString& s) override
+    {
+        watch([&] { inner.customFields(r, ids, s); });
+    }
+    void filters(ExportRun& r, const QStringList& ids, const QString& s) override
+    {
+        watch([&] { inner.filters(r, ids, s); });
+    }
+    bool feed(ExportRun& r, const QString& name, const QStringList& ids, const QString& s) override
+    {
+        return watch([&] { return inner.feed(r, name, ids, s); });
+    }
+};
 
 int exportCommand(Invocation& inv)
 {
@@ -152,6 +194,8 @@ int exportCommand(Invocation& inv)
             inv.usageError(u"unknown option: "_s + inv.args[i]);
     }
     inv.requireConnection();
+    if (!listed.isEmpty())
+        listed = inv.requireProductIds(listed);
     ExportCommandHooks hooks;
     hooks.untranslated = inv.untranslated;
     // --offline answers the offline question with Yes; without it a remote server is read directly.
@@ -180,8 +224,11 @@ int exportCommand(Invocation& inv)
     runCtx.separator = ctx.separator;
     runCtx.switches = ctx.switches;
     runCtx.settings = ctx.settings;
-    ShopGenerators generators;
+    ShopGenerators shop;
+    WriteWatch generators(shop);
     const bool ran = RunExportCommand(runCtx, command, options, listed, generators, hooks);
+    if (!generators.failedPath.isEmpty())
+        throw CliExit(ExitFailed, u"Writing "_s + generators.failedPath + u" failed: "_s + generators.failure);
     return ran ? 0 : 1;
 }
 
@@ -206,8 +253,11 @@ void fillBenchDatabase(Query& q, const QString& source, const QString& target, i
                                             "exchange_rates", "taxes", "profit_margins", "german_retailers",
                                             "nagyraktar_kulcsszavak", "nagyraktarak", "custom_fields_hu",
                                             "custom_fields_sk", "custom_fields_cz", "blogs", "exclusion_warehouse"};
-    for (const char* table : reference)
+    // The new tables may hold the schema's own rows (the warehouse keywords): the copy replaces them.
+    for (const char* table : reference) {
+        q.exec(u"DELETE FROM %1.%2;"_s.arg(target, QString::fromLatin1(table)));
         q.exec(u"INSERT INTO %1.%3 SELECT * FROM %2.%3;"_s.arg(target, source, QString::fromLatin1(table)));
+    }
     q.exec(u"SELECT COUNT(*), MAX(id) FROM %1.laptop_adatbazis;"_s.arg(source));
     const int sourceCount = q.value(0).toInt();
     const qint64 step = q.value(1).toLongLong();
@@ -323,7 +373,12 @@ int benchExportCommand(Invocation& inv)
     try {
         admin.exec(u"CREATE DATABASE "_s + scratch + u" CHARACTER SET utf8mb4;"_s);
         AppContext bench(inv.prompter, inv.ctx.progress());
-        bench.applicationpath = inv.ctx.applicationpath;
+        // The files go to a temporary program folder that is removed again: a benchmark
+        // never replaces the shop files of the real export folder.
+        QTemporaryDir work(QDir::tempPath() + u"/vornelda-bench-XXXXXX"_s);
+        if (!work.isValid())
+            throw CliExit(ExitFailed, u"Cannot create a temporary folder: "_s + work.errorString());
+        bench.applicationpath = work.path() + QLatin1Char('/');
         if (!bench.connectWith(settings))
             throw CliExit(1, u"Cannot open "_s + scratch);
         createMissingTables(*bench.connection());
@@ -355,7 +410,8 @@ int benchExportCommand(Invocation& inv)
         }
         const qint64 exportMs = timer.elapsed();
         const qint64 statements = bench.counter()->count();
-        inv.out << "products: " << ids.size() << " (hu shop: products, pictures, custom fields, filters)\n";
+        inv.out << "products: " << ids.size()
+                << " (hu shop: products, pictures, custom fields, filters; written into a temporary folder)\n";
         inv.out << "export: " << QString::number(exportMs / 1000.0, 'f', 2) << " s, "
                 << megabytes(folderBytes(folder)) << " written\n";
         inv.out << "mariadb-dump of the same database: " << QString::number(dumpMs / 1000.0, 'f', 2) << " s ("
