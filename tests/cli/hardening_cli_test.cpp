@@ -201,28 +201,37 @@ TEST_F(HardeningCli, FailedWritesEndWithStatusOneAndNameTheFile)
 TEST_F(HardeningCli, ServerGoneDuringAnExportStopsTheRun)
 {
     db->loadDemo();
-    TcpProxy proxy(db->settings().port);
-    ASSERT_TRUE(proxy.isValid());
-    ConnectionSettings through = db->settings();
-    through.port = proxy.port();
-    AppDir app(through);
-    const QStringList args = app.args() + QStringList{u"--untranslated"_s, u"source"_s, u"shop-export"_s, u"hu"_s,
-                                                      u"2,3,4,5,6,7,8,9,10,11"_s, u"--custom-fields"_s};
-    const QStringList shortWaits = {u"VORNELDA_CONNECT_TIMEOUT=5"_s, u"VORNELDA_READ_TIMEOUT=20"_s};
-    const CliResult first = runCliWith(args, shortWaits);
-    ASSERT_EQ(first.status, 0) << first.err.toStdString();
-    const QMap<QString, QByteArray> before = folderContents(app.path() + u"/export/hu"_s);
-    ASSERT_TRUE(before.contains(u"products.csv"_s));
+    const QStringList commands[] = {
+        {"shop-export", "hu", "2,3,4,5,6,7,8,9,10,11", "--custom-fields"},
+        {"--yes", "export", "listed", "--ids", "2,3,4,5,6,7,8,9,10,11", "--sites", "hu,sk", "--custom-fields"},
+    };
+    for (const QStringList& command : commands) {
+        const std::string what = command.join(' ').toStdString();
+        TcpProxy proxy(db->settings().port);
+        ASSERT_TRUE(proxy.isValid());
+        ConnectionSettings through = db->settings();
+        through.port = proxy.port();
+        AppDir app(through);
+        const QStringList args = app.args() + QStringList{u"--untranslated"_s, u"source"_s} + command;
+        const QStringList shortWaits = {u"VORNELDA_CONNECT_TIMEOUT=5"_s, u"VORNELDA_READ_TIMEOUT=20"_s};
+        const CliResult first = runCliWith(args, shortWaits);
+        ASSERT_EQ(first.status, 0) << what << "\n" << first.err.toStdString();
+        const auto snapshot = [&] {
+            return QList{folderContents(app.path() + u"/export/hu"_s), folderContents(app.path() + u"/export/sk"_s)};
+        };
+        const auto before = snapshot();
+        ASSERT_TRUE(before[0].contains(u"products.csv"_s)) << what;
 
-    // The id check reads laptop_adatbazis once; the server goes at the next statement
-    // that reads it, which belongs to the run.
-    proxy.failAfter("laptop_adatbazis", 2, TcpProxy::Failure::Gone);
-    const CliResult r = runCliWith(args, shortWaits);
-    EXPECT_TRUE(proxy.failed());
-    EXPECT_EQ(r.status, 1) << r.err.toStdString();
-    EXPECT_EQ(r.err.count(u"The connection to the server was lost"_s), 1) << r.err.toStdString();
-    EXPECT_EQ(r.err.count(u"Error in Query"_s), 0) << r.err.toStdString();
-    EXPECT_EQ(folderContents(app.path() + u"/export/hu"_s), before);
+        // The id check reads laptop_adatbazis once; the server goes at the next statement
+        // that reads it, which belongs to the run.
+        proxy.failAfter("laptop_adatbazis", 2, TcpProxy::Failure::Gone);
+        const CliResult r = runCliWith(args, shortWaits);
+        EXPECT_TRUE(proxy.failed()) << what;
+        EXPECT_EQ(r.status, 1) << what << "\n" << r.err.toStdString();
+        EXPECT_EQ(r.err.count(u"The connection to the server was lost"_s), 1) << what << "\n" << r.err.toStdString();
+        EXPECT_EQ(r.err.count(u"Error in Query"_s), 0) << what << "\n" << r.err.toStdString();
+        EXPECT_EQ(snapshot(), before) << what;
+    }
 }
 
 // A server that accepts connections and never answers, and one that freezes in the middle
