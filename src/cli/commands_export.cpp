@@ -444,7 +444,8 @@ const bool registered = [] {
                      u"runs an export command of the Options menu with those ticks"_s, exportCommand});
     registerCommand({u"bench-export"_s, u"N"_s,
                      u"copies the configured catalogue into a scratch database of N products, runs "
-                                    "the hu shop export and prints its time, statements and memory"_s,
+                                    "the hu shop export into a temporary folder and prints its time, statements and "
+                                    "memory (the database and the folder are removed again)"_s,
                      benchExportCommand});
     return true;
 }();
