@@ -127,6 +127,8 @@ int main(int argc, char** argv)
     ConsoleProgressFactory progress;
     AppContext ctx(prompter, progress);
     ctx.switches = parseSwitches(switches);
+    // A server that is gone ends the command at once; main() reports it once.
+    ctx.switches.stopWhenServerGone = true;
     if (ctx.switches.override_db && ctx.switches.override_db_name.trimmed().isEmpty()) {
         err << "-override_db needs a database name\n" << usageText();
         return ExitUsage;

@@ -277,6 +277,47 @@ TEST_F(HardeningCli, SilentAndFrozenServersTimeOut)
     EXPECT_EQ(bad.status, 2);
 }
 
+// The connection layer itself: a server that is gone or frozen ends the run only for
+// connections that ask for it; the others keep failing statement by statement.
+TEST_F(HardeningCli, LostServerErrorOnlyWhereAskedFor)
+{
+    const struct {
+        bool stop;
+        TcpProxy::Failure failure;
+        bool lostError; // ConnectionLostError, else SqlError
+    } cases[] = {
+        {true, TcpProxy::Failure::Gone, true},
+        {false, TcpProxy::Failure::Gone, false},
+        {true, TcpProxy::Failure::Frozen, true},
+        {false, TcpProxy::Failure::Frozen, false},
+    };
+    for (const auto& c : cases) {
+        TcpProxy proxy(db->settings().port);
+        ASSERT_TRUE(proxy.isValid());
+        ConnectionSettings s = db->settings();
+        s.port = proxy.port();
+        s.timeouts = {1, 1, 1};
+        s.stopWhenServerGone = c.stop;
+        Connection connection(s);
+        ASSERT_TRUE(connection.connect());
+        Query query(connection);
+        query.exec(u"SELECT 1 AS one;"_s);
+        EXPECT_EQ(query.value(u"one"_s), u"1"_s);
+        proxy.failAfter("SELECT 2", 1, c.failure);
+        bool lost = false, failed = false;
+        try {
+            query.exec(u"SELECT 2 AS two;"_s);
+        } catch (const ConnectionLostError&) {
+            lost = true;
+        } catch (const SqlError&) {
+            failed = true;
+        }
+        EXPECT_TRUE(proxy.failed());
+        EXPECT_EQ(lost, c.lostError) << c.stop << int(c.failure);
+        EXPECT_EQ(failed, !c.lostError) << c.stop << int(c.failure);
+    }
+}
+
 // The offline copy with a password the option file must escape, and a dump that fails.
 TEST_F(HardeningCli, BackupEscapesThePasswordAndKeepsTheCopyWhenTheDumpFails)
 {

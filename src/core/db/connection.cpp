@@ -179,14 +179,14 @@ void Query::exec(const QString& sql)
         m_columns.clear();
         m_rows.clear();
         m_nulls.clear();
-        const bool wasConnected = m_connection.wasConnected();
+        const bool stop = m_connection.wasConnected() && m_connection.settings().stopWhenServerGone;
         if (m_connection.reconnect()) {
             ok = runOnce(sql, error, code);
-            if (!ok && (!m_connection.isConnected() || isConnectionLost(code)))
+            if (!ok && stop && (!m_connection.isConnected() || isConnectionLost(code)))
                 throw ConnectionLostError(sql, error);
         } else {
             error = m_connection.lastError().isEmpty() ? u"Not connected"_s : m_connection.lastError();
-            if (wasConnected)
+            if (stop)
                 throw ConnectionLostError(sql, error);
         }
     }

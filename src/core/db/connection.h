@@ -38,9 +38,10 @@ private:
 };
 
 // The server is gone: a statement lost the connection and opening it again failed (or
-// the repeated statement lost it again). Not an SqlError on purpose: the routines that
-// report a failed statement and go on with their next step must not go on without a
-// server, so this error ends the whole run.
+// the repeated statement lost it again). Thrown only for connections whose settings ask
+// for it (stopWhenServerGone). Not an SqlError on purpose: the routines that report a
+// failed statement and go on with their next step must not go on without a server, so
+// this error ends the whole run.
 class ConnectionLostError : public std::runtime_error {
 public:
     ConnectionLostError(QString sql, QString message);
@@ -57,7 +58,7 @@ private:
 // when the server is not on the office LAN, a 10-second one on the LAN; read and write
 // time-outs (ConnectionTimeouts); a session sql_mode in which an empty key '' asks for
 // the next key; a lost connection re-established silently and the interrupted statement
-// repeated (ConnectionLostError when that fails).
+// repeated.
 class Connection {
 public:
     explicit Connection(ConnectionSettings settings, std::shared_ptr<StatementCounter> counter = {});
@@ -107,7 +108,8 @@ public:
 
     // Runs the statement; throws SqlError when it fails. A statement interrupted by a
     // lost connection is repeated once on the re-established connection; when the
-    // connection can't be re-established, or is lost again, ConnectionLostError.
+    // connection can't be re-established, or is lost again, ConnectionLostError (with
+    // stopWhenServerGone in the settings) or SqlError.
     void exec(const QString& sql);
 
     const QString& sql() const { return m_sql; }

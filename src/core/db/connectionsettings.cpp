@@ -65,6 +65,7 @@ std::optional<ConnectionSettings> readServerConf(const QString& applicationPath,
     s.password = lines[3];
     s.database = switches.override_db ? switches.override_db_name : lines[4];
     s.timeouts = switches.timeouts;
+    s.stopWhenServerGone = switches.stopWhenServerGone;
     return s;
 }
 

@@ -29,6 +29,11 @@ struct ConnectionSettings {
     QString password;
     QString database;
     ConnectionTimeouts timeouts = {};
+    // What a statement does when the server is gone (the connection was lost and can't be
+    // opened again): on, it throws ConnectionLostError, which no routine catches, so the
+    // whole run ends at once; off, it fails as an ordinary statement (SqlError) that the
+    // routine reports before it goes on. A program turns it on where it catches the error.
+    bool stopWhenServerGone = false;
 };
 
 // The command-line switches of the program (and of the command line tool).
@@ -36,9 +41,10 @@ struct Switches {
     bool override_db = false;
     QString override_db_name;
     bool disable_filterupdate = false;
-    // The time-outs of the connections made from "server.conf" (not a switch of the
-    // program: the command line tool fills them from its environment).
+    // The time-outs of the connections made from "server.conf", and whether a server that
+    // is gone ends the run (not switches of the program: the command line tool sets them).
     ConnectionTimeouts timeouts = {};
+    bool stopWhenServerGone = false;
 };
 
 // Each argument loses its first character (the switch sign), is split at "=" and its
@@ -47,7 +53,7 @@ Switches parseSwitches(const QStringList& arguments);
 
 // Reads "server.conf" from `applicationPath`: exactly five lines (server, port, user,
 // password, database), else std::nullopt. The database is replaced by the override
-// switch when it is set; the time-outs are those of the switches.
+// switch when it is set; the time-outs and stopWhenServerGone are those of the switches.
 std::optional<ConnectionSettings> readServerConf(const QString& applicationPath, const Switches& switches);
 
 // Writes a "server.conf" of five lines (used by the local set-up and by tests).
