@@ -318,7 +318,7 @@ TEST_F(HardeningCli, LostServerErrorOnlyWhereAskedFor)
     }
 }
 
-// The offline copy with a password the option file must escape, and a dump that fails.
+// The offline copy with a password the option file must escape, and dumps that fail.
 TEST_F(HardeningCli, BackupEscapesThePasswordAndKeepsTheCopyWhenTheDumpFails)
 {
     const QString user = u"vb%1"_s.arg(getpid());
@@ -344,6 +344,26 @@ TEST_F(HardeningCli, BackupEscapesThePasswordAndKeepsTheCopyWhenTheDumpFails)
     EXPECT_TRUE(failed.err.contains(u"Error:"_s)) << failed.err.toStdString();
     EXPECT_EQ(db->scalar(u"SELECT nev FROM "_s + copy + u".laptop_adatbazis;"_s), u"Arvel 15"_s);
     EXPECT_FALSE(QFileInfo::exists(app.path() + u"/database_to_import.sql"_s));
+
+    // A server that freezes while mariadb-dump reads from it: the dump is stopped after the
+    // time-outs and the copy stays as it was.
+    db->exec(u"DROP VIEW broken;"_s);
+    TcpProxy proxy(db->settings().port);
+    ASSERT_TRUE(proxy.isValid());
+    ConnectionSettings through = special;
+    through.port = proxy.port();
+    AppDir frozenApp(through);
+    proxy.failAfter("a_betu", 1, TcpProxy::Failure::Frozen);
+    const CliResult frozen = runCliWith(frozenApp.args() + QStringList{u"backup"_s},
+                                        environment + QStringList{u"VORNELDA_CONNECT_TIMEOUT=2"_s,
+                                                                  u"VORNELDA_READ_TIMEOUT=2"_s},
+                                        60000);
+    EXPECT_TRUE(proxy.failed());
+    EXPECT_EQ(frozen.status, 1) << frozen.err.toStdString();
+    EXPECT_TRUE(frozen.err.contains(u"The server did not answer mariadb-dump for 4 seconds (table a_betu)"_s))
+        << frozen.err.toStdString();
+    EXPECT_EQ(db->scalar(u"SELECT nev FROM "_s + copy + u".laptop_adatbazis;"_s), u"Arvel 15"_s);
+    EXPECT_FALSE(QFileInfo::exists(frozenApp.path() + u"/database_to_import.sql"_s));
 
     db->exec(u"DROP USER '"_s + user + u"'@'127.0.0.1'; DROP DATABASE "_s + copy + u";"_s);
 }

@@ -7,6 +7,8 @@
 #include "core/seams/prompter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -117,13 +119,26 @@ bool dumpDatabase(AppContext& ctx, const QString& scriptPath)
             QProcess p;
             p.start(dump, args);
             p.closeWriteChannel();
+            const auto stop = [&](const QString& why) {
+                p.kill();
+                p.waitForFinished();
+                throw SqlError(QString(), why);
+            };
+            // A dump that gets nothing from the server for as long as a connection waits
+            // to open and for an answer is stopped: the server does not answer.
+            QElapsedTimer quiet;
+            quiet.start();
+            const ConnectionTimeouts& t = ctx.settings->timeouts;
+            const qint64 quietLimitMs = t.read > 0 ? qint64(t.connectFor(ctx.settings->server) + t.read) * 1000 : -1;
             const auto save = [&] {
                 const QByteArray data = p.readAllStandardOutput();
-                if (script.write(data) != data.size()) {
-                    p.kill();
-                    p.waitForFinished();
-                    throw SqlError(QString(), u"Cannot write "_s + scriptPath + u": "_s + script.errorString());
-                }
+                if (script.write(data) != data.size())
+                    stop(u"Cannot write "_s + scriptPath + u": "_s + script.errorString());
+                if (!data.isEmpty())
+                    quiet.restart();
+                else if (quietLimitMs > 0 && quiet.elapsed() > quietLimitMs)
+                    stop(u"The server did not answer mariadb-dump for %1 seconds (table %2)"_s.arg(quietLimitMs / 1000)
+                             .arg(tables[i]));
             };
             while (!p.waitForFinished(100)) {
                 save();
@@ -221,11 +236,12 @@ bool MakeOfflineBackup(AppContext& ctx, const OfflineTarget& target)
 {
     const QString scriptPath = ctx.applicationpath + u"database_to_import.sql"_s;
     QFile::remove(scriptPath);
+    // The script goes also when a lost server ends the run with an error.
+    const auto removeScript = qScopeGuard([&] { QFile::remove(scriptPath); });
     // The copy is emptied only for a complete dump: a failed one leaves the previous copy
     // as it was instead of an empty or half-filled database.
     const bool dumped = dumpDatabase(ctx, scriptPath);
     const bool restored = dumped && restoreDatabase(ctx, target, scriptPath);
-    QFile::remove(scriptPath);
     return dumped && restored;
 }
 
