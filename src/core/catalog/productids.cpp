@@ -5,6 +5,7 @@
 #include "core/db/connection.h"
 
 #include <QHash>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -34,11 +35,14 @@ ProductIdCheck checkProductIds(Query& query, const QStringList& ids)
 {
     ProductIdCheck check;
     QStringList wellFormed;
+    QSet<QString> seen;
     for (const QString& id : ids) {
         if (!isValidId(id))
             check.malformed.append(id);
-        else if (fitsKey(id) && !wellFormed.contains(id))
+        else if (fitsKey(id) && !seen.contains(id)) {
+            seen.insert(id);
             wellFormed.append(id);
+        }
     }
     // Found rows by number, so "007" finds product 7 as the server's comparison would.
     QHash<qint64, QString> found;
@@ -49,6 +53,7 @@ ProductIdCheck checkProductIds(Query& query, const QStringList& ids)
             found.insert(id.toLongLong(), id);
         }
     }
+    QSet<QString> reported;
     for (const QString& id : ids) {
         if (!isValidId(id))
             continue;
@@ -56,8 +61,10 @@ ProductIdCheck checkProductIds(Query& query, const QStringList& ids)
         const qint64 n = id.toLongLong(&ok);
         if (ok && fitsKey(id) && found.contains(n))
             check.ids.append(found.value(n));
-        else if (!check.missing.contains(id))
+        else if (!reported.contains(id)) {
+            reported.insert(id);
             check.missing.append(id);
+        }
     }
     return check;
 }
