@@ -318,3 +318,27 @@ CREATE TABLE IF NOT EXISTS nagyraktar_kulcsszavak (
   nk_nagyraktar_id VARCHAR(32) NOT NULL DEFAULT '',
   PRIMARY KEY (nk_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The warehouse keywords of the import, in their test order. The plain names and the ids
+-- are fixed; the web addresses used as keywords and the web names used as values are this
+-- installation's and may be changed in the table. Added only to an empty table, so creating
+-- the missing tables again never duplicates or overwrites a list kept in the database.
+INSERT INTO nagyraktar_kulcsszavak (nk_kulcsszo, nk_nev, nk_nagyraktar_id)
+SELECT k.kulcsszo, k.nev, k.raktar FROM (
+            SELECT 1 AS n, 'agem' AS kulcsszo, 'agem.sk' AS nev, '1' AS raktar
+  UNION ALL SELECT 2, 'notebooksbilliger', 'notebooksbilliger.de', '12'
+  UNION ALL SELECT 3, 'rechnerhaus.de', 'rechnerhaus.de', '13'
+  UNION ALL SELECT 4, 'cyberport', 'cyberport.de', '11'
+  UNION ALL SELECT 5, 'edsystem', 'ED System', '2'
+  UNION ALL SELECT 6, 'alza.sk', 'Alza', '15'
+  UNION ALL SELECT 7, 'asbis.sk', 'Asbis', '5'
+  UNION ALL SELECT 8, 'atcomp.sk', 'ATC', '3'
+  UNION ALL SELECT 9, 'chs.hu', 'CHS', '9'
+  UNION ALL SELECT 10, 'mobilwerk.de', 'mobilwerk.de', '14'
+  UNION ALL SELECT 11, 'datacomp.sk', 'DataComp', '4'
+  UNION ALL SELECT 12, 'expert.hu', 'Expert', '8'
+  UNION ALL SELECT 13, 'hrp.hu', 'HRP', '6'
+  UNION ALL SELECT 14, 'ramiris', 'Ramiris', '7'
+) AS k
+WHERE NOT EXISTS (SELECT 1 FROM nagyraktar_kulcsszavak)
+ORDER BY k.n;

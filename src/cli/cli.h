@@ -13,6 +13,15 @@
 
 namespace vornelda::cli {
 
+// The exit statuses of the tool.
+enum ExitStatus : int {
+    ExitOk = 0,
+    ExitFailed = 1,            // the command failed (a database or file error, a bad id ...)
+    ExitUsage = 2,             // wrong arguments or options, no server.conf, no connection
+    ExitUnanswered = 3,        // a question needed an answer and there was none
+    ExitFailedStatements = 4,  // the run completed, but some statements failed on the way
+};
+
 // Ends a command with an exit status and a message on standard error.
 struct CliExit : std::runtime_error {
     CliExit(int status, const QString& message) : std::runtime_error(message.toStdString()), status(status) {}
@@ -25,6 +34,9 @@ class ConsolePrompter : public Prompter {
 public:
     bool assumeYes = false;
     bool interactive = false;
+    // Reports of failed statements shown ("Error in Query: ..."): the run went on with an
+    // empty value, which the exit status tells (4).
+    int failedStatements = 0;
 
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
@@ -51,6 +63,11 @@ struct Invocation {
 
     // Connects the main connection from "server.conf"; throws CliExit(2) when it can't.
     void requireConnection();
+    // Connects and checks product ids given on the command line: each is written with
+    // digits only and names a product. Throws CliExit(1) naming every bad id, before the
+    // command writes anything; returns the ids as the table writes them.
+    QStringList requireProductIds(const QStringList& ids);
+    QString requireProductId(const QString& id);
     // Fails with the usage text of the command (exit 2).
     [[noreturn]] void usageError(const QString& why = {}) const;
     QString usage;

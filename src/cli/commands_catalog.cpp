@@ -24,14 +24,20 @@ const bool registered = [] {
     registerCommand({u"mark"_s, u"ID | --all-listed ID,ID,..."_s,
                      u"marks one product, or every listed product, with the A marker"_s,
                      [](Invocation& inv) {
-                         inv.requireConnection();
-                         Query q(*inv.ctx.connection());
-                         if (inv.args.size() == 1 && !inv.args[0].startsWith(QLatin1Char('-'))) {
-                             AddSelectedToABetu(inv.prompter, q, {inv.args[0]}, inv.args[0]);
+                         if (inv.args.size() == 1 && !inv.args[0].startsWith(QLatin1String("--"))) {
+                             const QString id = inv.requireProductId(inv.args[0]);
+                             Query q(*inv.ctx.connection());
+                             AddSelectedToABetu(inv.prompter, q, {id}, id);
                              return 0;
                          }
                          if (inv.args.size() == 2 && inv.args[0] == QLatin1String("--all-listed")) {
-                             const QStringList ids = inv.args[1].split(QLatin1Char(','), Qt::SkipEmptyParts);
+                             QStringList ids = inv.args[1].split(QLatin1Char(','), Qt::SkipEmptyParts);
+                             for (QString& id : ids)
+                                 id = id.trimmed();
+                             inv.requireConnection();
+                             if (!ids.isEmpty())
+                                 ids = inv.requireProductIds(ids);
+                             Query q(*inv.ctx.connection());
                              AddAllListedToABetu(inv.prompter, q, ids, !ids.isEmpty());
                              return 0;
                          }
@@ -45,15 +51,16 @@ const bool registered = [] {
                          const QString value = inv.args[2];
                          if (value != QLatin1String("0") && value != QLatin1String("1"))
                              inv.usageError(u"the value is 0 or 1"_s);
-                         inv.requireConnection();
+                         if (flag != QLatin1String("stock") && flag != QLatin1String("published")
+                             && flag != QLatin1String("special"))
+                             inv.usageError(u"the flag is published, special or stock"_s);
+                         const QString id = inv.requireProductId(inv.args[0]);
                          Query q(*inv.ctx.connection());
                          if (flag == QLatin1String("stock")) {
-                             ChangeRaktaron(inv.prompter, q, QString(), inv.args[0], value);
+                             ChangeRaktaron(inv.prompter, q, QString(), id, value);
                              return 0;
                          }
-                         if (flag != QLatin1String("published") && flag != QLatin1String("special"))
-                             inv.usageError(u"the flag is published, special or stock"_s);
-                         return ChangePublish(inv.prompter, q, flag, inv.args[0], value) ? 0 : 1;
+                         return ChangePublish(inv.prompter, q, flag, id, value) ? 0 : 1;
                      }});
     registerCommand({u"backup"_s, QString(),
                      u"copies the database into restored_db on the local server"_s,

@@ -58,10 +58,10 @@ const bool registered = [] {
                      [](Invocation& inv) {
                          if (inv.args.size() != 1)
                              inv.usageError();
-                         inv.requireConnection();
+                         const QString id = inv.requireProductId(inv.args[0]);
                          NoticingPrompter prompter(inv.ctx.prompter());
                          Query query(*inv.ctx.connection());
-                         const QString kind = GetMainCategory(query, prompter, inv.args[0]);
+                         const QString kind = GetMainCategory(query, prompter, id);
                          if (prompter.shown)
                              throw CliExit(1, u"The main category could not be read."_s);
                          inv.out << kind << "\n";
@@ -81,12 +81,13 @@ const bool registered = [] {
                          if (inv.args.size() > 1)
                              inv.usageError();
                          inv.requireConnection();
+                         const QString id = inv.args.isEmpty() ? QString() : inv.requireProductId(inv.args[0]);
                          NoticingPrompter prompter(inv.ctx.prompter());
                          CategoryTree tree;
                          if (inv.args.isEmpty())
                              LoadCategoryTree(*inv.ctx.connection(), prompter, tree, CategoryModeTree);
                          else
-                             LoadCategoryTree(*inv.ctx.connection(), prompter, tree, CategoryModeProduct, inv.args[0]);
+                             LoadCategoryTree(*inv.ctx.connection(), prompter, tree, CategoryModeProduct, id);
                          if (prompter.shown)
                              throw CliExit(1, u"The categories could not be read."_s);
                          inv.out << tree.dump();

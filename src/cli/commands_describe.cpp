@@ -33,12 +33,11 @@ int describeCommand(Invocation& inv)
     }
     if (positional.size() != 2)
         inv.usageError();
-    const QString id = positional[0];
     const QString site = lowerAscii(positional[1]);
     if (site != QLatin1String("hu") && site != QLatin1String("sk") && site != QLatin1String("cz"))
         inv.usageError(u"SITE is hu, sk or cz"_s);
 
-    inv.requireConnection();
+    const QString id = inv.requireProductId(positional[0]);
     ExportRun run(inv.ctx, *inv.ctx.connection(), options, {id});
     run.dictionary().setPolicy(inv.untranslated);
     try {

@@ -101,12 +101,14 @@ int shopExportCommand(Invocation& inv)
     const QString site = lowerAscii(inv.args[0]);
     if (!isShopSite(site))
         inv.usageError(u"SITE is hu, sk or cz"_s);
-    const QStringList ids = idListArgument(inv.args[1]);
+    QStringList ids = idListArgument(inv.args[1]);
     ExportOptions options;
     for (int i = 2; i < inv.args.size(); ++i)
         if (!applyExportOption(inv, options, inv.args, i) || inv.args[i] == QLatin1String("--feeds"))
             inv.usageError(u"unknown option: "_s + inv.args[i]);
-    inv.requireConnection();
+    if (ids.isEmpty())
+        inv.usageError(u"ID,ID,... names at least one product"_s);
+    ids = inv.requireProductIds(ids);
     ExportRun run(inv.ctx, *inv.ctx.connection(), options, ids);
     run.dictionary().setPolicy(inv.untranslated);
     try {
@@ -126,6 +128,46 @@ int shopExportCommand(Invocation& inv)
     inv.out << ids.size() << " products written under " << inv.ctx.applicationpath << "export/" << site << "/\n";
     return 0;
 }
+
+// Remembers the first file that could not be written: the command reports it and
+// fails, where the window only shows the message.
+struct WriteWatch : ExportGenerators {
+    ExportGenerators& inner;
+    QString failedPath, failure;
+    explicit WriteWatch(ExportGenerators& g) : inner(g) {}
+    template<typename F> auto watch(F&& f)
+    {
+        try {
+            return f();
+        } catch (const ExportWriteError& e) {
+            if (failedPath.isEmpty()) {
+                failedPath = e.path();
+                failure = e.message();
+            }
+            throw;
+        }
+    }
+    void shopExport(ExportRun& r, const QStringList& ids, const QString& s) override
+    {
+        watch([&] { inner.shopExport(r, ids, s); });
+    }
+    void finishShopExport(ExportRun& r, const QString& s) override
+    {
+        watch([&] { inner.finishShopExport(r, s); });
+    }
+    void customFields(ExportRun& r, const QStringList& ids, const QString& s) override
+    {
+        watch([&] { inner.customFields(r, ids, s); });
+    }
+    void filters(ExportRun& r, const QStringList& ids, const QString& s) override
+    {
+        watch([&] { inner.filters(r, ids, s); });
+    }
+    bool feed(ExportRun& r, const QString& name, const QStringList& ids, const QString& s) override
+    {
+        return watch([&] { return inner.feed(r, name, ids, s); });
+    }
+};
 
 int exportCommand(Invocation& inv)
 {
@@ -153,6 +195,8 @@ int exportCommand(Invocation& inv)
             inv.usageError(u"unknown option: "_s + inv.args[i]);
     }
     inv.requireConnection();
+    if (!listed.isEmpty())
+        listed = inv.requireProductIds(listed);
     ExportCommandHooks hooks;
     hooks.untranslated = inv.untranslated;
     // --offline answers the offline question with Yes; without it a remote server is read directly.
@@ -181,8 +225,11 @@ int exportCommand(Invocation& inv)
     runCtx.separator = ctx.separator;
     runCtx.switches = ctx.switches;
     runCtx.settings = ctx.settings;
-    ShopGenerators generators;
+    ShopGenerators shop;
+    WriteWatch generators(shop);
     const bool ran = RunExportCommand(runCtx, command, options, listed, generators, hooks);
+    if (!generators.failedPath.isEmpty())
+        throw CliExit(ExitFailed, u"Writing "_s + generators.failedPath + u" failed: "_s + generators.failure);
     return ran ? 0 : 1;
 }
 
@@ -200,7 +247,12 @@ int benchExportCommand(Invocation& inv)
     try {
         ScratchCatalog scratch(*inv.ctx.connection(), u"vornelda_exportbench_%1"_s.arg(getpid()), count);
         AppContext bench(inv.prompter, inv.ctx.progress());
-        bench.applicationpath = inv.ctx.applicationpath;
+        // The files go to a temporary program folder that is removed again: a benchmark
+        // never replaces the shop files of the real export folder.
+        QTemporaryDir work(QDir::tempPath() + u"/vornelda-bench-XXXXXX"_s);
+        if (!work.isValid())
+            throw CliExit(ExitFailed, u"Cannot create a temporary folder: "_s + work.errorString());
+        bench.applicationpath = work.path() + QLatin1Char('/');
         if (!bench.connectWith(scratch.settings()))
             throw CliExit(1, u"Cannot open "_s + scratch.settings().database);
         const QStringList& ids = scratch.ids();
@@ -226,7 +278,8 @@ int benchExportCommand(Invocation& inv)
         }
         const qint64 exportMs = timer.elapsed();
         const qint64 statements = bench.counter()->count();
-        inv.out << "products: " << ids.size() << " (hu shop: products, pictures, custom fields, filters)\n";
+        inv.out << "products: " << ids.size()
+                << " (hu shop: products, pictures, custom fields, filters; written into a temporary folder)\n";
         inv.out << "export: " << QString::number(exportMs / 1000.0, 'f', 2) << " s, "
                 << megabytes(folderBytes(folder)) << " written\n";
         inv.out << "mariadb-dump of the same database: " << QString::number(dumpMs / 1000.0, 'f', 2) << " s ("
@@ -256,7 +309,8 @@ const bool registered = [] {
                      u"runs an export command of the Options menu with those ticks"_s, exportCommand});
     registerCommand({u"bench-export"_s, u"N"_s,
                      u"copies the configured catalogue into a scratch database of N products, runs "
-                                    "the hu shop export and prints its time, statements and memory"_s,
+                                    "the hu shop export into a temporary folder and prints its time, statements and "
+                                    "memory (the database and the folder are removed again)"_s,
                      benchExportCommand});
     return true;
 }();

@@ -27,9 +27,9 @@ const bool registered = [] {
                          if (inv.args.size() != 2)
                              inv.usageError();
                          const QString site = siteArgument(inv, inv.args[1]);
-                         inv.requireConnection();
+                         const QString id = inv.requireProductId(inv.args[0]);
                          DirectProductSource source(*inv.ctx.connection());
-                         inv.out << Termeknev_generator(source, inv.prompter, inv.args[0], site) << "\n";
+                         inv.out << Termeknev_generator(source, inv.prompter, id, site) << "\n";
                          return 0;
                      }});
     registerCommand({u"name"_s, u"ID SITE"_s,
@@ -37,10 +37,10 @@ const bool registered = [] {
                          if (inv.args.size() != 2)
                              inv.usageError();
                          const QString site = siteArgument(inv, inv.args[1]);
-                         inv.requireConnection();
+                         const QString id = inv.requireProductId(inv.args[0]);
                          DirectProductSource source(*inv.ctx.connection());
                          Dictionary dictionary(*inv.ctx.connection(), inv.prompter, inv.untranslated);
-                         inv.out << Generate_name(source, dictionary, inv.prompter, inv.args[0], site) << "\n";
+                         inv.out << Generate_name(source, dictionary, inv.prompter, id, site) << "\n";
                          return 0;
                      }});
     return true;

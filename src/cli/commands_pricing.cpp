@@ -39,9 +39,9 @@ const bool registered = [] {
                          if (site != QLatin1String("hu") && site != QLatin1String("sk")
                              && site != QLatin1String("cz"))
                              inv.usageError(u"SITE is hu, sk or cz"_s);
-                         inv.requireConnection();
+                         const QString id = inv.requireProductId(positional[0]);
                          Query query(*inv.ctx.connection());
-                         inv.out << Generate_price_with_tax(query, inv.ctx, positional[0], site, previousNet,
+                         inv.out << Generate_price_with_tax(query, inv.ctx, id, site, previousNet,
                                                             fixedAllowed)
                                  << "\n";
                          return 0;

@@ -46,7 +46,9 @@ QStringList idArgument(Invocation& inv, Connection& connection)
     QStringList ids;
     for (const QString& id : inv.args[1].split(QLatin1Char(','), Qt::SkipEmptyParts))
         ids.append(id.trimmed());
-    return ids;
+    if (ids.isEmpty())
+        inv.usageError(u"ID,ID,... names at least one product"_s);
+    return inv.requireProductIds(ids);
 }
 
 using Generator = std::function<void(ExportRun&, const QStringList&, const QString&)>;

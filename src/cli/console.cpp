@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "core/catalog/productids.h"
+#include "core/db/connection.h"
 #include "core/seams/errorreport.h"
 
 #include <QFile>
@@ -34,6 +36,8 @@ std::optional<QString> readLine()
 
 void ConsolePrompter::message(const QString& text)
 {
+    if (text.startsWith(QLatin1String("Error in Query: ")))
+        ++failedStatements;
     std::cerr << displayText(text).toStdString() << std::endl;
 }
 
@@ -147,6 +151,26 @@ void Invocation::requireConnection()
                              .arg(ctx.settings->port)
                              .arg(ctx.settings->database, ctx.connection() ? ctx.connection()->lastError() : QString()));
     }
+}
+
+QStringList Invocation::requireProductIds(const QStringList& ids)
+{
+    requireConnection();
+    ProductIdCheck check;
+    try {
+        Query query(*ctx.connection());
+        check = checkProductIds(query, ids);
+    } catch (const SqlError& e) {
+        throw CliExit(ExitFailed, u"The product ids could not be checked: "_s + e.message());
+    }
+    if (!check.ok())
+        throw CliExit(ExitFailed, check.message());
+    return check.ids;
+}
+
+QString Invocation::requireProductId(const QString& id)
+{
+    return requireProductIds({id}).value(0);
 }
 
 void Invocation::usageError(const QString& why) const

@@ -1,6 +1,9 @@
 // vornelda-cli: the system's routines without windows.
 #include "cli/cli.h"
 
+#include "core/db/connection.h"
+#include "core/export/productfields.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +32,21 @@ QString usageText()
         "                  a text missing from the translation dictionary: ask for it on the terminal\n"
         "                  and store it (default with a terminal), use the source text and store\n"
         "                  nothing, or fail with exit status 3 (default without a terminal)\n"
+        "\n"
+        "exit status:\n"
+        "  0  the command did what it was asked\n"
+        "  1  the command failed: a database error, a lost server, a file that could not be written,\n"
+        "     a product id that is not digits only or names no product (nothing is written then)\n"
+        "  2  usage error: unknown command or option, wrong arguments, no valid server.conf, or no\n"
+        "     connection to the server\n"
+        "  3  a question or input needed an answer and there was none (no terminal, end of input)\n"
+        "  4  the command completed, but statements failed on the way and were reported; the\n"
+        "     values they should have given are empty (the count is printed last)\n"
+        "\n"
+        "environment:\n"
+        "  VORNELDA_CONNECT_TIMEOUT, VORNELDA_READ_TIMEOUT, VORNELDA_WRITE_TIMEOUT\n"
+        "                  seconds a connection waits for the server to open, to answer a statement\n"
+        "                  and to take one (default: 10 on the office LAN and 300 elsewhere; 120; 120)\n"
         "\n"
         "commands:\n"_s;
     std::vector<Command> sorted = commands();
@@ -109,6 +127,30 @@ int main(int argc, char** argv)
     ConsoleProgressFactory progress;
     AppContext ctx(prompter, progress);
     ctx.switches = parseSwitches(switches);
+    // A server that is gone ends the command at once; main() reports it once.
+    ctx.switches.stopWhenServerGone = true;
+    if (ctx.switches.override_db && ctx.switches.override_db_name.trimmed().isEmpty()) {
+        err << "-override_db needs a database name\n" << usageText();
+        return ExitUsage;
+    }
+    const auto timeout = [&](const char* name, int& seconds) {
+        if (!qEnvironmentVariableIsSet(name))
+            return true;
+        bool ok = false;
+        const int value = qEnvironmentVariable(name).toInt(&ok);
+        if (!ok || value < 1)
+            return false;
+        seconds = value;
+        return true;
+    };
+    for (const auto& [name, seconds] : {std::pair<const char*, int*>{"VORNELDA_CONNECT_TIMEOUT", &ctx.switches.timeouts.connect},
+                                        {"VORNELDA_READ_TIMEOUT", &ctx.switches.timeouts.read},
+                                        {"VORNELDA_WRITE_TIMEOUT", &ctx.switches.timeouts.write}}) {
+        if (!timeout(name, *seconds)) {
+            err << name << " must be a positive number of seconds\n";
+            return ExitUsage;
+        }
+    }
     ctx.applicationpath = QDir(appDir).absolutePath() + QLatin1Char('/');
     ctx.unique_id = AppContext::drawUniqueId();
 
@@ -116,8 +158,14 @@ int main(int argc, char** argv)
     inv.usage = it->name + QLatin1Char(' ') + it->usage;
     inv.untranslated = untranslated.value_or(prompter.interactive ? UntranslatedPolicy::Ask : UntranslatedPolicy::Fail);
     try {
-        const int status = it->run(inv);
+        int status = it->run(inv);
         out.flush();
+        if (status == ExitOk && prompter.failedStatements > 0) {
+            err << prompter.failedStatements
+                << (prompter.failedStatements == 1 ? " statement" : " statements")
+                << " failed; the command completed with empty values in their place (exit status 4)\n";
+            status = ExitFailedStatements;
+        }
         return status;
     } catch (const CliExit& e) {
         out.flush();
@@ -128,5 +176,24 @@ int main(int argc, char** argv)
         err << "No translation of \"" << e.text() << "\" into language " << e.language()
             << " in the dictionary (--untranslated ask or source lets the run go on)\n";
         return 3;
+    } catch (const ConnectionLostError& e) {
+        out.flush();
+        err << "\nThe connection to the server was lost and could not be opened again";
+        if (ctx.settings)
+            err << " (" << ctx.settings->server << ":" << ctx.settings->port << ")";
+        err << ": " << e.message() << "\nThe run stopped; files it had not finished keep their previous contents.\n";
+        return ExitFailed;
+    } catch (const SqlError& e) {
+        out.flush();
+        err << "Error in Query: " << e.sql() << "\nSQL Return Message: " << e.message() << "\n";
+        return ExitFailed;
+    } catch (const ExportWriteError& e) {
+        out.flush();
+        err << "Writing " << e.path() << " failed: " << e.message() << "\n";
+        return ExitFailed;
+    } catch (const std::exception& e) {
+        out.flush();
+        err << "The command failed: " << QString::fromStdString(e.what()) << "\n";
+        return ExitFailed;
     }
 }

@@ -54,6 +54,7 @@ TEST_F(CatalogCliTest, FlagsMarkersAndCopy)
     EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM product_raktaron;"_s).toStdString(), "1");
     EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "1");
 
+    db->exec(u"INSERT INTO laptop_adatbazis (id, gyarto) VALUES ('5', 'Norvik'), ('6', 'Norvik');"_s);
     CliResult r = run({u"mark"_s, u"--all-listed"_s, u"5,6"_s});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.err.contains(u"Finished"_s));

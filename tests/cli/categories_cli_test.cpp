@@ -36,7 +36,8 @@ TEST_F(CategoryCliDbTest, MainCategoryAndTree)
     db->exec(u"INSERT INTO categories VALUES (1, 'Tablet', '0', '-1'), (2, 'Laptop', '0', '-1'), "
                             "(3, 'HP Laptop', '1', '2'), (4, 'Laptop', '0', '-1');"
                             "INSERT INTO product_categories VALUES ('', '0', '100', '4'), ('', '0', '100', '1'), "
-                            "('', '0', '100', '3');"_s);
+                            "('', '0', '100', '3');"
+                            "INSERT INTO laptop_adatbazis (id) VALUES (7), (100);"_s);
     AppDir dir(db->settings());
     const CliResult main = runCli(dir.args() + QStringList{u"main-category"_s, u"100"_s});
     EXPECT_EQ(main.status, 0) << main.err.toStdString();

@@ -105,7 +105,9 @@ TEST_F(DescribeCommandTest, FailedSectionsAreReportedOnStandardError)
 {
     db->exec(u"UPDATE laptop_adatbazis SET merevlemez='' WHERE id=7;"_s);
     const auto r = describe({u"7"_s, u"hu"_s, u"--no-toggle-script"_s});
-    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    // The description is printed; the exit status tells that a statement failed on the way.
+    EXPECT_EQ(r.status, 4) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"1 statement failed"_s)) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(u"Error in Query: "_s)) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(u"SELECT merevlemez FROM laptop_adatbazis WHERE id='7';"_s)) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(u"<a name=\"hdd\"></a><div id=\"sor\">"_s));

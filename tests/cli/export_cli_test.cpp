@@ -2,6 +2,7 @@
 #include "support/testdb.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -75,9 +76,10 @@ TEST_F(ExportCliTest, BenchmarkPrintsItsFiguresAndDropsItsDatabase)
     EXPECT_FALSE(lines[2].contains(u"-0.00 s"_s)) << "the dump ran";
     EXPECT_TRUE(lines[3].startsWith(u"statements: "_s)) << lines[3].toStdString();
     EXPECT_TRUE(lines[4].startsWith(u"peak memory: "_s)) << lines[4].toStdString();
-    // The run wrote the hu shop's files for every product: the header and 120 lines.
-    EXPECT_EQ(file(u"export/hu/products.csv"_s).count("\r\n"), 121);
-    EXPECT_EQ(file(u"export/hu/pictures01.csv"_s).count("\r\n"), 121);
+    // The run wrote its files into a temporary folder of its own: the program's export
+    // folder is untouched.
+    EXPECT_GT(lines[1].section(u", "_s, 1).section(QLatin1Char(' '), 0, 0).toDouble(), 0.0) << lines[1].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir->path() + u"/export/hu"_s));
     EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM information_schema.schemata "
                                         "WHERE schema_name LIKE 'vornelda\\_exportbench\\_%';"_s),
               u"0"_s);

@@ -44,7 +44,6 @@ TEST_F(PricingCli, Price)
         {{"price", "1", "hu", "--no-fixed"}, "190\n"},                  // 100 * 1.27 * 1.1 = 139.7
         {{"price", "1", "HU", "--no-fixed", "--previous-net"}, "290\n"}, // 279.4
         {{"price", "1", "sk"}, "0.9\n"},
-        {{"price", "2", "cz"}, "0\n"},                                  // no such product
     };
     for (const auto& c : cases) {
         const Result r = run(c.args);
@@ -52,10 +51,17 @@ TEST_F(PricingCli, Price)
         EXPECT_EQ(r.out, c.out) << c.args.join(' ').toStdString();
     }
 
-    // A failure is reported and the result stays "0".
+    // A product that does not exist is refused.
+    const Result missing = run({"price", "2", "cz"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.out.isEmpty());
+    EXPECT_TRUE(missing.err.contains("No product with id 2")) << missing.err.toStdString();
+
+    // A failure is reported and the result stays "0"; the exit status tells of the failure.
     db->exec("DELETE FROM taxes;");
     const Result failed = run({"price", "1", "cz"});
-    EXPECT_EQ(failed.status, 0);
+    EXPECT_EQ(failed.status, 4);
+    EXPECT_TRUE(failed.err.contains("1 statement failed")) << failed.err.toStdString();
     EXPECT_EQ(failed.out, "0\n");
     EXPECT_TRUE(failed.err.contains("Error in Query: \n\nSELECT tax_value FROM taxes WHERE tax_country='cz'"))
         << failed.err.toStdString();

@@ -15,6 +15,11 @@ SqlError::SqlError(QString sql, QString message)
 {
 }
 
+ConnectionLostError::ConnectionLostError(QString sql, QString message)
+    : std::runtime_error(message.toStdString()), m_sql(std::move(sql)), m_message(std::move(message))
+{
+}
+
 namespace {
 QAtomicInteger<quint64> g_connectionNumber;
 
@@ -50,9 +55,14 @@ bool Connection::connect()
     m_db.setPassword(m_settings.password);
     m_db.setDatabaseName(m_settings.database);
     QStringList options;
-    if (!isOfficeLan(m_settings.server)) {
-        options << u"CLIENT_COMPRESS=1"_s << u"MYSQL_OPT_CONNECT_TIMEOUT=300"_s;
-    }
+    if (!isOfficeLan(m_settings.server))
+        options << u"CLIENT_COMPRESS=1"_s;
+    const ConnectionTimeouts& t = m_settings.timeouts;
+    options << u"MYSQL_OPT_CONNECT_TIMEOUT=%1"_s.arg(t.connectFor(m_settings.server));
+    if (t.read > 0)
+        options << u"MYSQL_OPT_READ_TIMEOUT=%1"_s.arg(t.read);
+    if (t.write > 0)
+        options << u"MYSQL_OPT_WRITE_TIMEOUT=%1"_s.arg(t.write);
     m_db.setConnectOptions(options.join(QLatin1Char(';')));
     if (!m_db.open()) {
         m_lastError = m_db.lastError().text();
@@ -63,6 +73,7 @@ bool Connection::connect()
         return false;
     }
     m_lastError.clear();
+    m_wasConnected = true;
     return true;
 }
 
@@ -168,10 +179,16 @@ void Query::exec(const QString& sql)
         m_columns.clear();
         m_rows.clear();
         m_nulls.clear();
-        if (m_connection.reconnect())
+        const bool stop = m_connection.wasConnected() && m_connection.settings().stopWhenServerGone;
+        if (m_connection.reconnect()) {
             ok = runOnce(sql, error, code);
-        else
+            if (!ok && stop && (!m_connection.isConnected() || isConnectionLost(code)))
+                throw ConnectionLostError(sql, error);
+        } else {
             error = m_connection.lastError().isEmpty() ? u"Not connected"_s : m_connection.lastError();
+            if (stop)
+                throw ConnectionLostError(sql, error);
+        }
     }
     if (!ok)
         throw SqlError(sql, error);

@@ -39,11 +39,28 @@ private:
     QString m_message;
 };
 
+// The server is gone: a statement lost the connection and opening it again failed (or
+// the repeated statement lost it again). Thrown only for connections whose settings ask
+// for it (stopWhenServerGone). Not an SqlError on purpose: the routines that report a
+// failed statement and go on with their next step must not go on without a server, so
+// this error ends the whole run.
+class ConnectionLostError : public std::runtime_error {
+public:
+    ConnectionLostError(QString sql, QString message);
+    const QString& sql() const { return m_sql; }
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_sql;
+    QString m_message;
+};
+
 // One connection to the MariaDB/MySQL server, set up the way every connection of
 // the system is: Unicode (utf8mb4); compression and a 300-second connect time-out
-// when the server is not on the office LAN; a session sql_mode in which an empty key
-// '' asks for the next key; a lost connection re-established silently and the
-// interrupted statement repeated.
+// when the server is not on the office LAN, a 10-second one on the LAN; read and write
+// time-outs (ConnectionTimeouts); a session sql_mode in which an empty key '' asks for
+// the next key; a lost connection re-established silently and the interrupted statement
+// repeated.
 class Connection {
 public:
     explicit Connection(ConnectionSettings settings, std::shared_ptr<StatementCounter> counter = {});
@@ -71,6 +88,8 @@ public:
 
     // Opens the session again after the server dropped it. Used by Query.
     bool reconnect();
+    // True once connect() has succeeded: a later failure to reach the server means it was lost.
+    bool wasConnected() const { return m_wasConnected; }
 
     // Where columnLimits() (core/db/columnlimits.h) keeps the database's column sizes once
     // it has read them for this connection.
@@ -85,6 +104,7 @@ private:
     QSqlDatabase m_db;
     QString m_lastError;
     std::shared_ptr<const ColumnLimits> m_columnLimits;
+    bool m_wasConnected = false;
 };
 
 // A statement and its rows. Statements are texts; after exec() the rows are held in
@@ -94,7 +114,9 @@ public:
     explicit Query(Connection& connection);
 
     // Runs the statement; throws SqlError when it fails. A statement interrupted by a
-    // lost connection is repeated once on the re-established connection.
+    // lost connection is repeated once on the re-established connection; when the
+    // connection can't be re-established, or is lost again, ConnectionLostError (with
+    // stopWhenServerGone in the settings) or SqlError.
     void exec(const QString& sql);
 
     const QString& sql() const { return m_sql; }

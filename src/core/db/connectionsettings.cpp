@@ -64,6 +64,8 @@ std::optional<ConnectionSettings> readServerConf(const QString& applicationPath,
     s.user = lines[2];
     s.password = lines[3];
     s.database = switches.override_db ? switches.override_db_name : lines[4];
+    s.timeouts = switches.timeouts;
+    s.stopWhenServerGone = switches.stopWhenServerGone;
     return s;
 }
 
@@ -76,6 +78,13 @@ bool writeServerConf(const QString& applicationPath, const ConnectionSettings& s
         + QLatin1Char('\n') + s.password + QLatin1Char('\n') + s.database + QLatin1Char('\n');
     file.write(text.toUtf8());
     return file.commit();
+}
+
+int ConnectionTimeouts::connectFor(const QString& server) const
+{
+    if (connect > 0)
+        return connect;
+    return isOfficeLan(server) ? 10 : 300;
 }
 
 bool isOfficeLan(const QString& server)

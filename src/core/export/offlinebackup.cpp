@@ -7,6 +7,8 @@
 #include "core/seams/prompter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -24,7 +26,28 @@ OfflineTarget configuredOfflineTarget()
         t.port = qEnvironmentVariableIntValue("VORNELDA_OFFLINE_PORT");
     t.user = qEnvironmentVariable("VORNELDA_OFFLINE_USER", t.user);
     t.password = qEnvironmentVariable("VORNELDA_OFFLINE_PASSWORD", t.password);
+    t.database = qEnvironmentVariable("VORNELDA_OFFLINE_DATABASE", t.database);
     return t;
+}
+
+QString optionFileValue(const QString& value)
+{
+    // The client reads a value between double quotes and turns \\, \", \n, \r, \t and \b
+    // back into the character; inside the quotes "#" does not start a comment and the
+    // blanks at either end are kept.
+    QString r = u"\""_s;
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\\': r += u"\\\\"_s; break;
+        case '"': r += u"\\\""_s; break;
+        case '\n': r += u"\\n"_s; break;
+        case '\r': r += u"\\r"_s; break;
+        case '\t': r += u"\\t"_s; break;
+        case '\b': r += u"\\b"_s; break;
+        default: r += c;
+        }
+    }
+    return r + QLatin1Char('"');
 }
 
 ClientOptionsFile::ClientOptionsFile(const ConnectionSettings& s)
@@ -32,10 +55,10 @@ ClientOptionsFile::ClientOptionsFile(const ConnectionSettings& s)
     m_file.setFileTemplate(QDir::tempPath() + u"/vornelda-client-XXXXXX.cnf"_s);
     if (m_file.open()) {
         m_file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        const QString text = u"[client]\nhost=%1\nport=%2\nuser=%3\npassword=\"%4\"\n"_s
-                                 .arg(s.server)
+        const QString text = u"[client]\nhost=%1\nport=%2\nuser=%3\npassword=%4\n"_s
+                                 .arg(optionFileValue(s.server))
                                  .arg(s.port)
-                                 .arg(s.user, QString(s.password).replace(QLatin1Char('"'), QLatin1String("\\\"")));
+                                 .arg(optionFileValue(s.user), optionFileValue(s.password));
         m_file.write(text.toUtf8());
         m_file.flush();
     }
@@ -96,19 +119,40 @@ bool dumpDatabase(AppContext& ctx, const QString& scriptPath)
             QProcess p;
             p.start(dump, args);
             p.closeWriteChannel();
+            const auto stop = [&](const QString& why) {
+                p.kill();
+                p.waitForFinished();
+                throw SqlError(QString(), why);
+            };
+            // A dump that gets nothing from the server for as long as a connection waits
+            // to open and for an answer is stopped: the server does not answer.
+            QElapsedTimer quiet;
+            quiet.start();
+            const ConnectionTimeouts& t = ctx.settings->timeouts;
+            const qint64 quietLimitMs = t.read > 0 ? qint64(t.connectFor(ctx.settings->server) + t.read) * 1000 : -1;
+            const auto save = [&] {
+                const QByteArray data = p.readAllStandardOutput();
+                if (script.write(data) != data.size())
+                    stop(u"Cannot write "_s + scriptPath + u": "_s + script.errorString());
+                if (!data.isEmpty())
+                    quiet.restart();
+                else if (quietLimitMs > 0 && quiet.elapsed() > quietLimitMs)
+                    stop(u"The server did not answer mariadb-dump for %1 seconds (table %2)"_s.arg(quietLimitMs / 1000)
+                             .arg(tables[i]));
+            };
             while (!p.waitForFinished(100)) {
-                script.write(p.readAllStandardOutput());
+                save();
                 progress->keepAlive();
                 if (p.state() == QProcess::NotRunning)
                     break;
             }
-            script.write(p.readAllStandardOutput());
+            save();
             if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
                 throw SqlError(QString(), QString::fromUtf8(p.readAllStandardError()).trimmed());
         }
         progress->setPercent(100);
         if (!script.flush())
-            throw SqlError(QString(), u"Cannot write "_s + scriptPath);
+            throw SqlError(QString(), u"Cannot write "_s + scriptPath + u": "_s + script.errorString());
     } catch (const SqlError& e) {
         Exception_Found(ctx.prompter(), u"Error:"_s, e.message());
         return false;
@@ -192,9 +236,12 @@ bool MakeOfflineBackup(AppContext& ctx, const OfflineTarget& target)
 {
     const QString scriptPath = ctx.applicationpath + u"database_to_import.sql"_s;
     QFile::remove(scriptPath);
+    // The script goes also when a lost server ends the run with an error.
+    const auto removeScript = qScopeGuard([&] { QFile::remove(scriptPath); });
+    // The copy is emptied only for a complete dump: a failed one leaves the previous copy
+    // as it was instead of an empty or half-filled database.
     const bool dumped = dumpDatabase(ctx, scriptPath);
-    const bool restored = restoreDatabase(ctx, target, scriptPath);
-    QFile::remove(scriptPath);
+    const bool restored = dumped && restoreDatabase(ctx, target, scriptPath);
     return dumped && restored;
 }
 

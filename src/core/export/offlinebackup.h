@@ -11,6 +11,10 @@ namespace vornelda {
 
 class AppContext;
 
+// A value for a MariaDB option file, written so the client reads back exactly the value:
+// between double quotes, with backslash, double quote and control characters escaped.
+QString optionFileValue(const QString& value);
+
 // The server, port, user and password of a connection in a private option file for the
 // mariadb command line programs, so the password never shows on a command line.
 class ClientOptionsFile {
@@ -34,13 +38,14 @@ struct OfflineTarget {
 };
 
 // The configured local account: the defaults above, each replaceable by the environment
-// (VORNELDA_OFFLINE_HOST, _PORT, _USER, _PASSWORD).
+// (VORNELDA_OFFLINE_HOST, _PORT, _USER, _PASSWORD, _DATABASE).
 OfflineTarget configuredOfflineTarget();
 
 // Dumps every table of the main connection's database into "database_to_import.sql" in
 // the program directory (one table at a time, with a progress window), empties the
 // target database table by table, replays the script into it and deletes the script,
-// whatever happened. Failures are shown as "Error:" reports; true when both phases succeeded.
+// whatever happened. When the dump fails the target is left untouched. Failures are shown
+// as "Error:" reports; true when both phases succeeded.
 bool MakeOfflineBackup(AppContext& ctx, const OfflineTarget& target);
 
 } // namespace vornelda

@@ -81,11 +81,12 @@ TEST_F(OfflineBackupTest, UnreachableSourceIsReportedAndLeavesNoScript)
     db->exec(u"CREATE TABLE "_s + target.database + u".left_over (x INT);"_s);
     ctx->settings->port = 1;
 
-    MakeOfflineBackup(*ctx, target);
+    EXPECT_FALSE(MakeOfflineBackup(*ctx, target));
 
-    ASSERT_EQ(prompter.messages.size(), 2);
+    // Only the dump's failure is reported: without a complete dump the copy is not touched,
+    // so the earlier copy stays usable.
+    ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].startsWith(u"Error in Query: \r\rError:\r\rSQL Return Message: \r\r"_s));
-    EXPECT_TRUE(prompter.messages[1].startsWith(u"Error: \r\r"_s));
     EXPECT_FALSE(scriptExists());
-    EXPECT_EQ(inTarget(u"SELECT COUNT(*) FROM information_schema.tables WHERE table_schema=DATABASE();"_s).toStdString(), "0");
+    EXPECT_EQ(inTarget(u"SELECT COUNT(*) FROM information_schema.tables WHERE table_schema=DATABASE();"_s).toStdString(), "1");
 }
