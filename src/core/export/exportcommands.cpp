@@ -1,6 +1,7 @@
 #include "core/export/exportcommands.h"
 
 #include "core/catalog/markers.h"
+#include "core/db/batchreader.h"
 #include "core/db/connection.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/context.h"
@@ -70,36 +71,40 @@ QStringList idList(Prompter& prompter, Query& query, const QString& sql, bool dr
     return ids;
 }
 
-// Leaves out the products reserved for one feed. The serial codes are read in batches; a
-// batch that fails is looked up product by product, so each failure is reported.
+// Leaves out the products reserved for one feed. The serial codes are read in batches; an
+// id the batch can't answer (a batch that failed, an id the server reads otherwise than it
+// is written) is looked up on its own, so each failure is reported.
 QStringList withoutProductsForOneFeed(Prompter& prompter, Query& query, const QStringList& ids)
 {
+    BatchReader reader(query.connection(), RunOrder::of(ids), 1000);
     QHash<QString, QString> serials;
-    QSet<QString> unknown;
-    for (qsizetype start = 0; start < ids.size(); start += 1000) {
-        QStringList quoted;
-        const QStringList batch = ids.mid(start, 1000);
-        for (const QString& id : batch)
-            quoted.append(sqlQuote(id));
+    QSet<QString> answered, tried;
+    for (const QString& id : ids) {
+        if (tried.contains(id))
+            continue;
+        const QStringList batch = reader.batchFor(id);
+        if (batch.isEmpty())
+            continue;
+        tried.unite(QSet<QString>(batch.cbegin(), batch.cend()));
         try {
-            query.exec(u"SELECT id, sorszam FROM laptop_adatbazis WHERE id IN ("_s + quoted.join(QLatin1Char(','))
-                       + u");"_s);
-            for (query.first(); !query.eof(); query.next())
-                serials.insert(query.value(u"id"_s), query.value(u"sorszam"_s));
+            const BatchRows rows = reader.rowsById(
+                batch,
+                [](const QString& inList) -> QString {
+                    return u"SELECT id, sorszam FROM laptop_adatbazis WHERE id IN ("_s + inList + u");"_s;
+                },
+                1);
+            for (const QString& x : batch) {
+                answered.insert(x);
+                if (const auto& r = rows.of(x); !r.isEmpty())
+                    serials.insert(x, r.first().first());
+            }
         } catch (const SqlError&) {
-            for (const QString& id : batch)
-                unknown.insert(id);
         }
     }
     QStringList kept;
     for (const QString& id : ids) {
-        bool akc;
-        bool isNumber = false;
-        const qlonglong n = id.toLongLong(&isNumber);
-        if (unknown.contains(id) || !isNumber || QString::number(n) != id)
-            akc = isForOneFeedOnly(prompter, query, id); // the server decides how it reads this id
-        else
-            akc = containsIgnoreCaseAscii(serials.value(id), u"akc"_s);
+        const bool akc = answered.contains(id) ? containsIgnoreCaseAscii(serials.value(id), u"akc"_s)
+                                               : isForOneFeedOnly(prompter, query, id);
         if (!akc)
             kept.append(id);
     }
