@@ -1,4 +1,5 @@
 #include "core/export/exportcommands.h"
+#include "core/export/exportoutput.h"
 #include "core/export/exportrun.h"
 #include "support/testdb.h"
 
@@ -12,28 +13,49 @@ using namespace vornelda::test;
 
 namespace {
 
-// Records the generator calls of a command: "what site count first-id".
-class RecordingGenerators : public ExportGenerators {
-public:
-    void shopExport(ExportRun&, const QStringList& ids, const QString& site) override { add("shop", site, ids); }
-    void finishShopExport(ExportRun&, const QString& site) override { calls << u"finish "_s + site; }
-    void customFields(ExportRun&, const QStringList& ids, const QString& site) override { add("custom", site, ids); }
-    void filters(ExportRun&, const QStringList& ids, const QString& site) override { add("filters", site, ids); }
-    bool feed(ExportRun& run, const QString& name, const QStringList& ids, const QString& site) override
-    {
-        add(name.toLatin1().constData(), site, ids);
-        toggleAtFeed << (run.options().appendToggleScript ? 1 : 0);
-        return name != QLatin1String("Vatera");
-    }
-    void add(const char* what, const QString& site, const QStringList& ids)
-    {
-        calls << u"%1 %2 %3 %4"_s.arg(QString::fromLatin1(what), site).arg(ids.size()).arg(ids.value(0));
-        lastIds[QString::fromLatin1(what) + site] = ids;
-    }
+// Records the output calls of a command: "what site count first-id".
+struct CallLog {
     QStringList calls;
     QList<int> toggleAtFeed;
     QHash<QString, QStringList> lastIds;
+    void add(const QString& what, const QString& site, const QStringList& ids)
+    {
+        calls << u"%1 %2 %3 %4"_s.arg(what, site).arg(ids.size()).arg(ids.value(0));
+        lastIds[what + site] = ids;
+    }
 };
+
+class RecordingOutput : public ExportOutput {
+public:
+    RecordingOutput(QString key, CallLog& log) : m_key(std::move(key)), m_log(log) {}
+    QString key() const override { return m_key; }
+    void write(ExportRun& run, const QStringList& ids, const QString& site) override
+    {
+        m_log.add(isShop() ? u"shop"_s : m_key == QLatin1String("customfields") ? u"custom"_s : m_key, site, ids);
+        if (!isShop() && m_key != QLatin1String("customfields") && m_key != QLatin1String("filters"))
+            m_log.toggleAtFeed << (run.options().appendToggleScript ? 1 : 0);
+    }
+    void finish(ExportRun&, const QString& site) override
+    {
+        if (isShop())
+            m_log.calls << u"finish "_s + site;
+    }
+
+private:
+    bool isShop() const { return m_key.size() == 2; }
+    QString m_key;
+    CallLog& m_log;
+};
+
+// Every output but the Vatera feed, recording into one log.
+OutputRegistry recordingOutputs(CallLog& log)
+{
+    OutputRegistry outputs;
+    for (const ExportOptionSpec& spec : exportOptionTable())
+        if (spec.keyText() != QLatin1String("vatera"))
+            outputs.add(spec.keyText(), [&log, key = spec.keyText()] { return std::make_unique<RecordingOutput>(key, log); });
+    return outputs;
+}
 
 class ExportCommandsTest : public DbTest {
 protected:
@@ -52,10 +74,10 @@ protected:
     }
     bool run(ExportCommand command, const QStringList& listed = {})
     {
-        return RunExportCommand(*ctx, command, options, listed, generators, hooks);
+        return RunExportCommand(*ctx, command, options, listed, recordingOutputs(generators), hooks).ran;
     }
     ExportOptions options;
-    RecordingGenerators generators;
+    CallLog generators;
     ExportCommandHooks hooks;
     QTemporaryDir m_dir;
 };
@@ -87,7 +109,7 @@ TEST_F(ExportCommandsTest, AllItemsNeedsAMarkersAndExportsEveryProductInChunks)
     EXPECT_TRUE(run(ExportCommand::AllItems));
     const QStringList expected = {
         "shop hu 1000 2500", "shop hu 1000 1500", "shop hu 500 500", "finish hu", "filters hu 2500 2500",
-        "Arukereso hu 2500 2500", "shop sk 1000 2500", "shop sk 1000 1500", "shop sk 500 500", "finish sk",
+        "arukereso hu 2500 2500", "shop sk 1000 2500", "shop sk 1000 1500", "shop sk 500 500", "finish sk",
         "filters sk 2500 2500", "shop cz 2500 2500", "finish cz", "filters cz 2 5"};
     EXPECT_EQ(generators.calls, expected);
     // The AKC product 2500 is exported with all ids but left out of the A list.
@@ -128,10 +150,10 @@ TEST_F(ExportCommandsTest, ListedItemsLeavesOutAkcAndSetsTheToggleScriptPerFeed)
     // Vatera is not available here: reported and skipped.
     EXPECT_EQ(prompter.messages.last().toStdString(), "The Vatera feed is not available in this version; it was skipped.");
     const QStringList expected = {"shop hu 2 2",        "finish hu",          "custom hu 2 2",     "filters hu 2 2",
-                                  "Arukereso hu 3 5",   "ShopMania hu 3 5",   "Vatera hu 3 5",     "shop sk 2 2",
+                                  "arukereso hu 3 5",   "shopmania hu 3 5",     "shop sk 2 2",
                                   "finish sk",          "custom sk 2 2",      "filters sk 2 2"};
     EXPECT_EQ(generators.calls, expected);
-    EXPECT_EQ(generators.toggleAtFeed, (QList<int>{1, 0, 0}));
+    EXPECT_EQ(generators.toggleAtFeed, (QList<int>{1, 0}));
     EXPECT_FALSE(options.appendToggleScript);
     options.shopmania = options.vatera = false;
     prompter.answerYes();
@@ -150,6 +172,6 @@ TEST_F(ExportCommandsTest, MarkedAWorksOnTheBList)
     prompter.answerYes();
     EXPECT_TRUE(run(ExportCommand::MarkedA));
     const QStringList expected = {"shop hu 2 3", "finish hu", "filters hu 2 3", "shop sk 2 3", "finish sk",
-                                  "filters sk 2 3", "Heureka sk 4 4"};
+                                  "filters sk 2 3", "heureka sk 4 4"};
     EXPECT_EQ(generators.calls, expected);
 }
