@@ -1,9 +1,13 @@
 #include "core/export/exportcommands.h"
+#include "core/export/exportfile.h"
 #include "core/export/exportoutput.h"
+#include "core/export/productfields.h"
+#include "core/outputs/standardoutputs.h"
 #include "core/export/exportrun.h"
 #include "support/testdb.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -174,4 +178,165 @@ TEST_F(ExportCommandsTest, MarkedAWorksOnTheBList)
     const QStringList expected = {"shop hu 2 3", "finish hu", "filters hu 2 3", "shop sk 2 3", "finish sk",
                                   "filters sk 2 3", "heureka sk 4 4"};
     EXPECT_EQ(generators.calls, expected);
+}
+
+// Every output ticked: which list each command gives each output, in the order of the calls.
+TEST_F(ExportCommandsTest, EachCommandGivesEachOutputItsList)
+{
+    addProducts(4, 4); // 4 is reserved for one feed; 1 and 3 are published
+    db->exec(u"INSERT INTO a_betu VALUES ('', '1'), ('', '4');"_s);
+    db->exec(u"INSERT INTO b_betu VALUES ('', '2'), ('', '4');"_s);
+    for (const ExportOptionSpec& spec : exportOptionTable())
+        if (spec.group != ExportOptionSpec::Group::General)
+            options.*spec.member = true;
+    options.addCustomFields = true;
+    const auto feeds = [](const QString& site, const QString& list) {
+        QStringList calls;
+        for (const char* feed : {"arukereso", "argep", "shopmania", "olcsobbat", "grando"})
+            calls << QString::fromLatin1(feed) + QLatin1Char(' ') + site + QLatin1Char(' ') + list;
+        return calls;
+    };
+    struct Case {
+        ExportCommand command;
+        QStringList listed;
+        QStringList calls;
+    } cases[] = {
+        {ExportCommand::AllItems, {},
+         QStringList{"shop hu 4 4", "finish hu", "custom hu 4 4", "filters hu 4 4"} + feeds("hu", "4 4")
+             + QStringList{"shop sk 4 4", "finish sk", "filters sk 4 4", "heureka sk 4 4", "shop cz 4 4",
+                           "finish cz", "filters cz 1 1"}},
+        {ExportCommand::ListedItems, {"3", "4", "1"},
+         QStringList{"shop hu 2 3", "finish hu", "custom hu 2 3", "filters hu 2 3"} + feeds("hu", "2 3")
+             + QStringList{"shop sk 2 3", "finish sk", "custom sk 2 3", "filters sk 2 3", "heureka sk 2 3",
+                           "shop cz 2 3", "finish cz", "custom cz 2 3", "filters cz 2 3"}},
+        {ExportCommand::MarkedA, {},
+         QStringList{"shop hu 1 2", "finish hu", "custom hu 1 2", "filters hu 1 2"} + feeds("hu", "4 4")
+             + QStringList{"shop sk 1 2", "finish sk", "filters sk 1 2", "heureka sk 4 4", "shop cz 1 2",
+                           "finish cz", "filters cz 1 2"}},
+    };
+    for (const Case& c : cases) {
+        generators = CallLog();
+        prompter.messages.clear();
+        prompter.answerYes();
+        EXPECT_TRUE(run(c.command, c.listed));
+        EXPECT_EQ(generators.calls, c.calls) << int(c.command) << ": " << generators.calls.join(u" | "_s).toStdString();
+        EXPECT_EQ(prompter.messages,
+                  QStringList{u"The Vatera feed is not available in this version; it was skipped."_s});
+    }
+}
+
+namespace {
+
+// Writes one line into a file of the site folder through the command's staging; the
+// "fail" output then fails the command.
+class FileOutput : public ExportOutput {
+public:
+    FileOutput(QString key, QString file) : m_key(std::move(key)), m_file(std::move(file)) {}
+    QString key() const override { return m_key; }
+    void write(ExportRun& run, const QStringList& ids, const QString& site) override
+    {
+        if (m_file.isEmpty())
+            throw ExportWriteError(u"somewhere"_s, u"disk full"_s);
+        ExportFile file(exportFolderPath(run.context().applicationpath, site) + m_file, run.staging());
+        ASSERT_TRUE(file.open());
+        file.writeLine(u"new "_s + ids.join(QLatin1Char(',')));
+        ASSERT_TRUE(file.commit());
+    }
+
+private:
+    QString m_key;
+    QString m_file;
+};
+
+QByteArray fileContents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST_F(ExportCommandsTest, TheFilesOfACommandReplaceThePreviousOnesTogetherOrNotAtAll)
+{
+    addProducts(3);
+    const QString hu = ensureExportFolder(ctx->applicationpath, u"hu"_s);
+    for (const char* name : {"products.csv", "custom_fields.csv"}) {
+        QFile f(hu + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    options.shopSk = false;
+    options.addCustomFields = true;
+    options.exportFilters = true;
+    hooks.untranslated = UntranslatedPolicy::UseSource;
+
+    // The filters fail after the products and custom fields were completed: nothing is replaced.
+    OutputRegistry failing;
+    failing.add(u"hu"_s, [] { return std::make_unique<FileOutput>(u"hu"_s, u"products.csv"_s); });
+    failing.add(u"customfields"_s, [] { return std::make_unique<FileOutput>(u"customfields"_s, u"custom_fields.csv"_s); });
+    failing.add(u"filters"_s, [] { return std::make_unique<FileOutput>(u"filters"_s, QString()); });
+    prompter.answerYes();
+    ExportCommandResult result = RunExportCommand(*ctx, ExportCommand::ListedItems, options, {"1", "2"}, failing, hooks);
+    EXPECT_EQ(result.writeFailures, QStringList{u"somewhere: disk full"_s});
+    EXPECT_EQ(fileContents(hu + u"products.csv"_s), "old");
+    EXPECT_EQ(fileContents(hu + u"custom_fields.csv"_s), "old");
+    EXPECT_EQ(QDir(hu).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary or lock file is left";
+
+    // Without the failure both files are replaced at the end.
+    options.exportFilters = false;
+    prompter.answerYes();
+    result = RunExportCommand(*ctx, ExportCommand::ListedItems, options, {"1", "2"}, failing, hooks);
+    EXPECT_TRUE(result.writeFailures.isEmpty());
+    EXPECT_EQ(fileContents(hu + u"products.csv"_s), "new 1,2\r\n");
+    EXPECT_EQ(fileContents(hu + u"custom_fields.csv"_s), "new 1,2\r\n");
+}
+
+TEST_F(ExportCommandsTest, AFolderLockedByAnotherExportStopsTheCommandWithoutWriting)
+{
+    addProducts(3);
+    db->exec(u"INSERT INTO a_betu VALUES ('', '1');"_s);
+    options.arukereso = true;
+    options.deleteAAfterExport = true;
+    hooks.untranslated = UntranslatedPolicy::UseSource;
+    hooks.folderLock.timeoutMs = 100;
+    hooks.folderLock.retryMs = 20;
+    ExportFolders other(ctx->applicationpath, progress, prompter);
+    const QString sk = other.lock(u"sk"_s);
+
+    prompter.answerYes();
+    const ExportCommandResult result =
+        RunExportCommand(*ctx, ExportCommand::AllItems, options, {}, recordingOutputs(generators), hooks);
+    EXPECT_TRUE(result.ran);
+    EXPECT_TRUE(result.lockFailed);
+    EXPECT_TRUE(generators.calls.isEmpty()) << "every folder is locked before the first file";
+    EXPECT_EQ(prompter.messages.last(), ExportLockError(sk).text());
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "1") << "no marker is removed";
+}
+
+TEST_F(ExportCommandsTest, ValuesHoldingTheTextDelimiterAreListedInTheLogAndAtTheEnd)
+{
+    db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam, gyarto, tipus, published) VALUES "
+             "('', '11001', 'Plain', 'P1', '1'), ('', '11002', 'Tilde~Maker', 'T1', '1');"_s);
+    options.shopSk = false;
+    options.exportFilters = false;
+    hooks.untranslated = UntranslatedPolicy::UseSource;
+    prompter.answerYes();
+    const ExportCommandResult result =
+        RunExportCommand(*ctx, ExportCommand::ListedItems, options, {"1", "2"}, standardOutputs(), hooks);
+    ASSERT_TRUE(result.writeFailures.isEmpty());
+    const DelimiterNote sku{u"hu"_s, u"products.csv"_s, u"2"_s, u"product_sku"_s};
+    EXPECT_TRUE(result.delimiterNotes.contains(sku));
+    EXPECT_TRUE(result.delimiterNotes.contains(DelimiterNote{u"hu"_s, u"pictures03.csv"_s, u"2"_s, u"file_title"_s}));
+    for (const DelimiterNote& n : result.delimiterNotes)
+        EXPECT_EQ(n.id.toStdString(), "2") << n.field.toStdString();
+    // The value is written unchanged.
+    EXPECT_TRUE(fileContents(exportFolderPath(ctx->applicationpath, u"hu"_s) + u"products.csv"_s)
+                    .contains("~11002/Tilde~Maker~"));
+    const QString summary = prompter.messages.last();
+    EXPECT_TRUE(summary.startsWith(u"These values contain the text delimiter \"~\""_s)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"\rhu/products.csv: product 2, field product_sku"_s)) << summary.toStdString();
+    bool logged = false;
+    for (const auto& w : progress.windows)
+        logged = logged || w->logs.contains(DelimiterReport::logLine(sku));
+    EXPECT_TRUE(logged);
 }
