@@ -1,6 +1,7 @@
 #include "core/export/idlists.h"
 
 #include "core/base/textcase.h"
+#include "core/catalog/productlist.h"
 #include "core/db/batchreader.h"
 #include "core/db/connection.h"
 #include "core/export/exportrun.h"
@@ -85,11 +86,7 @@ std::optional<QString> productColumn(ExportRun& run, const QString& id, const QS
 bool ProductPublished(ExportRun& run, const QString& id)
 {
     const auto flag = productColumn(run, id, u"published"_s);
-    if (!flag)
-        return false;
-    bool ok = false;
-    const qlonglong n = flag->trimmed().toLongLong(&ok);
-    return ok && n != 0;
+    return flag && PublishedFlag(*flag);
 }
 
 bool IsOnlyForGrando(ExportRun& run, const QString& id)
