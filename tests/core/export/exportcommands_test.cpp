@@ -340,3 +340,23 @@ TEST_F(ExportCommandsTest, ValuesHoldingTheTextDelimiterAreListedInTheLogAndAtTh
         logged = logged || w->logs.contains(DelimiterReport::logLine(sku));
     EXPECT_TRUE(logged);
 }
+
+TEST(OutputRegistryTest, TheStandardTableAndWrappedOutputs)
+{
+    OutputRegistry outputs = standardOutputs();
+    for (const char* key : {"hu", "sk", "cz", "customfields", "filters"}) {
+        const auto out = outputs.create(QString::fromLatin1(key));
+        ASSERT_TRUE(out) << key;
+        EXPECT_EQ(out->key(), QString::fromLatin1(key));
+    }
+    EXPECT_FALSE(outputs.create(u"nosuchfeed"_s));
+
+    CallLog log;
+    outputs.wrapEach([&log](std::unique_ptr<ExportOutput> inner) -> std::unique_ptr<ExportOutput> {
+        log.calls << u"made "_s + inner->key();
+        return std::make_unique<RecordingOutput>(inner->key(), log);
+    });
+    EXPECT_EQ(outputs.create(u"filters"_s)->key(), u"filters"_s);
+    EXPECT_EQ(log.calls, QStringList{u"made filters"_s});
+    EXPECT_EQ(outputs.keys(), (QStringList{"hu", "sk", "cz", "customfields", "filters"}));
+}
