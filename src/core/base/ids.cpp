@@ -7,8 +7,7 @@ namespace vornelda {
 bool isValidId(const QString& text)
 {
     qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    const qsizetype digits = text.size() - i;
-    if (digits < 1 || digits > 18)
+    if (text.size() <= i)
         return false;
     for (; i < text.size(); ++i)
         if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))

@@ -12,7 +12,7 @@ namespace vornelda {
 // match itself and which must be left to the server.
 
 // True for an id a user may give: digits only, with an optional leading "-" (the clone key
-// of a record not yet saved), at most 18 digits so it always fits the integer key.
+// of a record not yet saved). Whether such a product exists is for the caller to ask.
 bool isValidId(const QString& text);
 
 // True when the text is a whole number written the way the server writes an integer key

@@ -26,7 +26,8 @@ TEST(Ids, WhatEachCheckAccepts)
         {u"abc"_s, false, false},
         {u"1' OR '1'='1"_s, false, false},
         {u"123456789012345678"_s, true, true},
-        {u"1234567890123456789"_s, false, true},
+        {u"1234567890123456789"_s, true, true},
+        {u"12345678901234567890"_s, true, false}, // past the integer key: only the server can compare it
         {u"١٢"_s, false, false}, // digits of another script
     };
     for (const Case& c : cases) {
