@@ -15,13 +15,16 @@ using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
-ExportLockError::ExportLockError(QString folder)
-    : std::runtime_error("export folder locked"), m_folder(std::move(folder))
+ExportLockError::ExportLockError(QString folder, QString reason)
+    : std::runtime_error("export folder locked"), m_folder(std::move(folder)), m_reason(std::move(reason))
 {
 }
 
 QString ExportLockError::text() const
 {
+    if (!m_reason.isEmpty())
+        return u"The export folder "_s + QDir::toNativeSeparators(m_folder) + u" cannot be locked ("_s + m_reason
+            + u"). Nothing was written; the previous files are unchanged."_s;
     return u"Another export is writing the files of "_s + QDir::toNativeSeparators(m_folder)
         + u". This export was stopped so that the folder does not mix the files of two runs; "
           "its previous files are unchanged."_s;
@@ -63,9 +66,14 @@ QString ExportFolders::lock(const QString& site)
     // A lock left by a run that ended without releasing it (killed, crashed) is taken over
     // once its process is gone; a live run's lock is never considered stale by age.
     lock->setStaleLockTime(0);
+    const auto cannotLock = [&] {
+        return ExportLockError(folder, lock->error() == QLockFile::PermissionError
+                                           ? u"no permission to create its lock file"_s
+                                           : u"its lock file cannot be created"_s);
+    };
     if (!lock->tryLock(0)) {
         if (lock->error() != QLockFile::LockFailedError)
-            throw ExportLockError(folder);
+            throw cannotLock();
         std::unique_ptr<Progress> window = m_progress.open(u"export"_s, u":: EXPORT :: Waiting"_s);
         window->setPercent(0);
         window->addLog(u"Another export is writing the files of "_s + QDir::toNativeSeparators(folder)
@@ -75,7 +83,7 @@ QString ExportFolders::lock(const QString& site)
         qint64 nextQuestion = m_policy.askEveryMs;
         while (!lock->tryLock(m_policy.retryMs)) {
             if (lock->error() != QLockFile::LockFailedError)
-                throw ExportLockError(folder);
+                throw cannotLock();
             window->keepAlive();
             if (m_policy.timeoutMs >= 0) {
                 if (waited.elapsed() >= m_policy.timeoutMs)

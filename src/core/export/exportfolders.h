@@ -26,16 +26,18 @@ struct FolderLockPolicy {
     int retryMs = 200;
 };
 
-// Another run holds the lock of an export folder and this run did not wait for it.
+// Another run holds the lock of an export folder and this run did not wait for it, or the
+// lock file could not be made at all (`reason` then says why).
 class ExportLockError : public std::runtime_error {
 public:
-    explicit ExportLockError(QString folder);
+    explicit ExportLockError(QString folder, QString reason = {});
     const QString& folder() const { return m_folder; }
     // The message the command shows.
     QString text() const;
 
 private:
     QString m_folder;
+    QString m_reason;
 };
 
 // The export folders one command writes into. Each folder is locked (a lock file in the

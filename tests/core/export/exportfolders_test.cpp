@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -166,4 +167,20 @@ TEST_F(ExportFoldersTest, ARunThatEndsEarlyLeavesEveryPreviousFile)
     EXPECT_EQ(contents(folder + u"products.csv"_s), "old");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"products.csv"_s})
         << "no temporary file is left behind";
+}
+
+TEST_F(ExportFoldersTest, AFolderThatCannotHoldALockFileIsReportedAsSuch)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    const QString folder = ensureExportFolder(app(), u"hu"_s);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ExportFolders folders(app(), progress, prompter, quick(0));
+    try {
+        folders.lock(u"hu"_s);
+        FAIL() << "locked a read-only folder";
+    } catch (const ExportLockError& e) {
+        EXPECT_TRUE(e.text().contains(u"cannot be locked"_s)) << e.text().toStdString();
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
