@@ -10,7 +10,7 @@
 #include "core/seams/context.h"
 #include "core/seams/progress.h"
 #include "core/seams/prompter.h"
-#include "core/shopexport/shopgenerators.h"
+#include "core/outputs/standardoutputs.h"
 #include "gui/progress/progresswindow.h"
 
 #include <QApplication>
@@ -51,10 +51,9 @@ qint64 timeExport(const ConnectionSettings& settings, const QStringList& ids, Pr
     ExportOptions options;
     ExportCommandHooks hooks;
     hooks.untranslated = UntranslatedPolicy::UseSource;
-    ShopGenerators generators;
     QElapsedTimer timer;
     timer.start();
-    RunExportCommand(ctx, ExportCommand::ListedItems, options, ids, generators, hooks);
+    RunExportCommand(ctx, ExportCommand::ListedItems, options, ids, standardOutputs(), hooks);
     return timer.elapsed();
 }
 

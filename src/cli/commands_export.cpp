@@ -12,7 +12,9 @@
 #include "core/shopexport/filters.h"
 #include "core/shopexport/productexport.h"
 #include "core/export/productfields.h"
-#include "core/shopexport/shopgenerators.h"
+#include "core/outputs/standardoutputs.h"
+#include "core/export/exportfolders.h"
+#include "core/export/exportoutput.h"
 #include "core/base/textcase.h"
 
 #include <QDir>
@@ -39,8 +41,10 @@ QStringList idListArgument(const QString& text)
     return ids;
 }
 
-// The export menu's ticks from the command line. Returns false for an unknown option.
-bool applyExportOption(Invocation& inv, ExportOptions& o, const QStringList& args, int& i)
+// The export menu's ticks from the command line, read from the options table: --sites with
+// the shops' keys, --feeds with the feeds' keys, and each general option's own flag.
+// Returns false for an argument that is none of them.
+bool applyExportOption(Invocation& inv, ExportOptions& o, const QStringList& args, int& i, bool feedsAllowed = true)
 {
     const QString a = args[i];
     auto value = [&]() -> QString {
@@ -48,50 +52,71 @@ bool applyExportOption(Invocation& inv, ExportOptions& o, const QStringList& arg
             inv.usageError(a + u" needs a value"_s);
         return args[++i];
     };
-    if (a == QLatin1String("--custom-fields"))
-        o.addCustomFields = true;
-    else if (a == QLatin1String("--no-filters"))
-        o.exportFilters = false;
-    else if (a == QLatin1String("--no-toggle-script"))
-        o.appendToggleScript = false;
-    else if (a == QLatin1String("--modules"))
-        o.addModules = true;
-    else if (a == QLatin1String("--blogs"))
-        o.addBlogs = true;
-    else if (a == QLatin1String("--delete-a-markers"))
-        o.deleteAAfterExport = true;
-    else if (a == QLatin1String("--sites")) {
-        o.shopHu = o.shopSk = o.shopCz = false;
-        for (const QString& site : value().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QString s = lowerAscii(site.trimmed());
-            if (s == QLatin1String("hu"))
-                o.shopHu = true;
-            else if (s == QLatin1String("sk"))
-                o.shopSk = true;
-            else if (s == QLatin1String("cz"))
-                o.shopCz = true;
-            else
-                inv.usageError(u"unknown site: "_s + site);
+    for (const ExportOptionSpec& spec : exportOptions(ExportOptionSpec::Group::General))
+        if (a == QLatin1String(spec.flag)) {
+            o.*spec.member = spec.flagSets;
+            return true;
         }
-    } else if (a == QLatin1String("--feeds")) {
-        for (const QString& feed : value().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QString f = lowerAscii(feed.trimmed());
-            bool* tick = f == QLatin1String("arukereso") ? &o.arukereso
-                : f == QLatin1String("argep")             ? &o.argep
-                : f == QLatin1String("shopmania")         ? &o.shopmania
-                : f == QLatin1String("olcsobbat")         ? &o.olcsobbat
-                : f == QLatin1String("grando")            ? &o.grando
-                : f == QLatin1String("vatera")            ? &o.vatera
-                : f == QLatin1String("heureka")           ? &o.heureka
-                                                          : nullptr;
-            if (!tick)
-                inv.usageError(u"unknown feed: "_s + feed);
-            *tick = true;
+    using Group = ExportOptionSpec::Group;
+    const auto tickList = [&](Group group, const QString& what) {
+        for (const QString& item : value().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const ExportOptionSpec* spec = findExportOption(group, lowerAscii(item.trimmed()));
+            if (!spec)
+                inv.usageError(u"unknown "_s + what + u": "_s + item);
+            o.*spec->member = true;
         }
+    };
+    if (a == QLatin1String("--sites")) {
+        for (const ExportOptionSpec& spec : exportOptions(Group::Shop))
+            o.*spec.member = false;
+        tickList(Group::Shop, u"site"_s);
+    } else if (a == QLatin1String("--feeds") && feedsAllowed) {
+        tickList(Group::Feed, u"feed"_s);
     } else {
         return false;
     }
     return true;
+}
+
+// The flags of applyExportOption for the usage text.
+QString exportFlagsUsage(bool withFeeds)
+{
+    using Group = ExportOptionSpec::Group;
+    QStringList keys;
+    for (const ExportOptionSpec& spec : exportOptions(Group::Shop))
+        keys.append(spec.keyText());
+    QString text = u"[--sites "_s + keys.join(QLatin1Char(',')) + u"]"_s;
+    if (withFeeds) {
+        keys.clear();
+        for (const ExportOptionSpec& spec : exportOptions(Group::Feed))
+            keys.append(spec.keyText());
+        text += u" [--feeds "_s + keys.join(QLatin1Char('|')) + u",...]"_s;
+    }
+    for (const ExportOptionSpec& spec : exportOptions(Group::General))
+        text += u" ["_s + QLatin1String(spec.flag) + u"]"_s;
+    return text + u" [--lock-timeout SECONDS]"_s;
+}
+
+// How long a command waits for another export writing the same folder (--lock-timeout).
+constexpr int defaultLockTimeoutSeconds = 30;
+
+bool applyLockTimeout(Invocation& inv, FolderLockPolicy& lock, const QStringList& args, int& i)
+{
+    if (args[i] != QLatin1String("--lock-timeout"))
+        return false;
+    bool ok = false;
+    const int seconds = i + 1 < args.size() ? args[++i].toInt(&ok) : -1;
+    if (!ok || seconds < 0)
+        inv.usageError(u"--lock-timeout needs a number of seconds"_s);
+    lock.timeoutMs = seconds * 1000;
+    return true;
+}
+
+FolderLockPolicy commandLineLock()
+{
+    FolderLockPolicy lock;
+    lock.timeoutMs = defaultLockTimeoutSeconds * 1000;
+    return lock;
 }
 
 int shopExportCommand(Invocation& inv)
@@ -103,71 +128,48 @@ int shopExportCommand(Invocation& inv)
         inv.usageError(u"SITE is hu, sk or cz"_s);
     QStringList ids = idListArgument(inv.args[1]);
     ExportOptions options;
+    FolderLockPolicy lock = commandLineLock();
     for (int i = 2; i < inv.args.size(); ++i)
-        if (!applyExportOption(inv, options, inv.args, i) || inv.args[i] == QLatin1String("--feeds"))
+        if (!applyLockTimeout(inv, lock, inv.args, i) && !applyExportOption(inv, options, inv.args, i, false))
             inv.usageError(u"unknown option: "_s + inv.args[i]);
     if (ids.isEmpty())
         inv.usageError(u"ID,ID,... names at least one product"_s);
     ids = inv.requireProductIds(ids);
     ExportRun run(inv.ctx, *inv.ctx.connection(), options, ids);
     run.dictionary().setPolicy(inv.untranslated);
-    try {
-        ensureExportFolder(inv.ctx.applicationpath, site);
-        Generate_EXPORT(run, ids, site);
-        if (options.addCustomFields) {
-            run.prepare(ids);
-            Generate_CUSTOM_FIELDS(run, ids, site);
+    const OutputRegistry outputs = standardOutputs();
+    QStringList failures;
+    {
+        ExportFolders folders(inv.ctx.applicationpath, inv.ctx.progress(), inv.prompter, lock);
+        run.setStaging(&folders);
+        try {
+            folders.lock(site);
+            QStringList keys{site};
+            if (options.addCustomFields)
+                keys.append(u"customfields"_s);
+            if (options.exportFilters)
+                keys.append(u"filters"_s);
+            for (const QString& key : keys) {
+                const auto output = outputs.create(key);
+                run.prepare(ids);
+                output->write(run, ids, site);
+                output->finish(run, site);
+            }
+            failures = folders.commitAll();
+        } catch (const ExportLockError& e) {
+            throw CliExit(1, e.text());
+        } catch (const ExportWriteError& e) {
+            throw CliExit(1, u"Writing "_s + e.path() + u" failed: "_s + e.message());
         }
-        if (options.exportFilters) {
-            run.prepare(ids);
-            Generate_FILTER(run, ids, site);
-        }
-    } catch (const ExportWriteError& e) {
-        throw CliExit(1, u"Writing "_s + e.path() + u" failed: "_s + e.message());
     }
+    if (!failures.isEmpty())
+        throw CliExit(1, u"Writing failed: "_s + failures.join(u"; "_s));
+    if (!run.delimiters().isEmpty())
+        inv.prompter.message(run.delimiters().summary());
     inv.out << ids.size() << " products written under " << inv.ctx.applicationpath << "export/" << site << "/\n";
     return 0;
 }
 
-// Remembers the first file that could not be written: the command reports it and
-// fails, where the window only shows the message.
-struct WriteWatch : ExportGenerators {
-    ExportGenerators& inner;
-    QString failedPath, failure;
-    explicit WriteWatch(ExportGenerators& g) : inner(g) {}
-    template<typename F> auto watch(F&& f)
-    {
-        try {
-            return f();
-        } catch (const ExportWriteError& e) {
-            if (failedPath.isEmpty()) {
-                failedPath = e.path();
-                failure = e.message();
-            }
-            throw;
-        }
-    }
-    void shopExport(ExportRun& r, const QStringList& ids, const QString& s) override
-    {
-        watch([&] { inner.shopExport(r, ids, s); });
-    }
-    void finishShopExport(ExportRun& r, const QString& s) override
-    {
-        watch([&] { inner.finishShopExport(r, s); });
-    }
-    void customFields(ExportRun& r, const QStringList& ids, const QString& s) override
-    {
-        watch([&] { inner.customFields(r, ids, s); });
-    }
-    void filters(ExportRun& r, const QStringList& ids, const QString& s) override
-    {
-        watch([&] { inner.filters(r, ids, s); });
-    }
-    bool feed(ExportRun& r, const QString& name, const QStringList& ids, const QString& s) override
-    {
-        return watch([&] { return inner.feed(r, name, ids, s); });
-    }
-};
 
 int exportCommand(Invocation& inv)
 {
@@ -186,18 +188,19 @@ int exportCommand(Invocation& inv)
     ExportOptions options;
     QStringList listed;
     bool offline = false;
+    ExportCommandHooks hooks;
+    hooks.folderLock = commandLineLock();
     for (int i = 1; i < inv.args.size(); ++i) {
         if (inv.args[i] == QLatin1String("--ids") && i + 1 < inv.args.size())
             listed = idListArgument(inv.args[++i]);
         else if (inv.args[i] == QLatin1String("--offline"))
             offline = true;
-        else if (!applyExportOption(inv, options, inv.args, i))
+        else if (!applyLockTimeout(inv, hooks.folderLock, inv.args, i) && !applyExportOption(inv, options, inv.args, i))
             inv.usageError(u"unknown option: "_s + inv.args[i]);
     }
     inv.requireConnection();
     if (!listed.isEmpty())
         listed = inv.requireProductIds(listed);
-    ExportCommandHooks hooks;
     hooks.untranslated = inv.untranslated;
     // --offline answers the offline question with Yes; without it a remote server is read directly.
     struct OfflineAnswer : Prompter {
@@ -225,12 +228,13 @@ int exportCommand(Invocation& inv)
     runCtx.separator = ctx.separator;
     runCtx.switches = ctx.switches;
     runCtx.settings = ctx.settings;
-    ShopGenerators shop;
-    WriteWatch generators(shop);
-    const bool ran = RunExportCommand(runCtx, command, options, listed, generators, hooks);
-    if (!generators.failedPath.isEmpty())
-        throw CliExit(ExitFailed, u"Writing "_s + generators.failedPath + u" failed: "_s + generators.failure);
-    return ran ? 0 : 1;
+    const ExportCommandResult result =
+        RunExportCommand(runCtx, command, options, listed, standardOutputs(), hooks);
+    if (!result.writeFailures.isEmpty())
+        throw CliExit(ExitFailed, u"Writing "_s + result.writeFailures.first() + u" failed"_s);
+    if (!result.ran || result.lockFailed)
+        return ExitFailed;
+    return 0;
 }
 
 // ---- bench-export ------------------------------------------------------------------------
@@ -297,15 +301,11 @@ int benchExportCommand(Invocation& inv)
 }
 
 const bool registered = [] {
-    registerCommand({u"shop-export"_s,
-                     u"SITE ID[,ID...] [--custom-fields] [--no-filters] [--no-toggle-script] "
-                                    "[--modules] [--blogs] [--sites hu,sk,cz]"_s,
+    registerCommand({u"shop-export"_s, u"SITE ID[,ID...] "_s + exportFlagsUsage(false),
                      u"writes the shop files of a site for those products (--sites: the ticked shops)"_s,
                      shopExportCommand});
     registerCommand({u"export"_s,
-                     u"all|listed|a [--ids ID,...] [--sites hu,sk,cz] [--feeds NAME,...] "
-                                    "[--custom-fields] [--no-filters] [--no-toggle-script] [--modules] [--blogs] "
-                                    "[--delete-a-markers] [--offline]"_s,
+                     u"all|listed|a [--ids ID,...] "_s + exportFlagsUsage(true) + u" [--offline]"_s,
                      u"runs an export command of the Options menu with those ticks"_s, exportCommand});
     registerCommand({u"bench-export"_s, u"N"_s,
                      u"copies the configured catalogue into a scratch database of N products, runs "

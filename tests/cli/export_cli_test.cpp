@@ -1,8 +1,10 @@
 #include "support/clirunner.h"
 #include "support/testdb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 using namespace Qt::StringLiterals;
 
@@ -83,4 +85,27 @@ TEST_F(ExportCliTest, BenchmarkPrintsItsFiguresAndDropsItsDatabase)
     EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM information_schema.schemata "
                                         "WHERE schema_name LIKE 'vornelda\\_exportbench\\_%';"_s),
               u"0"_s);
+}
+
+TEST_F(ExportCliTest, ALockedExportFolderFailsAfterTheTimeOut)
+{
+    QDir().mkpath(dir->path() + u"/export/hu"_s);
+    QLockFile other(dir->path() + u"/export/hu/.export.lock"_s); // another run, still writing
+    ASSERT_TRUE(other.tryLock(0));
+    const QStringList commands[] = {
+        {"--yes", "--untranslated", "source", "export", "listed", "--ids", "7", "--sites", "hu", "--no-filters",
+         "--lock-timeout", "1"},
+        {"--untranslated", "source", "shop-export", "hu", "7", "--no-filters", "--lock-timeout", "0"},
+    };
+    for (const QStringList& command : commands) {
+        const CliResult r = runCli(dir->args() + command);
+        EXPECT_EQ(r.status, 1) << command.join(u" "_s).toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(u"Another export is writing the files of "_s)) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir->path() + u"/export/hu/products.csv"_s));
+    }
+    other.unlock();
+    const CliResult r = runCli(dir->args() + commands[1]);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir->path() + u"/export/hu/products.csv"_s));
+    EXPECT_FALSE(QFile::exists(dir->path() + u"/export/hu/.export.lock"_s));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/db/runorder.h"
+#include "core/base/ids.h"
+#include "core/db/batchreader.h"
 #include "core/categories/categorytree.h"
 
 #include <QHash>
@@ -24,13 +25,16 @@ class Prompter;
 // in one statement, and each manufacturer's product-line lookup once.
 //
 // `ids` is the order in which the run will ask for products; only the current batch is
-// kept. A product outside `ids` is read on its own. When a batch statement fails, the failure
+// kept. A product outside `ids` (or one the server would read otherwise than it is written)
+// is answered statement by statement. When a batch statement fails, the failure
 // is reported and the products of that batch are answered by the statement-per-call routines.
 class CategoryCache {
 public:
-    CategoryCache(Connection& connection, Prompter& prompter, QStringList ids, int batchSize = 500);
-    CategoryCache(Connection& connection, Prompter& prompter, std::shared_ptr<const RunOrder> order,
-                  int batchSize = 500);
+    CategoryCache(Connection& connection, Prompter& prompter, QStringList ids,
+                  int batchSize = BatchReader::kDefaultBatchSize);
+    // Reads through the run's kernel; a kernel that does not batch gives the answers of the
+    // statement-per-call routines.
+    CategoryCache(std::shared_ptr<BatchReader> reader, Prompter& prompter);
     ~CategoryCache();
     CategoryCache(const CategoryCache&) = delete;
     CategoryCache& operator=(const CategoryCache&) = delete;
@@ -60,14 +64,15 @@ private:
     // The product's data of the current batch (loading the batch when needed); nullptr
     // when its batch could not be read, so the caller answers statement by statement.
     Product* product(const QString& productId);
-    void loadBatchFor(const QString& productId);
+    void loadBatch(const QStringList& ids);
     bool loadCategoryNames();
     std::optional<QString> manufacturer(const QString& productId);
     QStringList mainCategoryNamesNewestFirst(const Product& p) const;
 
-    Connection& m_connection;
+    Connection& connection() const { return m_reader->connection(); }
+
+    std::shared_ptr<BatchReader> m_reader;
     Prompter& m_prompter;
-    std::shared_ptr<const RunOrder> m_order;
     int m_batchSize;
 
     bool m_namesLoaded = false;
@@ -77,6 +82,7 @@ private:
     QStringList m_batchIds;
     bool m_batchFailed = false;
     QHash<QString, Product> m_products; // by the id as the server compares it
+    QHash<QString, std::shared_ptr<CategoryTree>> m_directTrees; // products answered statement by statement
     bool m_manufacturersLoaded = false;
     bool m_manufacturersFailed = false;
     QHash<qint64, QString> m_manufacturers; // laptop_adatbazis.id -> gyarto
@@ -85,8 +91,5 @@ private:
     QHash<QString, std::optional<QString>> m_firstProductLine;     // cat_id -> first level-2 name
 };
 
-// How the server reads a text compared with an integer column: leading blanks skipped, the
-// longest number at the start (nothing: 0); std::nullopt when that number is not whole.
-std::optional<qint64> sqlIntegerValue(const QString& text);
 
 } // namespace vornelda

@@ -71,60 +71,49 @@ std::optional<ProductRecord> DirectProductSource::product(const QString& id)
 }
 
 BatchedProductSource::BatchedProductSource(Connection& connection, QStringList ids, int batchSize)
-    : BatchedProductSource(connection, RunOrder::of(std::move(ids)), batchSize)
+    : BatchedProductSource(BatchReader::along(connection, std::move(ids), batchSize))
 {
 }
 
-BatchedProductSource::BatchedProductSource(Connection& connection, std::shared_ptr<const RunOrder> order,
-                                           int batchSize)
-    : m_connection(connection), m_order(std::move(order)), m_batchSize(qMax(1, batchSize))
+BatchedProductSource::BatchedProductSource(std::shared_ptr<BatchReader> reader)
+    : m_reader(std::move(reader)), m_direct(m_reader->connection())
 {
-}
-
-void BatchedProductSource::loadBatchAt(qsizetype position)
-{
-    m_batch.clear();
-    m_loadedIds.clear();
-    QStringList quoted;
-    for (const QString& id : m_order->batchFrom(position, m_batchSize)) {
-        m_loadedIds.insert(id, true);
-        quoted.append(sqlQuote(id));
-    }
-    if (quoted.isEmpty())
-        return;
-    QVector<ProductRecord> rows;
-    try {
-        rows = readProductRows(m_connection, u"SELECT * FROM laptop_adatbazis WHERE id IN ("_s
-                                                 + quoted.join(QLatin1Char(',')) + u");"_s);
-    } catch (const SqlError&) {
-        // Nothing of the batch is known: every later request tries again (and fails the
-        // same way), as reading the rows one by one would.
-        m_loadedIds.clear();
-        throw;
-    }
-    for (const ProductRecord& r : rows)
-        m_batch.insert(r.id(), r);
 }
 
 std::optional<ProductRecord> BatchedProductSource::product(const QString& id)
 {
     if (!m_loadedIds.contains(id)) {
-        const qsizetype at = m_order->position(id);
-        if (at < 0) {
-            // Not one of the run's ids: read it on its own, leaving the batch as it is.
-            return DirectProductSource(m_connection).product(id);
-        }
-        loadBatchAt(at);
+        // Ids outside the run, and ids the server would read otherwise than they are
+        // written ("07", "7 "), are read on their own, leaving the batch as it is.
+        const QStringList batch = m_reader->batchFor(id);
+        if (batch.isEmpty())
+            return m_direct.product(id);
+        m_batch.clear();
+        m_loadedIds.clear();
+        QVector<int> positions;
+        // A failed statement leaves nothing of the batch known: every later request tries
+        // again (and fails the same way), as reading the rows one by one would.
+        m_reader->read(batch,
+                       [](const QString& inList) -> QString {
+                           return u"SELECT * FROM laptop_adatbazis WHERE id IN ("_s + inList + u");"_s;
+                       },
+                       [&](const Query& q) {
+                           if (positions.isEmpty())
+                               for (const QString& c : ProductRecord::columns())
+                                   positions.append(static_cast<int>(q.columnNames().indexOf(c)));
+                           QVector<QString> values(positions.size());
+                           for (int i = 0; i < positions.size(); ++i)
+                               if (positions[i] >= 0)
+                                   values[i] = q.value(positions[i]);
+                           ProductRecord record(std::move(values));
+                           m_batch.insert(record.id(), record);
+                       });
+        for (const QString& x : batch)
+            m_loadedIds.insert(x, true);
     }
     const auto found = m_batch.constFind(id);
     if (found != m_batch.constEnd())
         return *found;
-    // The server compares the integer key with the text as a number ("07", "7 "); the
-    // batch is keyed by the canonical form, so anything else is asked of the server.
-    bool isNumber = false;
-    const qlonglong n = id.toLongLong(&isNumber);
-    if (!isNumber || QString::number(n) != id)
-        return DirectProductSource(m_connection).product(id);
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/runorder.h"
+#include "core/db/batchreader.h"
 
 #include <QHash>
 #include <QString>
@@ -57,17 +57,15 @@ private:
 class BatchedProductSource : public ProductSource {
 public:
     // `ids` is the order in which the run will ask for products.
-    BatchedProductSource(Connection& connection, QStringList ids, int batchSize = 500);
-    BatchedProductSource(Connection& connection, std::shared_ptr<const RunOrder> order, int batchSize = 500);
+    BatchedProductSource(Connection& connection, QStringList ids, int batchSize = BatchReader::kDefaultBatchSize);
+    // Reads through the run's kernel (statement by statement when it does not batch).
+    explicit BatchedProductSource(std::shared_ptr<BatchReader> reader);
     std::optional<ProductRecord> product(const QString& id) override;
-    int batchSize() const { return m_batchSize; }
+    int batchSize() const { return m_reader->batchSize(); }
 
 private:
-    void loadBatchAt(qsizetype position);
-
-    Connection& m_connection;
-    std::shared_ptr<const RunOrder> m_order;
-    int m_batchSize;
+    std::shared_ptr<BatchReader> m_reader;
+    DirectProductSource m_direct;
     QHash<QString, ProductRecord> m_batch;
     QHash<QString, bool> m_loadedIds; // ids of the current batch (found or not)
 };

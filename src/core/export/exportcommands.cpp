@@ -2,16 +2,17 @@
 
 #include "core/catalog/markers.h"
 #include "core/db/connection.h"
-#include "core/seams/errorreport.h"
-#include "core/seams/context.h"
-#include "core/seams/prompter.h"
 #include "core/export/exportfile.h"
+#include "core/export/exportoutput.h"
 #include "core/export/exportrun.h"
 #include "core/export/productfields.h"
-#include "core/base/textcase.h"
+#include "core/seams/context.h"
+#include "core/seams/errorreport.h"
+#include "core/seams/prompter.h"
 
-#include <QHash>
 #include <QSet>
+#include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -28,18 +29,6 @@ QString exportQuestion(ExportCommand command)
         return u"Export products?"_s;
     }
     return QString();
-}
-
-bool isForOneFeedOnly(Prompter& prompter, Query& query, const QString& id)
-{
-    const QString sql = u"SELECT sorszam FROM laptop_adatbazis WHERE id="_s + sqlQuote(id) + QLatin1Char(';');
-    try {
-        query.exec(sql);
-        return containsIgnoreCaseAscii(query.value(u"sorszam"_s), u"akc"_s);
-    } catch (const SqlError&) {
-        Exception_Found_Short(prompter, sql);
-        return false;
-    }
 }
 
 namespace {
@@ -70,141 +59,246 @@ QStringList idList(Prompter& prompter, Query& query, const QString& sql, bool dr
     return ids;
 }
 
-// Leaves out the products reserved for one feed. The serial codes are read in batches; a
-// batch that fails is looked up product by product, so each failure is reported.
-QStringList withoutProductsForOneFeed(Prompter& prompter, Query& query, const QStringList& ids)
+// The site a feed writes for: the Slovak feed for sk, the others for hu.
+QString feedSite(const QString& feed)
 {
-    QHash<QString, QString> serials;
-    QSet<QString> unknown;
-    for (qsizetype start = 0; start < ids.size(); start += 1000) {
-        QStringList quoted;
-        const QStringList batch = ids.mid(start, 1000);
-        for (const QString& id : batch)
-            quoted.append(sqlQuote(id));
-        try {
-            query.exec(u"SELECT id, sorszam FROM laptop_adatbazis WHERE id IN ("_s + quoted.join(QLatin1Char(','))
-                       + u");"_s);
-            for (query.first(); !query.eof(); query.next())
-                serials.insert(query.value(u"id"_s), query.value(u"sorszam"_s));
-        } catch (const SqlError&) {
-            for (const QString& id : batch)
-                unknown.insert(id);
-        }
-    }
-    QStringList kept;
-    for (const QString& id : ids) {
-        bool akc;
-        bool isNumber = false;
-        const qlonglong n = id.toLongLong(&isNumber);
-        if (unknown.contains(id) || !isNumber || QString::number(n) != id)
-            akc = isForOneFeedOnly(prompter, query, id); // the server decides how it reads this id
-        else
-            akc = containsIgnoreCaseAscii(serials.value(id), u"akc"_s);
-        if (!akc)
-            kept.append(id);
-    }
-    return kept;
+    return feed == QLatin1String("heureka") ? u"sk"_s : u"hu"_s;
 }
 
-class CommandRun {
+// What the listed-items command does to "Append Toggle Script" before a feed: 1 ticks it,
+// 0 removes the tick, -1 leaves it.
+int toggleScriptBefore(const QString& feed)
+{
+    static const QHash<QString, int> rule = {{u"arukereso"_s, 1}, {u"argep"_s, 1}, {u"shopmania"_s, 0},
+                                             {u"olcsobbat"_s, 0}, {u"grando"_s, 1}, {u"vatera"_s, -1}};
+    return rule.value(feed, -1);
+}
+
+// What one command writes for one site, in the order of the calls.
+struct SiteStep {
+    QString site;
+    QStringList shopIds;
+    bool shopInChunks = false;             // parts of 1000 ids: 0, 1, ..., (count div 1000) + 1
+    std::optional<QStringList> customIds;  // only where the command writes custom fields
+    QStringList filterIds;
+    QStringList feedIds;                   // one list object for the feeds of the site
+};
+
+struct ExportPlan {
+    QList<SiteStep> steps;
+    bool toggleScriptPerFeed = false;
+    std::optional<QStringList> deleteMarkersOf;
+};
+
+// The lists of a command and what it writes with them; std::nullopt when it stops early
+// (after its message).
+std::optional<ExportPlan> planOf(ExportCommand command, const ExportOptions& options, const QStringList& listedIds,
+                                 Prompter& prompter, Query& query)
+{
+    const QString allIdsSql = u"SELECT id FROM laptop_adatbazis ORDER BY id DESC;"_s;
+    ExportPlan plan;
+    SiteStep hu{u"hu"_s}, sk{u"sk"_s}, cz{u"cz"_s};
+    switch (command) {
+    case ExportCommand::AllItems: {
+        QStringList all;
+        if (options.anyHuFeed() || options.heureka)
+            all = idList(prompter, query, allIdsSql, false);
+        bool marked = false;
+        QStringList a =
+            idList(prompter, query, u"SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"_s, true, &marked);
+        if (!marked) {
+            prompter.message(NoMarkedProducts);
+            return std::nullopt;
+        }
+        a = withoutProductsForOneFeed(prompter, query, a);
+        hu.shopIds = sk.shopIds = cz.shopIds = all;
+        hu.shopInChunks = sk.shopInChunks = true;
+        hu.customIds = all;
+        hu.filterIds = sk.filterIds = all;
+        cz.filterIds = a;
+        hu.feedIds = sk.feedIds = all;
+        if (options.deleteAAfterExport)
+            plan.deleteMarkersOf = a;
+        break;
+    }
+    case ExportCommand::ListedItems: {
+        const QStringList listed = withoutProductsForOneFeed(prompter, query, listedIds);
+        QStringList published;
+        if (options.anyHuFeed())
+            published = idList(prompter, query,
+                               u"SELECT id FROM laptop_adatbazis WHERE published='1' ORDER BY id DESC;"_s, false);
+        if (listed.isEmpty()) {
+            prompter.message(u"Nothing to export"_s);
+            return std::nullopt;
+        }
+        for (SiteStep* s : {&hu, &sk, &cz}) {
+            s->shopIds = s->filterIds = listed;
+            s->customIds = listed;
+        }
+        hu.feedIds = published;
+        sk.feedIds = listed;
+        plan.toggleScriptPerFeed = true;
+        break;
+    }
+    case ExportCommand::MarkedA: {
+        QStringList all;
+        if (options.anyHuFeed() || options.heureka)
+            all = idList(prompter, query, allIdsSql, false);
+        bool marked = false;
+        QStringList b =
+            idList(prompter, query, u"SELECT a_product_id FROM b_betu ORDER BY a_id ASC;"_s, true, &marked);
+        if (!marked) {
+            prompter.message(NoMarkedProducts);
+            return std::nullopt;
+        }
+        b = withoutProductsForOneFeed(prompter, query, b);
+        hu.shopIds = sk.shopIds = cz.shopIds = b;
+        hu.customIds = b;
+        hu.filterIds = sk.filterIds = cz.filterIds = b;
+        hu.feedIds = sk.feedIds = all;
+        if (options.deleteAAfterExport)
+            plan.deleteMarkersOf = b;
+        break;
+    }
+    }
+    if (options.shopHu)
+        plan.steps.append(hu);
+    if (options.shopSk)
+        plan.steps.append(sk);
+    if (options.shopCz)
+        plan.steps.append(cz);
+    return plan;
+}
+
+// Runs a plan: for each site the shop files (in chunks where the command says so), the
+// custom fields, the filters and the site's feeds, each through its registered output.
+class PlanRun {
 public:
-    CommandRun(AppContext& ctx, ExportRun& run, ExportGenerators& gen, ExportOptions& options)
-        : m_ctx(ctx), m_run(run), m_gen(gen), m_options(options)
+    PlanRun(AppContext& ctx, ExportRun& run, const OutputRegistry& outputs, ExportOptions& options,
+            ExportFolders& folders)
+        : m_ctx(ctx), m_run(run), m_outputs(outputs), m_options(options), m_folders(folders)
     {
     }
 
-    void shop(const QStringList& ids, const QString& site)
+    void run(ExportPlan& plan)
     {
-        if (ids.isEmpty())
-            return;
-        folder(site);
-        m_run.prepare(ids);
-        m_gen.shopExport(m_run, ids, site);
-        m_shopsTouched.insert(site);
-    }
-    // Chunks of 1000 ids: 0, 1, ..., (count div 1000) + 1; every chunk's lines reach the files.
-    void shopInChunks(const QStringList& ids, const QString& site)
-    {
-        const int chunks = int(ids.size() / 1000) + 1;
-        for (int k = 0; k <= chunks; ++k)
-            shop(ids.mid(qsizetype(k) * 1000, 1000), site);
-    }
-    void finishShops()
-    {
-        for (const char* site : {"hu", "sk", "cz"})
-            if (m_shopsTouched.contains(QString::fromLatin1(site)))
-                m_gen.finishShopExport(m_run, QString::fromLatin1(site));
-        m_shopsTouched.clear();
-    }
-    void customFields(const QStringList& ids, const QString& site)
-    {
-        if (!m_options.addCustomFields || ids.isEmpty())
-            return;
-        folder(site);
-        m_run.prepare(ids);
-        m_gen.customFields(m_run, ids, site);
-    }
-    void filters(const QStringList& ids, const QString& site)
-    {
-        if (!m_options.exportFilters || ids.isEmpty())
-            return;
-        folder(site);
-        m_run.prepare(ids);
-        m_gen.filters(m_run, ids, site);
-    }
-    void feed(bool ticked, const QString& name, const QString& caption, const QStringList& ids, const QString& site)
-    {
-        if (!ticked)
-            return;
-        folder(site);
-        m_run.options() = m_options;
-        m_run.prepare(ids);
-        if (!m_gen.feed(m_run, name, ids, site))
-            m_ctx.prompter().message(u"The "_s + caption
-                                     + u" feed is not available in this version; it was skipped."_s);
-    }
-    // The six Hungarian feeds in their order; `toggle` sets "Append Toggle Script" before each
-    // feed the way the listed-items command does.
-    void huFeeds(const QStringList& ids, bool toggle)
-    {
-        const QString hu = u"hu"_s;
-        const struct {
-            bool ticked;
-            const char* name;
-            const char* caption;
-            int toggleScript; // 1 tick, 0 untick, -1 unchanged
-        } feeds[] = {{m_options.arukereso, "Arukereso", "Arukereső", 1}, {m_options.argep, "Argep", "Árgép", 1},
-                     {m_options.shopmania, "ShopMania", "ShopMania", 0}, {m_options.olcsobbat, "Olcsobbat", "Olcsóbbat", 0},
-                     {m_options.grando, "Grando", "Grando", 1},          {m_options.vatera, "Vatera", "Vatera", -1}};
-        for (const auto& f : feeds) {
-            if (!f.ticked)
-                continue;
-            if (toggle && f.toggleScript >= 0)
-                m_options.appendToggleScript = f.toggleScript == 1;
-            feed(true, QString::fromLatin1(f.name), QString::fromUtf8(f.caption), ids, hu);
+        // Every folder the command writes is locked before the first file, in one order.
+        for (const SiteStep& step : std::as_const(plan.steps))
+            if (writesAnything(step))
+                m_folders.lock(step.site);
+        for (SiteStep& step : plan.steps) {
+            shop(step);
+            if (step.customIds && m_options.addCustomFields)
+                call(u"customfields"_s, *step.customIds, step.site);
+            if (m_options.exportFilters)
+                call(u"filters"_s, step.filterIds, step.site);
+            feeds(step, plan.toggleScriptPerFeed);
         }
     }
 
 private:
-    void folder(const QString& site) { ensureExportFolder(m_ctx.applicationpath, site); }
+    bool writesAnything(const SiteStep& step) const
+    {
+        if (!step.shopIds.isEmpty() || (m_options.exportFilters && !step.filterIds.isEmpty())
+            || (step.customIds && m_options.addCustomFields && !step.customIds->isEmpty()))
+            return true;
+        if (step.feedIds.isEmpty())
+            return false;
+        for (const ExportOptionSpec& feed : exportOptions(ExportOptionSpec::Group::Feed))
+            if (m_options.*feed.member && feedSite(feed.keyText()) == step.site)
+                return true;
+        return false;
+    }
+
+    ExportOutput* output(const QString& key)
+    {
+        auto found = m_instances.find(key);
+        if (found == m_instances.end())
+            found = m_instances.emplace(key, m_outputs.create(key)).first;
+        return found->second.get();
+    }
+
+    void shop(const SiteStep& step)
+    {
+        ExportOutput* files = output(step.site);
+        if (!files)
+            return;
+        if (step.shopIds.isEmpty())
+            return; // every call would be empty: nothing is written
+        if (step.shopInChunks) {
+            const int chunks = int(step.shopIds.size() / 1000) + 1;
+            for (int k = 0; k <= chunks; ++k)
+                write(*files, step.shopIds.mid(qsizetype(k) * 1000, 1000), step.site);
+        } else {
+            write(*files, step.shopIds, step.site);
+        }
+        files->finish(m_run, step.site);
+    }
+
+    void write(ExportOutput& out, const QStringList& ids, const QString& site)
+    {
+        if (ids.isEmpty())
+            return;
+        ensureExportFolder(m_ctx.applicationpath, site);
+        m_run.prepare(ids);
+        out.write(m_run, ids, site);
+    }
+
+    void call(const QString& key, const QStringList& ids, const QString& site)
+    {
+        if (ids.isEmpty())
+            return;
+        if (ExportOutput* out = output(key)) {
+            write(*out, ids, site);
+            out->finish(m_run, site);
+        }
+    }
+
+    void feeds(SiteStep& step, bool toggleScriptPerFeed)
+    {
+        for (const ExportOptionSpec& feed : exportOptions(ExportOptionSpec::Group::Feed)) {
+            const QString key = feed.keyText();
+            if (!(m_options.*feed.member) || feedSite(key) != step.site)
+                continue;
+            if (toggleScriptPerFeed && toggleScriptBefore(key) >= 0)
+                m_options.appendToggleScript = toggleScriptBefore(key) == 1;
+            m_run.options() = m_options;
+            ExportOutput* out = output(key);
+            if (!out) {
+                m_ctx.prompter().message(u"The "_s + feed.titleText()
+                                         + u" feed is not available in this version; it was skipped."_s);
+                continue;
+            }
+            ensureExportFolder(m_ctx.applicationpath, step.site);
+            m_run.prepare(step.feedIds);
+            m_run.setCommandList(&step.feedIds);
+            const QStringList ids = step.feedIds; // the feed may filter the shared list as it goes
+            out->write(m_run, ids, step.site);
+            out->finish(m_run, step.site);
+            m_run.setCommandList(nullptr);
+        }
+    }
 
     AppContext& m_ctx;
     ExportRun& m_run;
-    ExportGenerators& m_gen;
+    const OutputRegistry& m_outputs;
     ExportOptions& m_options;
-    QSet<QString> m_shopsTouched;
+    ExportFolders& m_folders;
+    std::map<QString, std::unique_ptr<ExportOutput>> m_instances;
 };
 
 } // namespace
 
-bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& options, const QStringList& listedIds,
-                      ExportGenerators& generators, const ExportCommandHooks& hooks)
+ExportCommandResult RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& options,
+                                     const QStringList& listedIds, const OutputRegistry& outputs,
+                                     const ExportCommandHooks& hooks)
 {
+    ExportCommandResult result;
     Prompter& prompter = ctx.prompter();
     if (!prompter.askYesNo(exportQuestion(command)))
-        return false;
+        return result;
     if (!ctx.settings)
-        return false;
+        return result;
 
     ConnectionSettings settings = *ctx.settings;
     if (!isOfficeLan(settings.server) && prompter.askYesNo(u"Use offline database?"_s)) {
@@ -214,128 +308,47 @@ bool RunExportCommand(AppContext& ctx, ExportCommand command, ExportOptions& opt
     }
     Connection connection(settings, ctx.counter());
     if (!connection.connect())
-        return false;
+        return result;
+    result.ran = true;
     Query query(connection);
     if (hooks.stopTimers)
         hooks.stopTimers();
 
-    ExportRun run(ctx, connection, options, {}, hooks.useCache);
-    run.dictionary().setPolicy(hooks.untranslated);
-    CommandRun c(ctx, run, generators, options);
-    const QString hu = u"hu"_s, sk = u"sk"_s, cz = u"cz"_s;
-    const QString allIdsSql = u"SELECT id FROM laptop_adatbazis ORDER BY id DESC;"_s;
-
-    try {
-        switch (command) {
-        case ExportCommand::AllItems: {
-            QStringList all;
-            if (options.anyHuFeed() || options.heureka)
-                all = idList(prompter, query, allIdsSql, false);
-            bool marked = false;
-            QStringList a = idList(prompter, query, u"SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"_s, true, &marked);
-            if (!marked) {
-                prompter.message(NoMarkedProducts);
-                break;
+    {
+        ExportFolders folders(ctx.applicationpath, ctx.progress(), prompter, hooks.folderLock);
+        ExportRun run(ctx, connection, options, {}, hooks.useCache);
+        run.dictionary().setPolicy(hooks.untranslated);
+        run.setStaging(&folders);
+        std::optional<ExportPlan> plan;
+        try {
+            plan = planOf(command, options, listedIds, prompter, query);
+            if (plan) {
+                PlanRun(ctx, run, outputs, options, folders).run(*plan);
+                // The files of the command replace the previous ones together.
+                result.writeFailures = folders.commitAll();
+                if (!result.writeFailures.isEmpty())
+                    prompter.message(u"Error: \r\r"_s + result.writeFailures.join(u"\r"_s));
             }
-            a = withoutProductsForOneFeed(prompter, query, a);
-            if (options.shopHu) {
-                c.shopInChunks(all, hu);
-                c.finishShops();
-                c.customFields(all, hu);
-                c.filters(all, hu);
-                c.huFeeds(all, false);
-            }
-            if (options.shopSk) {
-                c.shopInChunks(all, sk);
-                c.finishShops();
-                c.filters(all, sk);
-                c.feed(options.heureka, u"Heureka"_s, u"Heureka"_s, all, sk);
-            }
-            if (options.shopCz) {
-                c.shop(all, cz);
-                c.finishShops();
-                c.filters(a, cz);
-            }
-            if (options.deleteAAfterExport)
-                Delete_A_Markers(prompter, query, a, QString());
-            break;
+        } catch (const ExportLockError& e) {
+            result.lockFailed = true;
+            prompter.message(e.text());
+        } catch (const ExportWriteError& e) {
+            // A file that can't be written ends the command; every previous file stays whole.
+            result.writeFailures.append(e.path() + u": "_s + e.message());
+            prompter.message(u"Error: \r\r"_s + e.path() + u"\r\r"_s + e.message());
         }
-        case ExportCommand::ListedItems: {
-            const QStringList listed = withoutProductsForOneFeed(prompter, query, listedIds);
-            QStringList published;
-            if (options.anyHuFeed())
-                published = idList(prompter, query,
-                                   u"SELECT id FROM laptop_adatbazis WHERE published='1' ORDER BY id DESC;"_s, false);
-            if (listed.isEmpty()) {
-                prompter.message(u"Nothing to export"_s);
-                break;
-            }
-            if (options.shopHu) {
-                c.shop(listed, hu);
-                c.finishShops();
-                c.customFields(listed, hu);
-                c.filters(listed, hu);
-                c.huFeeds(published, true);
-            }
-            if (options.shopSk) {
-                c.shop(listed, sk);
-                c.finishShops();
-                c.customFields(listed, sk);
-                c.filters(listed, sk);
-                c.feed(options.heureka, u"Heureka"_s, u"Heureka"_s, listed, sk);
-            }
-            if (options.shopCz) {
-                c.shop(listed, cz);
-                c.finishShops();
-                c.customFields(listed, cz);
-                c.filters(listed, cz);
-            }
-            break;
-        }
-        case ExportCommand::MarkedA: {
-            QStringList all;
-            if (options.anyHuFeed() || options.heureka)
-                all = idList(prompter, query, allIdsSql, false);
-            bool marked = false;
-            QStringList b = idList(prompter, query, u"SELECT a_product_id FROM b_betu ORDER BY a_id ASC;"_s, true, &marked);
-            if (!marked) {
-                prompter.message(NoMarkedProducts);
-                break;
-            }
-            b = withoutProductsForOneFeed(prompter, query, b);
-            if (options.shopHu) {
-                c.shop(b, hu);
-                c.finishShops();
-                c.customFields(b, hu);
-                c.filters(b, hu);
-                c.huFeeds(all, false);
-            }
-            if (options.shopSk) {
-                c.shop(b, sk);
-                c.finishShops();
-                c.filters(b, sk);
-                c.feed(options.heureka, u"Heureka"_s, u"Heureka"_s, all, sk);
-            }
-            if (options.shopCz) {
-                c.shop(b, cz);
-                c.finishShops();
-                c.filters(b, cz);
-            }
-            if (options.deleteAAfterExport)
-                Delete_A_Markers(prompter, query, b, QString());
-            break;
-        }
-        }
-    } catch (const ExportWriteError& e) {
-        // A file that can't be written ends the command; the files not yet completed keep
-        // their previous contents.
-        prompter.message(u"Error: \r\r"_s + e.path() + u"\r\r"_s + e.message());
+        result.delimiterNotes = run.delimiters().notes();
+        if (!run.delimiters().isEmpty())
+            prompter.message(run.delimiters().summary());
+        // The markers go only after an export whose files were all written.
+        if (plan && plan->deleteMarkersOf && !result.lockFailed && result.writeFailures.isEmpty())
+            Delete_A_Markers(prompter, query, *plan->deleteMarkersOf, QString());
     }
 
     if (hooks.startTimers)
         hooks.startTimers();
     connection.disconnect();
-    return true;
+    return result;
 }
 
 } // namespace vornelda

@@ -1,5 +1,7 @@
 #include "core/export/exportfile.h"
 
+#include "core/export/exportfolders.h"
+
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -18,7 +20,7 @@ QString AddTextDelimiter2(const QString& text)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
-ExportFile::ExportFile(const QString& path) : m_path(path) {}
+ExportFile::ExportFile(const QString& path, ExportFolders* staging) : m_path(path), m_staging(staging) {}
 
 ExportFile::~ExportFile()
 {
@@ -51,6 +53,14 @@ bool ExportFile::commit()
         if (m_error.isEmpty())
             m_error = u"The file was not opened: "_s + m_path;
         return false;
+    }
+    if (m_staging) {
+        if (!m_file->flush() || m_file->error() != QFileDevice::NoError) {
+            m_error = m_file->errorString();
+            return false;
+        }
+        m_staging->stage(m_path, std::move(m_file));
+        return true;
     }
     if (!m_file->commit()) {
         m_error = m_file->errorString();

@@ -6,6 +6,8 @@
 
 namespace vornelda {
 
+class ExportFolders;
+
 // "~" + text + "~": the field quoting of the shop files (contents are not escaped).
 QString AddTextDelimiter(const QString& text);
 // "\"" + text with every "\"" doubled + "\"": the field quoting of the comparison feeds.
@@ -15,9 +17,12 @@ QString AddTextDelimiter2(const QString& text);
 // line (the last one too). Lines go straight to a temporary file beside the target, which
 // replaces the target only when commit() succeeds, so an interrupted run leaves the
 // previous file whole and a run's memory does not grow with its lines.
+//
+// With `staging` (the folders of an export command), commit() hands the finished temporary
+// file to the command, which replaces the targets of all its files together at its end.
 class ExportFile {
 public:
-    explicit ExportFile(const QString& path);
+    explicit ExportFile(const QString& path, ExportFolders* staging = nullptr);
     ~ExportFile(); // an uncommitted file is discarded
 
     bool open();
@@ -31,6 +36,7 @@ public:
 
 private:
     QString m_path;
+    ExportFolders* m_staging = nullptr;
     std::unique_ptr<QSaveFile> m_file;
     QString m_error;
     qint64 m_lines = 0;

@@ -36,4 +36,10 @@ QStringList OutputRegistry::keys() const
     return r;
 }
 
+void OutputRegistry::wrapEach(Wrapper wrap)
+{
+    for (auto& entry : m_factories)
+        entry.second = [inner = std::move(entry.second), wrap] { return wrap(inner()); };
+}
+
 } // namespace vornelda

@@ -37,6 +37,10 @@ public:
     std::unique_ptr<ExportOutput> create(const QString& key) const;
     bool has(const QString& key) const;
     QStringList keys() const;
+    // Puts every output made from now on inside a wrapper made by `wrap` (for example one
+    // that times each call), keeping the keys.
+    using Wrapper = std::function<std::unique_ptr<ExportOutput>(std::unique_ptr<ExportOutput>)>;
+    void wrapEach(Wrapper wrap);
 
 private:
     QList<std::pair<QString, Factory>> m_factories;

@@ -1,5 +1,7 @@
 #include "core/export/exportprogress.h"
 
+#include "core/export/exportrun.h"
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +40,18 @@ void ExportProgress::step(int n, int count)
                                        .arg(n)
                                        .arg(count)
                                        .arg(formatRunTime(elapsed), formatRunTime(remaining)));
+}
+
+RunWindow::RunWindow(ExportRun& run, ExportProgress& progress) : m_run(run)
+{
+    run.setKeepAlive([&progress] { progress.keepAlive(); });
+    run.setLog([&progress](const QString& line) { progress.log(line); });
+}
+
+RunWindow::~RunWindow()
+{
+    m_run.setKeepAlive({});
+    m_run.setLog({});
 }
 
 } // namespace vornelda

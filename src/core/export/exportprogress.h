@@ -32,4 +32,19 @@ private:
     QElapsedTimer m_clock;
 };
 
+class ExportRun;
+
+// While it lives, the run's keep-alive hook and log go to the progress window (also when
+// the run ends by an error).
+class RunWindow {
+public:
+    RunWindow(ExportRun& run, ExportProgress& progress);
+    ~RunWindow();
+    RunWindow(const RunWindow&) = delete;
+    RunWindow& operator=(const RunWindow&) = delete;
+
+private:
+    ExportRun& m_run;
+};
+
 } // namespace vornelda

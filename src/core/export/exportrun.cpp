@@ -1,6 +1,7 @@
 #include "core/export/exportrun.h"
 
 #include "core/categories/categorycache.h"
+#include "core/db/batchreader.h"
 #include "core/db/connection.h"
 #include "core/pricing/cachedpricedata.h"
 #include "core/pricing/price.h"
@@ -26,6 +27,8 @@ ExportRun::ExportRun(AppContext& ctx, Connection& connection, ExportOptions opti
         m_content = std::make_unique<DirectProductContent>(connection);
         m_priceData = std::make_unique<SqlPriceData>(*m_priceQuery, ctx.prompter());
         m_customFields = std::make_unique<DirectCustomFields>(connection, ctx.prompter());
+        m_reader = BatchReader::direct(connection);
+        m_categories = std::make_unique<CategoryCache>(m_reader, ctx.prompter());
     }
     m_prices = std::make_unique<PriceCalculator>(*m_priceData, ctx.prompter(), ctx.separator);
     prepare(ids);
@@ -35,13 +38,13 @@ void ExportRun::prepare(const QStringList& ids)
 {
     if (!m_useCache)
         return;
-    // One id order for every reader of the run; each keeps only its current batch.
-    const auto order = RunOrder::of(ids);
-    m_products = std::make_unique<BatchedProductSource>(m_connection, order);
-    m_content = std::make_unique<BatchedProductContent>(m_connection, order);
-    m_cachedPrices->followRun(order);
-    m_categories = std::make_unique<CategoryCache>(m_connection, m_ctx.prompter(), order);
-    m_customFields = std::make_unique<BatchedCustomFields>(m_connection, m_ctx.prompter(), order);
+    // One kernel for every reader of the run; each keeps only its current batch.
+    m_reader = std::make_shared<BatchReader>(m_connection, RunOrder::of(ids));
+    m_products = std::make_unique<BatchedProductSource>(m_reader);
+    m_content = std::make_unique<BatchedProductContent>(m_reader);
+    m_cachedPrices->followRun(m_reader);
+    m_categories = std::make_unique<CategoryCache>(m_reader, m_ctx.prompter());
+    m_customFields = std::make_unique<BatchedCustomFields>(m_reader, m_ctx.prompter());
 }
 
 ExportRun::~ExportRun() = default;
@@ -70,6 +73,12 @@ QString ExportRun::translate(const QString& text, const QString& language)
         return result;
     }
     return GetTranslation(*m_query, m_ctx.prompter(), text, language, m_dictionary->policy());
+}
+
+void ExportRun::noteDelimiter(const DelimiterNote& note)
+{
+    if (m_delimiters.add(note))
+        log(DelimiterReport::logLine(note));
 }
 
 void ExportRun::setKeepAlive(std::function<void()> hook)

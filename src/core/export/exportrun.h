@@ -2,6 +2,7 @@
 
 #include "core/db/productsource.h"
 #include "core/text/productcontent.h"
+#include "core/export/delimiterreport.h"
 #include "core/export/exportoptions.h"
 #include "core/text/description.h"
 
@@ -14,11 +15,13 @@
 namespace vornelda {
 
 class AppContext;
+class BatchReader;
 class CachedPriceData;
 class CategoryCache;
 class Connection;
 class CustomFieldSource;
 class Dictionary;
+class ExportFolders;
 class PriceCalculator;
 class PriceData;
 class Prompter;
@@ -60,11 +63,36 @@ public:
     PriceCalculator& prices() { return *m_prices; }
     // A query for the statements the caches don't answer.
     Query& query() { return *m_query; }
-    // The category data of the products, read in batches along the prepared ids; only
-    // with the cache on (without it the category routines run their own statements).
-    CategoryCache* categories() { return m_categories.get(); }
+    // The category data of the products, read in batches along the prepared ids (statement
+    // by statement with the cache off).
+    CategoryCache& categories() { return *m_categories; }
+    // The reading kernel of the prepared ids (a direct one with the cache off).
+    BatchReader& reader() { return *m_reader; }
     // The products' custom fields (batched along the prepared ids when cached).
     CustomFieldSource& customFields() { return *m_customFields; }
+
+    // The folders of the export command the run belongs to: files given to them replace the
+    // previous ones together when the command ends. nullptr outside a command (files are
+    // then replaced one by one as they are completed).
+    ExportFolders* staging() const { return m_staging; }
+    void setStaging(ExportFolders* folders) { m_staging = folders; }
+
+    // The id list the export command passes to the feed being written; the feeds of one
+    // command share it (see keepPublished). nullptr outside a command.
+    QStringList* commandList() const { return m_commandList; }
+    void setCommandList(QStringList* ids) { m_commandList = ids; }
+
+    // Values that hold the shop files' text delimiter "~", noted as the lines are made.
+    void noteDelimiter(const DelimiterNote& note);
+    const DelimiterReport& delimiters() const { return m_delimiters; }
+
+    // The log of the progress window of the output being written (nothing when none).
+    void setLog(std::function<void(const QString&)> log) { m_log = std::move(log); }
+    void log(const QString& line) const
+    {
+        if (m_log)
+            m_log(line);
+    }
 
     // Lets the interface breathe between products (the progress window's hook).
     void setKeepAlive(std::function<void()> hook);
@@ -81,6 +109,7 @@ private:
     bool m_useCache;
     std::unique_ptr<Query> m_query;
     std::unique_ptr<Query> m_priceQuery;
+    std::shared_ptr<BatchReader> m_reader;
     std::unique_ptr<ProductSource> m_products;
     std::unique_ptr<ProductContent> m_content;
     std::unique_ptr<Dictionary> m_dictionary;
@@ -94,6 +123,10 @@ private:
     QHash<QString, QString> m_emptyTextTranslations;
     qint64 m_questionsSeen = 0;
     std::function<void()> m_keepAlive;
+    std::function<void(const QString&)> m_log;
+    ExportFolders* m_staging = nullptr;
+    QStringList* m_commandList = nullptr;
+    DelimiterReport m_delimiters;
 };
 
 // The description inputs of an export run: its product rows, side rows and dictionary, and

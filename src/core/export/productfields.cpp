@@ -63,9 +63,7 @@ QString Generate_product_sku(ExportRun& run, const QString& id, const QString& s
 
 QString GetMainCategory(ExportRun& run, const QString& id)
 {
-    if (CategoryCache* cache = run.categories())
-        return cache->mainCategory(id);
-    return GetMainCategory(run.query(), run.prompter(), id);
+    return run.categories().mainCategory(id);
 }
 
 } // namespace vornelda

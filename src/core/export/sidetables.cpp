@@ -8,57 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
-namespace {
-
-QString quotedIdList(const QStringList& ids)
-{
-    QStringList quoted;
-    quoted.reserve(ids.size());
-    for (const QString& id : ids)
-        quoted.append(sqlQuote(id));
-    return quoted.join(QLatin1Char(','));
-}
-
-// The ids of a batch that the batch statement can answer (see isPlainInteger).
-QStringList plainIds(const QStringList& ids)
-{
-    QStringList plain;
-    for (const QString& id : ids)
-        if (isPlainInteger(id))
-            plain.append(id);
-    return plain;
-}
-
-} // namespace
-
-// ---- BatchPlan -------------------------------------------------------------------------
-
-BatchPlan::BatchPlan(std::shared_ptr<const RunOrder> order, int batchSize)
-    : m_order(std::move(order)), m_batchSize(qMax(1, batchSize))
-{
-}
-
-QStringList BatchPlan::batchFrom(const QString& id) const
-{
-    const qsizetype at = m_order->position(id);
-    return at < 0 ? QStringList() : m_order->batchFrom(at, m_batchSize);
-}
-
-QString storedIdKey(const QString& stored)
-{
-    qsizetype end = stored.size();
-    while (end > 0 && stored[end - 1] == QLatin1Char(' '))
-        --end;
-    return stored.left(end);
-}
-
-bool isPlainInteger(const QString& text)
-{
-    bool ok = false;
-    const qlonglong n = text.toLongLong(&ok);
-    return ok && QString::number(n) == text;
-}
-
 // ---- Custom fields -----------------------------------------------------------------------
 
 QString customFieldAssignmentSql(const QString& productId, const QString& site)
@@ -119,14 +68,12 @@ std::optional<CustomFieldDefinition> DirectCustomFields::definition(const QStrin
 
 BatchedCustomFields::BatchedCustomFields(Connection& connection, Prompter& prompter, QStringList ids,
                                          int batchSize)
-    : BatchedCustomFields(connection, prompter, RunOrder::of(std::move(ids)), batchSize)
+    : BatchedCustomFields(BatchReader::along(connection, std::move(ids), batchSize), prompter)
 {
 }
 
-BatchedCustomFields::BatchedCustomFields(Connection& connection, Prompter& prompter,
-                                         std::shared_ptr<const RunOrder> order, int batchSize)
-    : m_connection(connection), m_prompter(prompter), m_plan(std::move(order), batchSize),
-      m_direct(connection, prompter)
+BatchedCustomFields::BatchedCustomFields(std::shared_ptr<BatchReader> reader, Prompter& prompter)
+    : m_reader(std::move(reader)), m_prompter(prompter), m_direct(m_reader->connection(), prompter)
 {
 }
 
@@ -140,21 +87,24 @@ void BatchedCustomFields::loadBatch(const QStringList& ids, const QString& site)
     m_batchSite = site;
     for (const QString& id : ids)
         m_batchIds.insert(id, true);
-    Query query(m_connection);
+    BatchRows rows;
     try {
-        query.exec(u"SELECT pcf_product_id, pcf_cf_id FROM product_custom_fields WHERE pcf_product_id IN ("_s
-                   + quotedIdList(ids) + u") AND pcf_product_type_id='0' AND pcf_site="_s + sqlQuote(site)
-                   + u" ORDER BY pcf_id ASC;"_s);
+        rows = m_reader->rowsById(
+            ids,
+            [&](const QString& inList) -> QString {
+                return u"SELECT pcf_product_id, pcf_cf_id FROM product_custom_fields WHERE pcf_product_id IN ("_s
+                    + inList + u") AND pcf_product_type_id='0' AND pcf_site="_s + sqlQuote(site)
+                    + u" ORDER BY pcf_id ASC;"_s;
+            },
+            1);
     } catch (const SqlError& e) {
         Exception_Found(m_prompter, e);
         m_batchFailed = true;
         return;
     }
-    for (query.first(); !query.eof(); query.next()) {
-        const QString key = storedIdKey(query.value(u"pcf_product_id"_s));
-        if (!m_assigned.contains(key))
-            m_assigned.insert(key, query.value(u"pcf_cf_id"_s));
-    }
+    for (const QString& id : ids)
+        if (const auto& assigned = rows.of(id); !assigned.isEmpty())
+            m_assigned.insert(id, assigned.first().first());
 }
 
 std::optional<QString> BatchedCustomFields::assignedField(const QString& productId, const QString& site)
@@ -162,7 +112,7 @@ std::optional<QString> BatchedCustomFields::assignedField(const QString& product
     if (!isPlainInteger(productId))
         return m_direct.assignedField(productId, site);
     if (!m_batchIds.contains(productId) || m_batchSite != site) {
-        const QStringList batch = plainIds(m_plan.batchFrom(productId));
+        const QStringList batch = m_reader->batchFor(productId);
         if (batch.isEmpty())
             return m_direct.assignedField(productId, site);
         loadBatch(batch, site);
@@ -181,7 +131,7 @@ BatchedCustomFields::SiteDefinitions& BatchedCustomFields::definitionsOf(const Q
     if (it != m_definitions.end())
         return *it;
     SiteDefinitions& defs = m_definitions[site];
-    Query query(m_connection);
+    Query query(m_reader->connection());
     try {
         query.exec(u"SELECT cf_id, cf_title, cf_items, cf_values FROM custom_fields_"_s + site
                    + u";"_s);
@@ -208,6 +158,8 @@ std::optional<CustomFieldDefinition> BatchedCustomFields::definition(const QStri
         return std::nullopt;
     if (!isPlainInteger(cfId))
         return m_direct.definition(site, cfId, columns); // the server's reading of such a key decides
+    if (!m_reader->batching())
+        return m_direct.definition(site, cfId, columns);
     const SiteDefinitions& defs = definitionsOf(table);
     if (defs.failed)
         return m_direct.definition(site, cfId, columns);

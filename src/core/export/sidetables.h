@@ -6,7 +6,8 @@
 // cache, which reads the assignments of a batch of products along the run's id list in one
 // statement and a shop's definitions once per run, and keeps only the current batch.
 
-#include "core/db/runorder.h"
+#include "core/base/ids.h"
+#include "core/db/batchreader.h"
 
 #include <QHash>
 #include <QString>
@@ -20,27 +21,6 @@ namespace vornelda {
 class Connection;
 class Prompter;
 class Query;
-
-// Ids in the order a run asks for them, and the batch an id belongs to.
-class BatchPlan {
-public:
-    BatchPlan(std::shared_ptr<const RunOrder> order, int batchSize);
-    // The batch starting at the id (up to batchSize distinct ids of the run from its first
-    // place on); empty for an id the run does not know.
-    QStringList batchFrom(const QString& id) const;
-    int batchSize() const { return m_batchSize; }
-
-private:
-    std::shared_ptr<const RunOrder> m_order;
-    int m_batchSize;
-};
-
-// The text an id column (VARCHAR) holds, reduced to what the server compares with a
-// whole-number id: trailing spaces do not count.
-QString storedIdKey(const QString& stored);
-// True when the text is a whole number written the plain way ("12", "-3"), so a stored
-// value equals it exactly when its storedIdKey does.
-bool isPlainInteger(const QString& text);
 
 // ---- Custom fields -----------------------------------------------------------------------
 
@@ -84,9 +64,10 @@ private:
 
 class BatchedCustomFields : public CustomFieldSource {
 public:
-    BatchedCustomFields(Connection& connection, Prompter& prompter, QStringList ids, int batchSize = 500);
-    BatchedCustomFields(Connection& connection, Prompter& prompter, std::shared_ptr<const RunOrder> order,
-                        int batchSize = 500);
+    BatchedCustomFields(Connection& connection, Prompter& prompter, QStringList ids,
+                        int batchSize = BatchReader::kDefaultBatchSize);
+    // Reads through the run's kernel (statement by statement when it does not batch).
+    BatchedCustomFields(std::shared_ptr<BatchReader> reader, Prompter& prompter);
     ~BatchedCustomFields() override;
     std::optional<QString> assignedField(const QString& productId, const QString& site) override;
     std::optional<CustomFieldDefinition> definition(const QString& site, const QString& cfId,
@@ -100,9 +81,8 @@ private:
     void loadBatch(const QStringList& ids, const QString& site);
     SiteDefinitions& definitionsOf(const QString& site);
 
-    Connection& m_connection;
+    std::shared_ptr<BatchReader> m_reader;
     Prompter& m_prompter;
-    BatchPlan m_plan;
     DirectCustomFields m_direct;
     QString m_batchSite;
     bool m_batchFailed = false;

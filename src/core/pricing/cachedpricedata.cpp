@@ -1,21 +1,14 @@
 #include "core/pricing/cachedpricedata.h"
 
+#include "core/base/ids.h"
 #include "core/db/connection.h"
 
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
 namespace {
-
-// A product id as the server writes an integer key: the only form whose rows are loaded.
-bool isCanonicalId(const QString& id)
-{
-    static const QRegularExpression form(u"^(0|-?[1-9][0-9]{0,17})$"_s);
-    return form.match(id).hasMatch();
-}
 
 // A key column as the collation compares it: trailing blanks ignored, a-z folded. Empty when
 // the text holds anything but printable ASCII (such keys are left to the server).
@@ -32,15 +25,6 @@ std::optional<QString> keyPart(const QString& text)
             c = QChar(u - 'a' + 'A');
     }
     return r;
-}
-
-QString idList(const QStringList& ids)
-{
-    QStringList quoted;
-    quoted.reserve(ids.size());
-    for (const QString& id : ids)
-        quoted.append(sqlQuote(id));
-    return quoted.join(u", "_s);
 }
 
 } // namespace
@@ -107,7 +91,7 @@ void CachedPriceData::loadProducts(const QStringList& ids)
     QStringList wanted;
     QSet<QString> seen;
     for (const QString& id : ids) {
-        if (isCanonicalId(id) && !seen.contains(id)) {
+        if (isPlainInteger(id) && !seen.contains(id)) {
             seen.insert(id);
             wanted.append(id);
         }
@@ -118,7 +102,12 @@ void CachedPriceData::loadProducts(const QStringList& ids)
 
 void CachedPriceData::followRun(std::shared_ptr<const RunOrder> order, int batchSize)
 {
-    m_run = std::move(order);
+    followRun(std::make_shared<BatchReader>(m_query.connection(), std::move(order), batchSize), batchSize);
+}
+
+void CachedPriceData::followRun(std::shared_ptr<BatchReader> reader, int batchSize)
+{
+    m_run = std::move(reader);
     m_runBatchSize = qMax(1, batchSize);
     clearRows();
 }
@@ -138,11 +127,10 @@ void CachedPriceData::loadBatchOf(const QString& id)
 {
     if (!m_run || m_batchIds.contains(id))
         return;
-    const qsizetype position = m_run->position(id);
-    if (position < 0 || !isCanonicalId(id))
+    const QStringList batch = m_run->batchFor(id, m_runBatchSize);
+    if (batch.isEmpty())
         return;
     clearRows();
-    const QStringList batch = m_run->batchFrom(position, m_runBatchSize, isCanonicalId);
     m_batchIds = QSet<QString>(batch.cbegin(), batch.cend());
     loadRows(batch);
 }
@@ -152,51 +140,60 @@ void CachedPriceData::loadRows(const QStringList& batch)
     if (batch.isEmpty())
         return;
     const QSet<QString> wanted(batch.cbegin(), batch.cend());
-    const QString list = idList(batch);
-    Query own(m_query.connection());
+    BatchReader own(m_query.connection(), nullptr);
+    BatchReader& reader = m_run ? *m_run : own;
     try {
-        own.exec(u"SELECT fix_product_id, fix_ar_hu, fix_ar_sk, fix_ar_cz FROM fix_arak "
-                                "WHERE fix_product_type_id='0' AND fix_product_id IN ("_s
-                 + list + u") ORDER BY fix_id;"_s);
-        for (own.first(); !own.eof(); own.next()) {
-            const auto id = keyPart(own.value(u"fix_product_id"_s));
-            if (id && wanted.contains(*id))
-                m_fixed.insert(*id, FixedRow{own.value(u"fix_ar_hu"_s),
-                                             own.value(u"fix_ar_sk"_s),
-                                             own.value(u"fix_ar_cz"_s)});
-        }
+        reader.read(
+            batch,
+            [](const QString& inList) -> QString {
+                return u"SELECT fix_product_id, fix_ar_hu, fix_ar_sk, fix_ar_cz FROM fix_arak "
+                       "WHERE fix_product_type_id='0' AND fix_product_id IN ("_s
+                    + inList + u") ORDER BY fix_id;"_s;
+            },
+            [&](const Query& q) {
+                const auto id = keyPart(q.value(u"fix_product_id"_s));
+                if (id && wanted.contains(*id))
+                    m_fixed.insert(*id, FixedRow{q.value(u"fix_ar_hu"_s), q.value(u"fix_ar_sk"_s),
+                                                 q.value(u"fix_ar_cz"_s)});
+            });
         for (const QString& id : batch)
             m_fixedLoaded.insert(id);
     } catch (const SqlError&) {
     }
 
     try {
-        own.exec(u"SELECT prod_val_product_id, prod_val_valuta FROM product_valuta "
-                                "WHERE prod_val_product_type_id='0' AND prod_val_product_id IN ("_s
-                 + list + u") ORDER BY prod_val_id;"_s);
-        for (own.first(); !own.eof(); own.next()) {
-            const auto id = keyPart(own.value(u"prod_val_product_id"_s));
-            if (id && wanted.contains(*id))
-                m_currency.insert(*id, own.value(u"prod_val_valuta"_s));
-        }
+        reader.read(
+            batch,
+            [](const QString& inList) -> QString {
+                return u"SELECT prod_val_product_id, prod_val_valuta FROM product_valuta "
+                       "WHERE prod_val_product_type_id='0' AND prod_val_product_id IN ("_s
+                    + inList + u") ORDER BY prod_val_id;"_s;
+            },
+            [&](const Query& q) {
+                const auto id = keyPart(q.value(u"prod_val_product_id"_s));
+                if (id && wanted.contains(*id))
+                    m_currency.insert(*id, q.value(u"prod_val_valuta"_s));
+            });
         for (const QString& id : batch)
             m_currencyLoaded.insert(id);
     } catch (const SqlError&) {
     }
 
     try {
-        own.exec(u"SELECT id, nagyraktar, netto_darabar, uj_netto_darabar, kedvezmenyek, "
-                                "tobbletnyeresegek FROM laptop_adatbazis WHERE id IN ("_s
-                 + list + u");"_s);
-        for (own.first(); !own.eof(); own.next()) {
-            ProductRow row;
-            row.nagyraktar = own.value(u"nagyraktar"_s);
-            row.prices = ProductPriceRow{own.value(u"netto_darabar"_s),
-                                         own.value(u"uj_netto_darabar"_s),
-                                         own.value(u"kedvezmenyek"_s),
-                                         own.value(u"tobbletnyeresegek"_s)};
-            m_products.insert(own.value(u"id"_s), row);
-        }
+        reader.read(
+            batch,
+            [](const QString& inList) -> QString {
+                return u"SELECT id, nagyraktar, netto_darabar, uj_netto_darabar, kedvezmenyek, "
+                       "tobbletnyeresegek FROM laptop_adatbazis WHERE id IN ("_s
+                    + inList + u");"_s;
+            },
+            [&](const Query& q) {
+                ProductRow row;
+                row.nagyraktar = q.value(u"nagyraktar"_s);
+                row.prices = ProductPriceRow{q.value(u"netto_darabar"_s), q.value(u"uj_netto_darabar"_s),
+                                             q.value(u"kedvezmenyek"_s), q.value(u"tobbletnyeresegek"_s)};
+                m_products.insert(q.value(u"id"_s), row);
+            });
         for (const QString& id : batch)
             m_productLoaded.insert(id);
     } catch (const SqlError&) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/runorder.h"
+#include "core/db/batchreader.h"
 #include "core/pricing/pricedata.h"
 
 #include <QHash>
@@ -34,6 +34,8 @@ public:
     // Forgets the loaded rows and from now on loads them in batches along the run's ids,
     // each batch when one of its products is first asked for.
     void followRun(std::shared_ptr<const RunOrder> order, int batchSize = kBatchSize);
+    // The same through the run's kernel (nothing is loaded when it does not batch).
+    void followRun(std::shared_ptr<BatchReader> reader, int batchSize = kBatchSize);
 
     std::optional<QString> fixedPrice(const QString& id, const QString& site) override;
     std::optional<QString> tax(const QString& site) override;
@@ -104,7 +106,7 @@ private:
     // Products whose rows were loaded (canonical id texts), per table; a product in the set
     // without an entry in the hash has no row.
     QSet<QString> m_fixedLoaded, m_currencyLoaded, m_productLoaded;
-    std::shared_ptr<const RunOrder> m_run;
+    std::shared_ptr<BatchReader> m_run;
     int m_runBatchSize = kBatchSize;
     QSet<QString> m_batchIds; // the run's batch now loaded
     QHash<QString, FixedRow> m_fixed;

@@ -109,9 +109,17 @@ QString Generate_custom_fields_line(ExportRun& run, const QString& id, const QSt
                                 Generate_custom_fields_custom_value(run, id, site),
                                 Generate_custom_fields_custom_price(run, id, site),
                                 Generate_custom_fields_custom_multiple(run, id, site)};
+    // The option lists of fields 2 to 5 are joined with "~" by design; a "~" inside a title,
+    // an option or a price shows as more separators than the options need.
+    const qsizetype options = fields[4].isEmpty() ? 0 : fields[4].count(QLatin1Char('~')) + 1;
+    const QString file = u"custom_fields.csv"_s;
     QStringList delimited;
-    for (const QString& f : fields)
-        delimited.append(AddTextDelimiter(f));
+    for (int i = 0; i < fields.size(); ++i) {
+        delimited.append(AddTextDelimiter(fields[i]));
+        const qsizetype allowed = i == 0 ? 0 : qMax<qsizetype>(0, options - 1);
+        if (fields[i].count(QLatin1Char('~')) > allowed)
+            run.noteDelimiter({site, file, id, customFieldHeaderNames().value(i)});
+    }
     return delimited.join(QLatin1Char(','));
 }
 
@@ -123,7 +131,8 @@ void Generate_CUSTOM_FIELDS(ExportRun& run, const QStringList& ids, const QStrin
         + QLatin1Char(')');
     ExportProgress progress(run.context().progress(), title);
 
-    ExportFile file(exportFolderPath(run.context().applicationpath, site) + u"custom_fields.csv"_s);
+    RunWindow window(run, progress);
+    ExportFile file(exportFolderPath(run.context().applicationpath, site) + u"custom_fields.csv"_s, run.staging());
     if (!file.open())
         throw ExportWriteError(file.path(), file.errorString());
     file.writeLine(Generate_custom_fields_header());

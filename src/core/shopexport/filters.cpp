@@ -196,6 +196,12 @@ FilterRow Generate_Filter_line(ExportRun& run, const QString& id, const QString&
 
 namespace {
 
+// A product's row: its values noted when they hold the text delimiter.
+QString filterLine(ExportRun& run, const QString& file, const QString& site, const QString& id, const FilterRow& row)
+{
+    return shopFileLine(run, file, site, id, FilterColumnNames(site), QStringList(row.cbegin(), row.cend()));
+}
+
 QString filterLine(const FilterRow& row)
 {
     QStringList fields;
@@ -228,6 +234,7 @@ void Generate_FILTER(ExportRun& run, const QStringList& ids, const QString& site
     const QString title =
         u":: GENERATE :: Progress windows (Type: Filter :: Site: "_s + site.toUpper() + QLatin1Char(')');
     ExportProgress progress(run.context().progress(), title);
+    RunWindow window(run, progress);
     const QString folder = exportFolderPath(run.context().applicationpath, site);
     const FilterRow header = Generate_Filter_header(site);
     progress.log(u"Export starting.."_s);
@@ -250,7 +257,7 @@ void Generate_FILTER(ExportRun& run, const QStringList& ids, const QString& site
         if (!type) {
             auto created = std::make_unique<ProductTypeOutput>();
             created->name = row[1];
-            created->file = std::make_unique<ExportFile>(folder + filterFileName(row[1]));
+            created->file = std::make_unique<ExportFile>(folder + filterFileName(row[1]), run.staging());
             if (!created->file->open())
                 throw ExportWriteError(created->file->path(), created->file->errorString());
             FilterRow typeHeader = header;
@@ -261,7 +268,7 @@ void Generate_FILTER(ExportRun& run, const QStringList& ids, const QString& site
             typeByKey.insert(key, type);
             types.push_back(std::move(created));
         }
-        type->file->writeLine(filterLine(row));
+        type->file->writeLine(filterLine(run, filterFileName(type->name), site, id, row));
         for (int c = 2; c < oszlop_db; ++c)
             type->values[c - 2].add(row[c]);
         progress.keepAlive();
@@ -282,7 +289,7 @@ void Generate_FILTER(ExportRun& run, const QStringList& ids, const QString& site
 
     progress.window().setPercent(0);
     progress.log(u"Exporting filter parameters..."_s);
-    ExportFile parameters(folder + u"filter_parameters.csv"_s);
+    ExportFile parameters(folder + u"filter_parameters.csv"_s, run.staging());
     if (!parameters.open())
         throw ExportWriteError(parameters.path(), parameters.errorString());
     progress.log(u"Exporting header..."_s);

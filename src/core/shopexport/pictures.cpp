@@ -3,6 +3,7 @@
 #include "core/categories/categories.h"
 #include "core/base/conventions.h"
 #include "core/seams/context.h"
+#include "core/export/delimiterreport.h"
 #include "core/export/exportfile.h"
 #include "core/export/exportrun.h"
 #include "core/export/productfields.h"
@@ -121,20 +122,17 @@ QString Generate_line_media(ExportRun& run, const QString& id, const QString& si
         Generate_pic_product_sku(n, run, id, site),      Generate_pic_file_url(n, run, id, site),
         Generate_pic_file_title(n, run, id, site),       Generate_pic_published(n, run, id, site),
         Generate_pic_file_description(n, run, id, site), Generate_pic_file_metadesc(n, run, id, site)};
-    QStringList delimited;
-    for (const QString& f : fields)
-        delimited.append(AddTextDelimiter(f));
-    return delimited.join(QLatin1Char(','));
+    return shopFileLine(run, pictureFileName(pictureNumber), site, id, pictureHeaderNames(), fields);
 }
 
-PictureFiles::PictureFiles(const QString& folder) : m_folder(folder) {}
+PictureFiles::PictureFiles(const QString& folder, ExportFolders* staging) : m_folder(folder), m_staging(staging) {}
 
 PictureFiles::~PictureFiles() = default;
 
 void PictureFiles::open()
 {
     for (int i = 0; i < 4; ++i) {
-        m_files[i] = std::make_unique<ExportFile>(m_folder + pictureFileName(i + 1));
+        m_files[i] = std::make_unique<ExportFile>(m_folder + pictureFileName(i + 1), m_staging);
         if (!m_files[i]->open())
             throw ExportWriteError(m_files[i]->path(), m_files[i]->errorString());
         m_files[i]->writeLine(Generate_pictures_header());
@@ -159,7 +157,7 @@ void writePictureFiles(ExportRun& run, const QStringList& ids, const QString& si
 {
     if (ids.isEmpty())
         return;
-    PictureFiles files(exportFolderPath(run.context().applicationpath, site));
+    PictureFiles files(exportFolderPath(run.context().applicationpath, site), run.staging());
     files.open();
     for (const QString& id : ids) {
         files.writeProduct(run, id, site);

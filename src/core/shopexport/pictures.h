@@ -13,6 +13,7 @@
 namespace vornelda {
 
 class ExportFile;
+class ExportFolders;
 class ExportRun;
 
 // The header names of the picture files, in field order.
@@ -30,7 +31,7 @@ QString Generate_line_media(ExportRun& run, const QString& id, const QString& si
 // the previous ones only on commit (nothing is replaced when the run ends earlier).
 class PictureFiles {
 public:
-    explicit PictureFiles(const QString& folder);
+    explicit PictureFiles(const QString& folder, ExportFolders* staging = nullptr);
     ~PictureFiles();
     // Throws ExportWriteError when a file cannot be created.
     void open();
@@ -40,6 +41,7 @@ public:
 
 private:
     QString m_folder;
+    ExportFolders* m_staging = nullptr;
     std::array<std::unique_ptr<ExportFile>, 4> m_files;
 };
 

@@ -7,6 +7,7 @@
 #include "core/base/conventions.h"
 #include "core/pricing/price.h"
 #include "core/seams/context.h"
+#include "core/export/delimiterreport.h"
 #include "core/export/exportfile.h"
 #include "core/export/exportprogress.h"
 #include "core/export/exportrun.h"
@@ -56,11 +57,7 @@ bool otherShopTicked(const ExportRun& run)
 // "/", "~" inside names also "/".
 QStringList productCategoryPaths(ExportRun& run, const QString& id)
 {
-    if (CategoryCache* cache = run.categories())
-        return cache->categoryPaths(id, u"/"_s);
-    CategoryTree tree;
-    LoadCategoryTree(run.connection(), run.prompter(), tree, 1, id);
-    return tree.paths(u"/"_s);
+    return run.categories().categoryPaths(id, u"/"_s);
 }
 
 } // namespace
@@ -293,15 +290,18 @@ QString Generate_line(ExportRun& run, const QString& id, const QString& site)
         Generate_product_publish,   Generate_product_special,     Generate_slug,
         Generate_metadesc,          Generate_customtitle,         Generate_product_discount_id,
         Generate_shopper_group_name_price};
-    QStringList line;
+    QStringList values;
     for (Field field : fields) {
-        line.append(AddTextDelimiter(field(run, id, site)));
+        values.append(field(run, id, site));
         run.keepAlive();
     }
-    return line.join(QLatin1Char(','));
+    return shopFileLine(run, u"products.csv"_s, site, id, productHeaderNames(), values);
 }
 
-ShopExportFiles::ShopExportFiles(QString folder) : m_folder(std::move(folder)) {}
+ShopExportFiles::ShopExportFiles(QString folder, ExportFolders* staging)
+    : m_folder(std::move(folder)), m_staging(staging)
+{
+}
 
 ShopExportFiles::~ShopExportFiles() = default;
 
@@ -309,11 +309,11 @@ void ShopExportFiles::open()
 {
     if (isOpen())
         return;
-    m_products = std::make_unique<ExportFile>(QDir(m_folder).filePath(u"products.csv"_s));
+    m_products = std::make_unique<ExportFile>(QDir(m_folder).filePath(u"products.csv"_s), m_staging);
     if (!m_products->open())
         throw ExportWriteError(m_products->path(), m_products->errorString());
     m_products->writeLine(Generate_products_header());
-    m_pictures = std::make_unique<PictureFiles>(m_folder);
+    m_pictures = std::make_unique<PictureFiles>(m_folder, m_staging);
     m_pictures->open();
 }
 
@@ -345,7 +345,7 @@ void Generate_EXPORT(ShopExportFiles& files, ExportRun& run, const QStringList& 
         return;
     ExportProgress progress(run.context().progress(),
                             u":: EXPORT :: Progress windows (Site "_s + upperAscii(site) + QLatin1Char(')'));
-    run.setKeepAlive([&progress] { progress.keepAlive(); });
+    RunWindow window(run, progress);
     files.open();
     progress.log(u"Export starting..."_s);
     progress.log(u"Connected to: "_s + run.connection().settings().server);
@@ -357,14 +357,13 @@ void Generate_EXPORT(ShopExportFiles& files, ExportRun& run, const QStringList& 
         files.writeProduct(run, id, site);
         progress.keepAlive();
     }
-    run.setKeepAlive({});
 }
 
 void Generate_EXPORT(ExportRun& run, const QStringList& ids, const QString& site)
 {
     if (ids.isEmpty())
         return;
-    ShopExportFiles files(ensureExportFolder(run.context().applicationpath, site));
+    ShopExportFiles files(ensureExportFolder(run.context().applicationpath, site), run.staging());
     Generate_EXPORT(files, run, ids, site);
     files.commit();
 }

@@ -7,6 +7,7 @@
 namespace vornelda {
 
 class ExportFile;
+class ExportFolders;
 class ExportRun;
 class PictureFiles;
 
@@ -47,7 +48,8 @@ QString ReplaceDescriptionStyles(const QString& description);
 // commit() replaces the previous files. Nothing is written when no call had products.
 class ShopExportFiles {
 public:
-    explicit ShopExportFiles(QString folder);
+    // With `staging`, the files replace the previous ones when the export command ends.
+    explicit ShopExportFiles(QString folder, ExportFolders* staging = nullptr);
     ~ShopExportFiles();
     // Throws ExportWriteError when a file can't be created.
     void open();
@@ -58,6 +60,7 @@ public:
 
 private:
     QString m_folder;
+    ExportFolders* m_staging = nullptr;
     std::unique_ptr<ExportFile> m_products;
     std::unique_ptr<PictureFiles> m_pictures;
 };

@@ -478,11 +478,8 @@ bool DeleteTranslationEntries(Query& query, Prompter& prompter, const QStringLis
     // In slices, so a long list never makes one oversized statement.
     constexpr qsizetype slice = 500;
     for (qsizetype start = 0; start < ids.size(); start += slice) {
-        QStringList quoted;
-        for (const QString& id : ids.mid(start, slice))
-            quoted.append(sqlQuote(id));
         const QString sql = u"DELETE FROM "_s + kTable + u" WHERE id IN ("_s
-            + quoted.join(u", "_s) + u");"_s;
+            + sqlQuoteList(ids.mid(start, slice)) + u");"_s;
         if (!RunQuery(prompter, query, sql))
             return false;
     }

@@ -1,5 +1,6 @@
 #include "core/text/productcontent.h"
 
+#include "core/base/ids.h"
 #include "core/db/connection.h"
 #include "core/base/textcase.h"
 
@@ -25,14 +26,6 @@ std::optional<QString> modulesTable(const QString& site)
 QString modulesTableText(const QString& site)
 {
     return modulesTable(site).value_or(u"modules_"_s + site);
-}
-
-// An id the server and this program spell alike: a plain decimal number.
-bool isPlainNumber(const QString& id)
-{
-    bool ok = false;
-    const qlonglong n = id.toLongLong(&ok);
-    return ok && QString::number(n) == id;
 }
 
 bool flagValue(const QString& text)
@@ -158,13 +151,12 @@ std::optional<BlogEntry> DirectProductContent::blog(const QString& blogId, const
 // ---- Batched reading ---------------------------------------------------------------------
 
 BatchedProductContent::BatchedProductContent(Connection& connection, QStringList ids, int batchSize)
-    : BatchedProductContent(connection, RunOrder::of(std::move(ids)), batchSize)
+    : BatchedProductContent(BatchReader::along(connection, std::move(ids), batchSize))
 {
 }
 
-BatchedProductContent::BatchedProductContent(Connection& connection, std::shared_ptr<const RunOrder> order,
-                                             int batchSize)
-    : m_connection(connection), m_order(std::move(order)), m_batchSize(qMax(1, batchSize)), m_direct(connection)
+BatchedProductContent::BatchedProductContent(std::shared_ptr<BatchReader> reader)
+    : m_reader(std::move(reader)), m_direct(m_reader->connection())
 {
 }
 
@@ -174,41 +166,19 @@ const QVector<QStringList>* BatchedProductContent::batchRows(const QString& kind
                                                              const QString& site, const QString& position,
                                                              int valueColumns)
 {
-    if (!isPlainNumber(id))
-        return nullptr;
-    const qsizetype at = m_order->position(id);
-    if (at < 0)
-        return nullptr;
-    Batch& batch = m_batches[kind];
-    if (!batch.ids.contains(id)) {
-        Batch fresh;
-        QStringList quoted;
-        for (const QString& x : m_order->batchFrom(at, m_batchSize, isPlainNumber)) {
-            fresh.ids.insert(x);
-            quoted.append(sqlQuote(x));
-        }
-        Query q(m_connection);
-        q.exec(sql(quoted.join(QLatin1Char(',')), site, position)); // a failure keeps the old batch
-        for (q.first(); !q.eof(); q.next()) {
-            const QString product = q.value(0);
-            if (!fresh.ids.contains(product)) {
-                // The server matched a row whose id is spelled otherwise ("7 "): only the
-                // server can tell which product it belongs to.
-                fresh.matched = false;
-                continue;
-            }
-            QStringList values;
-            for (int c = 1; c <= valueColumns; ++c)
-                values.append(q.value(c));
-            fresh.rows[product].append(values);
-        }
-        batch = std::move(fresh);
+    auto current = m_batches.find(kind);
+    if (current == m_batches.end() || !current->contains(id)) {
+        const QStringList batch = m_reader->batchFor(id);
+        if (batch.isEmpty())
+            return nullptr;
+        // A failure keeps the old batch.
+        BatchRows fresh = m_reader->rowsById(
+            batch, [&](const QString& inList) -> QString { return sql(inList, site, position); }, valueColumns);
+        current = m_batches.insert(kind, std::move(fresh));
     }
-    if (!batch.matched)
+    if (!current->matched)
         return nullptr;
-    static const QVector<QStringList> none;
-    const auto found = batch.rows.constFind(id);
-    return found == batch.rows.constEnd() ? &none : &*found;
+    return &current->of(id);
 }
 
 QStringList BatchedProductContent::extraProperties(const QString& id, const QString& site)
@@ -249,7 +219,7 @@ QStringList BatchedProductContent::blogIds(const QString& id)
 
 std::optional<BlogEntry> BatchedProductContent::blog(const QString& blogId, const QString& site)
 {
-    if (!isPlainNumber(blogId))
+    if (!isPlainInteger(blogId) || !m_reader->batching())
         return m_direct.blog(blogId, site);
     auto& known = m_blogs[lowerAscii(site)];
     if (const auto it = known.constFind(blogId); it != known.constEnd())
@@ -261,24 +231,22 @@ std::optional<BlogEntry> BatchedProductContent::blog(const QString& blogId, cons
     if (batch != m_batches.constEnd())
         for (const auto& rows : batch->rows)
             for (const QStringList& r : rows)
-                if (isPlainNumber(r[0]) && !known.contains(r[0]) && !wanted.contains(r[0]))
+                if (isPlainInteger(r[0]) && !known.contains(r[0]) && !wanted.contains(r[0]))
                     wanted.append(r[0]);
-    QStringList quoted;
-    for (const QString& w : wanted)
-        quoted.append(sqlQuote(w));
-    Query q(m_connection);
-    q.exec(u"SELECT blog_id, blog_title, blog_url, blog_text FROM blogs WHERE blog_id IN ("_s
-           + quoted.join(QLatin1Char(',')) + u") AND blog_site="_s + sqlQuote(lowerAscii(site))
-           + u" ORDER BY blog_id DESC;"_s);
     QHash<QString, std::optional<BlogEntry>> found;
     for (const QString& w : wanted)
         found.insert(w, std::nullopt);
-    for (q.first(); !q.eof(); q.next()) {
-        const QString idText = q.value(u"blog_id"_s);
-        if (found.contains(idText) && !found.value(idText))
-            found[idText] = BlogEntry{q.value(u"blog_title"_s), q.value(u"blog_url"_s),
-                                      q.value(u"blog_text"_s)};
-    }
+    m_reader->read(
+        wanted,
+        [&](const QString& inList) -> QString {
+            return u"SELECT blog_id, blog_title, blog_url, blog_text FROM blogs WHERE blog_id IN ("_s + inList
+                + u") AND blog_site="_s + sqlQuote(lowerAscii(site)) + u" ORDER BY blog_id DESC;"_s;
+        },
+        [&](const Query& q) {
+            const QString idText = q.value(u"blog_id"_s);
+            if (found.contains(idText) && !found.value(idText))
+                found[idText] = BlogEntry{q.value(u"blog_title"_s), q.value(u"blog_url"_s), q.value(u"blog_text"_s)};
+        });
     for (auto it = found.constBegin(); it != found.constEnd(); ++it)
         known.insert(it.key(), it.value());
     return known.value(blogId);

@@ -4,7 +4,7 @@
 // properties (extra_jellemzo), the content modules (modules_<site>) and the assigned blogs
 // (product_blogs with blogs).
 
-#include "core/db/runorder.h"
+#include "core/db/batchreader.h"
 
 #include <QHash>
 #include <QSet>
@@ -77,8 +77,9 @@ private:
 class BatchedProductContent : public ProductContent {
 public:
     // `ids` is the order in which the run will ask for products.
-    BatchedProductContent(Connection& connection, QStringList ids, int batchSize = 500);
-    BatchedProductContent(Connection& connection, std::shared_ptr<const RunOrder> order, int batchSize = 500);
+    BatchedProductContent(Connection& connection, QStringList ids, int batchSize = BatchReader::kDefaultBatchSize);
+    // Reads through the run's kernel (statement by statement when it does not batch).
+    explicit BatchedProductContent(std::shared_ptr<BatchReader> reader);
     ~BatchedProductContent() override;
 
     QStringList extraProperties(const QString& id, const QString& site) override;
@@ -87,12 +88,6 @@ public:
     std::optional<BlogEntry> blog(const QString& blogId, const QString& site) override;
 
 private:
-    // The rows of one kind for the current batch: per product id, each row's values.
-    struct Batch {
-        QSet<QString> ids;
-        bool matched = true; // every row returned belongs to exactly the id it names
-        QHash<QString, QVector<QStringList>> rows;
-    };
     using BatchSql = QString (*)(const QString& quotedIds, const QString& site, const QString& position);
 
     // The rows of `id` for a kind, loading the batch that starts at the id when needed;
@@ -100,11 +95,9 @@ private:
     const QVector<QStringList>* batchRows(const QString& kind, const QString& id, BatchSql sql, const QString& site,
                                           const QString& position, int valueColumns);
 
-    Connection& m_connection;
-    std::shared_ptr<const RunOrder> m_order;
-    int m_batchSize;
+    std::shared_ptr<BatchReader> m_reader;
     DirectProductContent m_direct;
-    QHash<QString, Batch> m_batches;                                   // per kind
+    QHash<QString, BatchRows> m_batches;                              // per kind
     QHash<QString, QHash<QString, std::optional<BlogEntry>>> m_blogs; // per site (lower case), per blog id
 };
 

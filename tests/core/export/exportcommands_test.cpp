@@ -1,8 +1,13 @@
 #include "core/export/exportcommands.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportoutput.h"
+#include "core/export/productfields.h"
+#include "core/outputs/standardoutputs.h"
 #include "core/export/exportrun.h"
 #include "support/testdb.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -12,28 +17,49 @@ using namespace vornelda::test;
 
 namespace {
 
-// Records the generator calls of a command: "what site count first-id".
-class RecordingGenerators : public ExportGenerators {
-public:
-    void shopExport(ExportRun&, const QStringList& ids, const QString& site) override { add("shop", site, ids); }
-    void finishShopExport(ExportRun&, const QString& site) override { calls << u"finish "_s + site; }
-    void customFields(ExportRun&, const QStringList& ids, const QString& site) override { add("custom", site, ids); }
-    void filters(ExportRun&, const QStringList& ids, const QString& site) override { add("filters", site, ids); }
-    bool feed(ExportRun& run, const QString& name, const QStringList& ids, const QString& site) override
-    {
-        add(name.toLatin1().constData(), site, ids);
-        toggleAtFeed << (run.options().appendToggleScript ? 1 : 0);
-        return name != QLatin1String("Vatera");
-    }
-    void add(const char* what, const QString& site, const QStringList& ids)
-    {
-        calls << u"%1 %2 %3 %4"_s.arg(QString::fromLatin1(what), site).arg(ids.size()).arg(ids.value(0));
-        lastIds[QString::fromLatin1(what) + site] = ids;
-    }
+// Records the output calls of a command: "what site count first-id".
+struct CallLog {
     QStringList calls;
     QList<int> toggleAtFeed;
     QHash<QString, QStringList> lastIds;
+    void add(const QString& what, const QString& site, const QStringList& ids)
+    {
+        calls << u"%1 %2 %3 %4"_s.arg(what, site).arg(ids.size()).arg(ids.value(0));
+        lastIds[what + site] = ids;
+    }
 };
+
+class RecordingOutput : public ExportOutput {
+public:
+    RecordingOutput(QString key, CallLog& log) : m_key(std::move(key)), m_log(log) {}
+    QString key() const override { return m_key; }
+    void write(ExportRun& run, const QStringList& ids, const QString& site) override
+    {
+        m_log.add(isShop() ? u"shop"_s : m_key == QLatin1String("customfields") ? u"custom"_s : m_key, site, ids);
+        if (!isShop() && m_key != QLatin1String("customfields") && m_key != QLatin1String("filters"))
+            m_log.toggleAtFeed << (run.options().appendToggleScript ? 1 : 0);
+    }
+    void finish(ExportRun&, const QString& site) override
+    {
+        if (isShop())
+            m_log.calls << u"finish "_s + site;
+    }
+
+private:
+    bool isShop() const { return m_key.size() == 2; }
+    QString m_key;
+    CallLog& m_log;
+};
+
+// Every output but the Vatera feed, recording into one log.
+OutputRegistry recordingOutputs(CallLog& log)
+{
+    OutputRegistry outputs;
+    for (const ExportOptionSpec& spec : exportOptionTable())
+        if (spec.keyText() != QLatin1String("vatera"))
+            outputs.add(spec.keyText(), [&log, key = spec.keyText()] { return std::make_unique<RecordingOutput>(key, log); });
+    return outputs;
+}
 
 class ExportCommandsTest : public DbTest {
 protected:
@@ -52,10 +78,10 @@ protected:
     }
     bool run(ExportCommand command, const QStringList& listed = {})
     {
-        return RunExportCommand(*ctx, command, options, listed, generators, hooks);
+        return RunExportCommand(*ctx, command, options, listed, recordingOutputs(generators), hooks).ran;
     }
     ExportOptions options;
-    RecordingGenerators generators;
+    CallLog generators;
     ExportCommandHooks hooks;
     QTemporaryDir m_dir;
 };
@@ -87,7 +113,7 @@ TEST_F(ExportCommandsTest, AllItemsNeedsAMarkersAndExportsEveryProductInChunks)
     EXPECT_TRUE(run(ExportCommand::AllItems));
     const QStringList expected = {
         "shop hu 1000 2500", "shop hu 1000 1500", "shop hu 500 500", "finish hu", "filters hu 2500 2500",
-        "Arukereso hu 2500 2500", "shop sk 1000 2500", "shop sk 1000 1500", "shop sk 500 500", "finish sk",
+        "arukereso hu 2500 2500", "shop sk 1000 2500", "shop sk 1000 1500", "shop sk 500 500", "finish sk",
         "filters sk 2500 2500", "shop cz 2500 2500", "finish cz", "filters cz 2 5"};
     EXPECT_EQ(generators.calls, expected);
     // The AKC product 2500 is exported with all ids but left out of the A list.
@@ -128,10 +154,10 @@ TEST_F(ExportCommandsTest, ListedItemsLeavesOutAkcAndSetsTheToggleScriptPerFeed)
     // Vatera is not available here: reported and skipped.
     EXPECT_EQ(prompter.messages.last().toStdString(), "The Vatera feed is not available in this version; it was skipped.");
     const QStringList expected = {"shop hu 2 2",        "finish hu",          "custom hu 2 2",     "filters hu 2 2",
-                                  "Arukereso hu 3 5",   "ShopMania hu 3 5",   "Vatera hu 3 5",     "shop sk 2 2",
+                                  "arukereso hu 3 5",   "shopmania hu 3 5",     "shop sk 2 2",
                                   "finish sk",          "custom sk 2 2",      "filters sk 2 2"};
     EXPECT_EQ(generators.calls, expected);
-    EXPECT_EQ(generators.toggleAtFeed, (QList<int>{1, 0, 0}));
+    EXPECT_EQ(generators.toggleAtFeed, (QList<int>{1, 0}));
     EXPECT_FALSE(options.appendToggleScript);
     options.shopmania = options.vatera = false;
     prompter.answerYes();
@@ -150,6 +176,187 @@ TEST_F(ExportCommandsTest, MarkedAWorksOnTheBList)
     prompter.answerYes();
     EXPECT_TRUE(run(ExportCommand::MarkedA));
     const QStringList expected = {"shop hu 2 3", "finish hu", "filters hu 2 3", "shop sk 2 3", "finish sk",
-                                  "filters sk 2 3", "Heureka sk 4 4"};
+                                  "filters sk 2 3", "heureka sk 4 4"};
     EXPECT_EQ(generators.calls, expected);
+}
+
+// Every output ticked: which list each command gives each output, in the order of the calls.
+TEST_F(ExportCommandsTest, EachCommandGivesEachOutputItsList)
+{
+    addProducts(4, 4); // 4 is reserved for one feed; 1 and 3 are published
+    db->exec(u"INSERT INTO a_betu VALUES ('', '1'), ('', '4');"_s);
+    db->exec(u"INSERT INTO b_betu VALUES ('', '2'), ('', '4');"_s);
+    for (const ExportOptionSpec& spec : exportOptionTable())
+        if (spec.group != ExportOptionSpec::Group::General)
+            options.*spec.member = true;
+    options.addCustomFields = true;
+    const auto feeds = [](const QString& site, const QString& list) {
+        QStringList calls;
+        for (const char* feed : {"arukereso", "argep", "shopmania", "olcsobbat", "grando"})
+            calls << QString::fromLatin1(feed) + QLatin1Char(' ') + site + QLatin1Char(' ') + list;
+        return calls;
+    };
+    struct Case {
+        ExportCommand command;
+        QStringList listed;
+        QStringList calls;
+    } cases[] = {
+        {ExportCommand::AllItems, {},
+         QStringList{"shop hu 4 4", "finish hu", "custom hu 4 4", "filters hu 4 4"} + feeds("hu", "4 4")
+             + QStringList{"shop sk 4 4", "finish sk", "filters sk 4 4", "heureka sk 4 4", "shop cz 4 4",
+                           "finish cz", "filters cz 1 1"}},
+        {ExportCommand::ListedItems, {"3", "4", "1"},
+         QStringList{"shop hu 2 3", "finish hu", "custom hu 2 3", "filters hu 2 3"} + feeds("hu", "2 3")
+             + QStringList{"shop sk 2 3", "finish sk", "custom sk 2 3", "filters sk 2 3", "heureka sk 2 3",
+                           "shop cz 2 3", "finish cz", "custom cz 2 3", "filters cz 2 3"}},
+        {ExportCommand::MarkedA, {},
+         QStringList{"shop hu 1 2", "finish hu", "custom hu 1 2", "filters hu 1 2"} + feeds("hu", "4 4")
+             + QStringList{"shop sk 1 2", "finish sk", "filters sk 1 2", "heureka sk 4 4", "shop cz 1 2",
+                           "finish cz", "filters cz 1 2"}},
+    };
+    for (const Case& c : cases) {
+        generators = CallLog();
+        prompter.messages.clear();
+        prompter.answerYes();
+        EXPECT_TRUE(run(c.command, c.listed));
+        EXPECT_EQ(generators.calls, c.calls) << int(c.command) << ": " << generators.calls.join(u" | "_s).toStdString();
+        EXPECT_EQ(prompter.messages,
+                  QStringList{u"The Vatera feed is not available in this version; it was skipped."_s});
+    }
+}
+
+namespace {
+
+// Writes one line into a file of the site folder through the command's staging; the
+// "fail" output then fails the command.
+class FileOutput : public ExportOutput {
+public:
+    FileOutput(QString key, QString file) : m_key(std::move(key)), m_file(std::move(file)) {}
+    QString key() const override { return m_key; }
+    void write(ExportRun& run, const QStringList& ids, const QString& site) override
+    {
+        if (m_file.isEmpty())
+            throw ExportWriteError(u"somewhere"_s, u"disk full"_s);
+        ExportFile file(exportFolderPath(run.context().applicationpath, site) + m_file, run.staging());
+        ASSERT_TRUE(file.open());
+        file.writeLine(u"new "_s + ids.join(QLatin1Char(',')));
+        ASSERT_TRUE(file.commit());
+    }
+
+private:
+    QString m_key;
+    QString m_file;
+};
+
+QByteArray fileContents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST_F(ExportCommandsTest, TheFilesOfACommandReplaceThePreviousOnesTogetherOrNotAtAll)
+{
+    addProducts(3);
+    const QString hu = ensureExportFolder(ctx->applicationpath, u"hu"_s);
+    for (const char* name : {"products.csv", "custom_fields.csv"}) {
+        QFile f(hu + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    options.shopSk = false;
+    options.addCustomFields = true;
+    options.exportFilters = true;
+    hooks.untranslated = UntranslatedPolicy::UseSource;
+
+    // The filters fail after the products and custom fields were completed: nothing is replaced.
+    OutputRegistry failing;
+    failing.add(u"hu"_s, [] { return std::make_unique<FileOutput>(u"hu"_s, u"products.csv"_s); });
+    failing.add(u"customfields"_s, [] { return std::make_unique<FileOutput>(u"customfields"_s, u"custom_fields.csv"_s); });
+    failing.add(u"filters"_s, [] { return std::make_unique<FileOutput>(u"filters"_s, QString()); });
+    prompter.answerYes();
+    ExportCommandResult result = RunExportCommand(*ctx, ExportCommand::ListedItems, options, {"1", "2"}, failing, hooks);
+    EXPECT_EQ(result.writeFailures, QStringList{u"somewhere: disk full"_s});
+    EXPECT_EQ(fileContents(hu + u"products.csv"_s), "old");
+    EXPECT_EQ(fileContents(hu + u"custom_fields.csv"_s), "old");
+    EXPECT_EQ(QDir(hu).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary or lock file is left";
+
+    // Without the failure both files are replaced at the end.
+    options.exportFilters = false;
+    prompter.answerYes();
+    result = RunExportCommand(*ctx, ExportCommand::ListedItems, options, {"1", "2"}, failing, hooks);
+    EXPECT_TRUE(result.writeFailures.isEmpty());
+    EXPECT_EQ(fileContents(hu + u"products.csv"_s), "new 1,2\r\n");
+    EXPECT_EQ(fileContents(hu + u"custom_fields.csv"_s), "new 1,2\r\n");
+}
+
+TEST_F(ExportCommandsTest, AFolderLockedByAnotherExportStopsTheCommandWithoutWriting)
+{
+    addProducts(3);
+    db->exec(u"INSERT INTO a_betu VALUES ('', '1');"_s);
+    options.arukereso = true;
+    options.deleteAAfterExport = true;
+    hooks.untranslated = UntranslatedPolicy::UseSource;
+    hooks.folderLock.timeoutMs = 100;
+    hooks.folderLock.retryMs = 20;
+    ExportFolders other(ctx->applicationpath, progress, prompter);
+    const QString sk = other.lock(u"sk"_s);
+
+    prompter.answerYes();
+    const ExportCommandResult result =
+        RunExportCommand(*ctx, ExportCommand::AllItems, options, {}, recordingOutputs(generators), hooks);
+    EXPECT_TRUE(result.ran);
+    EXPECT_TRUE(result.lockFailed);
+    EXPECT_TRUE(generators.calls.isEmpty()) << "every folder is locked before the first file";
+    EXPECT_EQ(prompter.messages.last(), ExportLockError(sk).text());
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "1") << "no marker is removed";
+}
+
+TEST_F(ExportCommandsTest, ValuesHoldingTheTextDelimiterAreListedInTheLogAndAtTheEnd)
+{
+    db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam, gyarto, tipus, published) VALUES "
+             "('', '11001', 'Plain', 'P1', '1'), ('', '11002', 'Tilde~Maker', 'T1', '1');"_s);
+    options.shopSk = false;
+    options.exportFilters = false;
+    hooks.untranslated = UntranslatedPolicy::UseSource;
+    prompter.answerYes();
+    const ExportCommandResult result =
+        RunExportCommand(*ctx, ExportCommand::ListedItems, options, {"1", "2"}, standardOutputs(), hooks);
+    ASSERT_TRUE(result.writeFailures.isEmpty());
+    const DelimiterNote sku{u"hu"_s, u"products.csv"_s, u"2"_s, u"product_sku"_s};
+    EXPECT_TRUE(result.delimiterNotes.contains(sku));
+    EXPECT_TRUE(result.delimiterNotes.contains(DelimiterNote{u"hu"_s, u"pictures03.csv"_s, u"2"_s, u"file_title"_s}));
+    for (const DelimiterNote& n : result.delimiterNotes)
+        EXPECT_EQ(n.id.toStdString(), "2") << n.field.toStdString();
+    // The value is written unchanged.
+    EXPECT_TRUE(fileContents(exportFolderPath(ctx->applicationpath, u"hu"_s) + u"products.csv"_s)
+                    .contains("~11002/Tilde~Maker~"));
+    const QString summary = prompter.messages.last();
+    EXPECT_TRUE(summary.startsWith(u"These values contain the text delimiter \"~\""_s)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"\rhu/products.csv: product 2, field product_sku"_s)) << summary.toStdString();
+    bool logged = false;
+    for (const auto& w : progress.windows)
+        logged = logged || w->logs.contains(DelimiterReport::logLine(sku));
+    EXPECT_TRUE(logged);
+}
+
+TEST(OutputRegistryTest, TheStandardTableAndWrappedOutputs)
+{
+    OutputRegistry outputs = standardOutputs();
+    for (const char* key : {"hu", "sk", "cz", "customfields", "filters"}) {
+        const auto out = outputs.create(QString::fromLatin1(key));
+        ASSERT_TRUE(out) << key;
+        EXPECT_EQ(out->key(), QString::fromLatin1(key));
+    }
+    EXPECT_FALSE(outputs.create(u"nosuchfeed"_s));
+
+    CallLog log;
+    outputs.wrapEach([&log](std::unique_ptr<ExportOutput> inner) -> std::unique_ptr<ExportOutput> {
+        log.calls << u"made "_s + inner->key();
+        return std::make_unique<RecordingOutput>(inner->key(), log);
+    });
+    EXPECT_EQ(outputs.create(u"filters"_s)->key(), u"filters"_s);
+    EXPECT_EQ(log.calls, QStringList{u"made filters"_s});
+    EXPECT_EQ(outputs.keys(), (QStringList{"hu", "sk", "cz", "customfields", "filters"}));
 }

@@ -248,7 +248,11 @@ TEST_F(FilterExportTest, RunShowsItsProgress)
                                      ":: GENERATE :: Progress windows (Type: Filter :: Site: HU) 2 of 3",
                                      ":: GENERATE :: Progress windows (Type: Filter :: Site: HU) 3 of 3"}));
     EXPECT_EQ(w.percents, (QList<int>{0, 33, 67, 100, 0}));
+    // The resolution of the first product holds "~", which the log names.
     EXPECT_EQ(w.logs, (QStringList{"Export starting..", "Creating filters for product With ID: " + ids[0],
+                                   "Product With ID: " + ids[0]
+                                       + " has the text delimiter \"~\" in the field kijelzofelbontas of "
+                                         "hu/filter_Laptop.csv; the shop's importer will split it there.",
                                    "Creating filters for product With ID: " + ids[1],
                                    "Creating filters for product With ID: " + ids[2],
                                    "Exporting filters for category: Laptop", "Exporting header...",

@@ -3,7 +3,7 @@
 #include "core/export/exportfile.h"
 #include "core/export/exportrun.h"
 #include "core/shopexport/productexport.h"
-#include "core/shopexport/shopgenerators.h"
+#include "core/outputs/standardoutputs.h"
 #include "core/text/description.h"
 #include "core/text/descriptionstyle.h"
 #include "core/text/dictionary.h"
@@ -171,11 +171,10 @@ TEST_F(ProductExportTest, ExportAllItemsPutsEveryChunkIntoTheFiles)
     options.shopSk = false;
     options.exportFilters = false;
     options.arukereso = true; // a feed builds the all-ids list
-    ShopGenerators generators;
     prompter.answerYes();
     ExportCommandHooks hooks;
     hooks.untranslated = UntranslatedPolicy::UseSource;
-    EXPECT_TRUE(RunExportCommand(*ctx, ExportCommand::AllItems, options, {}, generators, hooks));
+    EXPECT_TRUE(RunExportCommand(*ctx, ExportCommand::AllItems, options, {}, standardOutputs(), hooks).ran);
     const QStringList l = lines(u"hu"_s);
     ASSERT_EQ(l.size(), 2051);
     EXPECT_TRUE(l[1].startsWith(u"~22050/Norvik~"_s));

@@ -4,7 +4,7 @@
 #include "core/export/exportcommands.h"
 #include "core/export/exportoptions.h"
 #include "core/seams/context.h"
-#include "core/shopexport/shopgenerators.h"
+#include "core/outputs/standardoutputs.h"
 #include "gui/mainwindow/commands.h"
 #include "gui/mainwindow/guisession.h"
 #include "gui/mainwindow/mainwindow.h"
@@ -88,8 +88,8 @@ void installExportCommands(MainWindow& w)
             ExportCommandHooks hooks;
             hooks.stopTimers = [&w] { w.stopTimers(); };
             hooks.startTimers = [&w] { w.startTimers(); };
-            ShopGenerators generators;
-            RunExportCommand(ctx, command, options, w.hasRows() ? w.listedIds() : QStringList(), generators, hooks);
+            RunExportCommand(ctx, command, options, w.hasRows() ? w.listedIds() : QStringList(), standardOutputs(),
+                             hooks);
             w.setOptionChecked(QString::fromLatin1(cmd::option::AppendToggleScript), options.appendToggleScript);
         };
     };
