@@ -184,7 +184,9 @@ TEST_F(HardeningCli, FailedWritesEndWithStatusOneAndNameTheFile)
         const std::string what = command.join(' ').toStdString();
         EXPECT_EQ(r.status, 1) << what << "\n" << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(dir->path() + u"/export/"_s)) << what << "\n" << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(u".csv"_s)) << what << "\n" << r.err.toStdString();
+        // The file that failed, or the site folder the locked exports could not take.
+        EXPECT_TRUE(r.err.contains(u".csv"_s) || r.err.contains(u"/export/hu/"_s))
+            << what << "\n" << r.err.toStdString();
     }
     EXPECT_EQ(fileBytes(dir->path() + u"/export"_s), QByteArray("not a folder"));
 
