@@ -102,9 +102,10 @@ QString Generate_HeurekaSK_imgurl_alternative(ExportRun& run, const QString& id,
 QString heurekaPriceText(const QString& price)
 {
     QString t = price;
+    // One decimal gets a second one. A price without a decimal point stays as it is ("5"
+    // does not become "50").
     const qsizetype dot = t.indexOf(QLatin1Char('.'));
-    const qsizetype after = dot < 0 ? t.size() : t.size() - dot - 1;
-    if (after == 1)
+    if (dot >= 0 && t.size() - dot - 1 == 1)
         t += QLatin1Char('0');
     t.replace(QLatin1Char('.'), QLatin1Char(','));
     return t;

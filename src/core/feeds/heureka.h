@@ -40,7 +40,8 @@ QString Generate_HeurekaSK_delivery_date(ExportRun& run, const QString& id, cons
 QString Generate_HeurekaSK_delivery(ExportRun& run, const QString& id, const QString& site);
 QString Generate_HeurekaSK_ean(ExportRun& run, const QString& id, const QString& site);
 
-// A price text with two decimals after a decimal point that had one, and "," for ".".
+// A price text with a second decimal after a single one, and "," for "." ("499.9" gives
+// "499,90"; a price without a decimal point keeps its digits).
 QString heurekaPriceText(const QString& price);
 
 class HeurekaFeed : public ExportOutput {
