@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -88,20 +89,53 @@ int feedCommand(Invocation& inv)
 // ---- bench-export-all ----------------------------------------------------------------------
 
 // The export command with the real feeds: the shop files through the shop generators, every
-// feed through its output.
+// feed through its output. Notes the time each step takes.
 class AllGenerators : public ShopGenerators {
 public:
+    void shopExport(ExportRun& run, const QStringList& ids, const QString& site) override
+    {
+        timed(u"shop files "_s + site, [&] { ShopGenerators::shopExport(run, ids, site); });
+    }
+    void finishShopExport(ExportRun& run, const QString& site) override
+    {
+        timed(u"shop files "_s + site, [&] { ShopGenerators::finishShopExport(run, site); });
+    }
+    void customFields(ExportRun& run, const QStringList& ids, const QString& site) override
+    {
+        timed(u"custom fields "_s + site, [&] { ShopGenerators::customFields(run, ids, site); });
+    }
+    void filters(ExportRun& run, const QStringList& ids, const QString& site) override
+    {
+        timed(u"filters "_s + site, [&] { ShopGenerators::filters(run, ids, site); });
+    }
     bool feed(ExportRun& run, const QString& name, const QStringList& ids, const QString& site) override
     {
         const auto output = m_registry.create(lowerAscii(name));
         if (!output)
             return false;
-        output->write(run, ids, site);
-        output->finish(run, site);
+        timed(lowerAscii(name), [&] {
+            output->write(run, ids, site);
+            output->finish(run, site);
+        });
         return true;
     }
+    // Seconds per step, in the order the steps first ran.
+    QList<std::pair<QString, qint64>> steps;
 
 private:
+    void timed(const QString& step, const std::function<void()>& work)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const qint64 ms = timer.elapsed();
+        for (auto& s : steps)
+            if (s.first == step) {
+                s.second += ms;
+                return;
+            }
+        steps.append({step, ms});
+    }
     OutputRegistry m_registry = feedRegistry();
 };
 
@@ -310,6 +344,10 @@ int benchExportAllCommand(Invocation& inv)
         inv.out << "statements: " << statements << " (" << QString::number(double(statements) / count, 'f', 3)
                 << " per product)\n";
         inv.out << "peak memory: " << peak << " kB (" << memoryBefore << " kB before the export)\n";
+        inv.out << "steps (s):";
+        for (const auto& [step, ms] : generators.steps)
+            inv.out << " " << step << " " << QString::number(ms / 1000.0, 'f', 2) << ";";
+        inv.out << "\n";
     } catch (const SqlError& e) {
         drop();
         throw CliExit(1, u"Statement failed: "_s + e.sql().left(300) + QLatin1Char('\n') + e.message());

@@ -162,16 +162,37 @@ const QList<std::pair<QString, QString>>& articleRewrites()
 }
 } // namespace
 
+namespace {
+// Two spaces become one until none are left: every run of spaces becomes one space.
+QString collapseSpaces(const QString& text)
+{
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype first = -1;
+    for (qsizetype i = 0; i + 1 < size; ++i)
+        if (data[i] == QLatin1Char(' ') && data[i + 1] == QLatin1Char(' ')) {
+            first = i;
+            break;
+        }
+    if (first < 0)
+        return text;
+    QString result;
+    result.reserve(size);
+    result.append(data, first + 1);
+    for (qsizetype i = first + 1; i < size; ++i)
+        if (data[i] != QLatin1Char(' ') || data[i - 1] != QLatin1Char(' '))
+            result.append(data[i]);
+    return result;
+}
+} // namespace
+
 QString RewriteDescriptionForFeeds(const QString& description, const QString& site)
 {
     QString text = replaceEachIgnoreCase(description, articleRewrites());
     const QString pictures = u"images/leiras/"_s;
     if (text.contains(pictures))
         text.replace(pictures, GetSiteURL(site) + u"/images/leiras/"_s);
-    const QString twoSpaces = u"  "_s;
-    while (text.contains(twoSpaces))
-        text.replace(twoSpaces, u" "_s);
-    return feedDescriptionStyle() + toggleScript() + text;
+    return feedDescriptionStyle() + toggleScript() + collapseSpaces(text);
 }
 
 QString Generate_Arukereso_description(ExportRun& run, const QString& id, const QString& site)
