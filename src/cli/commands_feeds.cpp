@@ -3,23 +3,17 @@
 
 #include "core/base/textcase.h"
 #include "core/db/connection.h"
-#include "core/db/sqlscript.h"
+#include "core/export/benchsupport.h"
 #include "core/export/exportcommands.h"
 #include "core/export/exportfile.h"
 #include "core/export/exportoutput.h"
 #include "core/export/exportrun.h"
-#include "core/export/offlinebackup.h"
 #include "core/export/productfields.h"
 #include "core/feeds/feedoutputs.h"
 #include "core/shopexport/shopgenerators.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 #include <unistd.h>
@@ -156,70 +150,7 @@ struct BenchPrompter : Prompter {
     }
 };
 
-QStringList tableColumns(Query& q, const QString& database, const QString& table)
-{
-    q.exec(u"SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA="_s + sqlQuote(database)
-           + u" AND TABLE_NAME="_s + sqlQuote(table) + u" ORDER BY ORDINAL_POSITION;"_s);
-    QStringList columns;
-    for (q.first(); !q.eof(); q.next())
-        columns.append(QLatin1Char('`') + q.value(0) + QLatin1Char('`'));
-    return columns;
-}
-
-// `count` products copied from the source catalogue as often as needed, ids moved on by the
-// source's highest id per copy, with their companion rows and the reference tables.
-void fillScratchDatabase(Query& q, const QString& source, const QString& target, int count)
-{
-    static const char* const reference[] = {"categories", "category_implications", "laptop_adatbazis_forditasok",
-                                            "exchange_rates", "taxes", "profit_margins", "german_retailers",
-                                            "nagyraktar_kulcsszavak", "nagyraktarak", "custom_fields_hu",
-                                            "custom_fields_sk", "custom_fields_cz", "blogs", "exclusion_warehouse"};
-    for (const char* table : reference)
-        q.exec(u"INSERT INTO %1.%3 SELECT * FROM %2.%3;"_s.arg(target, source, QString::fromLatin1(table)));
-    q.exec(u"SELECT COUNT(*), MAX(id) FROM %1.laptop_adatbazis;"_s.arg(source));
-    const int sourceCount = q.value(0).toInt();
-    const qint64 step = q.value(1).toLongLong();
-    if (sourceCount == 0)
-        throw CliExit(1, u"The configured database holds no products to copy."_s);
-    static const std::pair<const char*, const char*> perProduct[] = {
-        {"product_categories", "prod_cat_product_id"}, {"product_valuta", "prod_val_product_id"},
-        {"fix_arak", "fix_product_id"},                {"product_raktaron", "prod_rak_product_id"},
-        {"product_custom_fields", "pcf_product_id"},   {"extra_jellemzo", "ex_product_id"},
-        {"modules_hu", "mod_product_id"},              {"modules_sk", "mod_product_id"},
-        {"modules_cz", "mod_product_id"},              {"product_blogs", "prod_blog_product_id"}};
-    const QStringList productColumns = tableColumns(q, source, u"laptop_adatbazis"_s);
-    const int copies = (count + sourceCount - 1) / sourceCount;
-    for (int k = 0; k < copies; ++k) {
-        const qint64 offset = k * step;
-        QStringList select = productColumns;
-        select[0] = u"`id` + %1"_s.arg(offset);
-        q.exec(u"INSERT INTO %1.laptop_adatbazis SELECT %2 FROM %3.laptop_adatbazis;"_s.arg(
-            target, select.join(QLatin1Char(',')), source));
-        for (const auto& [table, column] : perProduct) {
-            const QStringList into = tableColumns(q, source, QString::fromLatin1(table)).mid(1);
-            QStringList from = into;
-            const int at = int(from.indexOf(QLatin1Char('`') + QString::fromLatin1(column) + QLatin1Char('`')));
-            from[at] = u"CAST(`%1` + %2 AS CHAR)"_s.arg(QString::fromLatin1(column)).arg(offset);
-            q.exec(u"INSERT INTO %1.%2 (%3) SELECT %4 FROM %5.%2 WHERE `%6` REGEXP '^[0-9]+$';"_s.arg(
-                target, QString::fromLatin1(table), into.join(QLatin1Char(',')), from.join(QLatin1Char(',')), source,
-                QString::fromLatin1(column)));
-        }
-    }
-    q.exec(u"DELETE FROM %1.laptop_adatbazis ORDER BY id DESC LIMIT %2;"_s.arg(target).arg(copies * sourceCount - count));
-}
-
-qint64 peakMemoryKb()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-// Resets the peak memory figure of the process, so the export's own peak is measured.
+// Resets the process's peak memory figure, so the export's own peak is measured.
 void resetPeakMemory()
 {
     QFile clear(u"/proc/self/clear_refs"_s);
@@ -227,47 +158,9 @@ void resetPeakMemory()
         clear.write("5");
 }
 
-struct DumpFigures {
-    qint64 milliseconds = -1; // -1 when mariadb-dump can't run
-    qint64 bytes = 0;
-};
-
-// mariadb-dump of the database into a file: its time and size.
-DumpFigures dumpFigures(const ConnectionSettings& s, const QString& folder)
+QString perSecond(double megabytes, qint64 ms)
 {
-    DumpFigures figures;
-    const QString dump = QStandardPaths::findExecutable(u"mariadb-dump"_s);
-    if (dump.isEmpty())
-        return figures;
-    ClientOptionsFile options(s);
-    const QString file = QDir(folder).filePath(u"dump.sql"_s);
-    QProcess p;
-    p.setStandardOutputFile(file);
-    QElapsedTimer timer;
-    timer.start();
-    p.start(dump, {options.argument(), u"--default-character-set=utf8mb4"_s, u"--single-transaction"_s, s.database});
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return figures;
-    figures.milliseconds = timer.elapsed();
-    figures.bytes = QFileInfo(file).size();
-    QFile::remove(file);
-    return figures;
-}
-
-qint64 treeBytes(const QString& folder)
-{
-    qint64 bytes = 0;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        bytes += it.fileInfo().size();
-    }
-    return bytes;
-}
-
-QString mb(qint64 bytes)
-{
-    return QString::number(bytes / 1e6, 'f', 1) + u" MB"_s;
+    return ms > 0 ? QString::number(megabytes / (ms / 1000.0), 'f', 1) + u" MB/s"_s : u"? MB/s"_s;
 }
 
 int benchExportAllCommand(Invocation& inv)
@@ -279,34 +172,22 @@ int benchExportAllCommand(Invocation& inv)
     if (!ok || count < 1)
         inv.usageError(u"N is a positive number of products"_s);
     inv.requireConnection();
-    const QString source = inv.ctx.settings->database;
-    const QString scratch = u"vornelda_benchall_%1"_s.arg(getpid());
-    Query admin(*inv.ctx.connection());
-    ConnectionSettings settings = *inv.ctx.settings;
-    settings.database = scratch;
-    const auto drop = [&] {
-        try {
-            admin.exec(u"DROP DATABASE IF EXISTS "_s + scratch + QLatin1Char(';'));
-        } catch (const SqlError&) {
-        }
-    };
     QTemporaryDir folder;
     if (!folder.isValid())
         throw CliExit(1, u"No temporary folder: "_s + folder.errorString());
     try {
-        admin.exec(u"CREATE DATABASE "_s + scratch + u" CHARACTER SET utf8mb4;"_s);
+        ScratchCatalog scratch(*inv.ctx.connection(), u"vornelda_exportallbench_%1"_s.arg(getpid()), count);
         BenchPrompter prompter(inv.prompter);
         NullProgressFactory progress;
         AppContext bench(prompter, progress);
         bench.applicationpath = folder.path() + QLatin1Char('/');
-        bench.settings = settings;
-        if (!bench.connectWith(settings))
-            throw CliExit(1, u"Cannot open "_s + scratch);
-        createMissingTables(*bench.connection());
-        Query q(*bench.connection());
-        fillScratchDatabase(q, source, scratch, count);
+        bench.settings = scratch.settings();
+        if (!bench.connectWith(scratch.settings()))
+            throw CliExit(1, u"Cannot open "_s + scratch.settings().database);
         // "Export All Items" needs a product marked with "A".
-        q.exec(u"INSERT INTO a_betu (a_product_id) SELECT MAX(id) FROM laptop_adatbazis;"_s);
+        Query(*bench.connection()).exec(u"INSERT INTO a_betu (a_product_id) VALUES ("_s
+                                        + sqlQuote(scratch.ids().value(0)) + u");"_s);
+        const DumpFigures dump = dumpFigures(scratch.settings());
 
         ExportOptions options;
         options.shopHu = options.shopSk = options.shopCz = true;
@@ -326,19 +207,16 @@ int benchExportAllCommand(Invocation& inv)
         const qint64 exportMs = timer.elapsed();
         const qint64 peak = peakMemoryKb();
         const qint64 statements = bench.counter()->count();
-        const qint64 written = treeBytes(bench.applicationpath + u"export"_s);
-        const DumpFigures dump = dumpFigures(settings, folder.path());
+        const qint64 written = folderBytes(bench.applicationpath + u"export"_s);
 
-        const double exportMbPerS = exportMs > 0 ? written / 1e6 / (exportMs / 1000.0) : 0.0;
-        const double dumpMbPerS = dump.milliseconds > 0 ? dump.bytes / 1e6 / (dump.milliseconds / 1000.0) : 0.0;
         inv.out << "products: " << count
                 << " (Export All Items: hu, sk and cz shop files with custom fields and filters, seven feeds)\n";
-        inv.out << "export: " << QString::number(exportMs / 1000.0, 'f', 2) << " s, " << mb(written) << " written ("
-                << QString::number(exportMbPerS, 'f', 1) << " MB/s)\n";
+        inv.out << "export: " << QString::number(exportMs / 1000.0, 'f', 2) << " s, " << megabytes(written)
+                << " written (" << perSecond(written / 1e6, exportMs) << ")\n";
         if (dump.milliseconds >= 0)
             inv.out << "mariadb-dump of the same database: " << QString::number(dump.milliseconds / 1000.0, 'f', 2)
-                    << " s, " << mb(dump.bytes) << " written (" << QString::number(dumpMbPerS, 'f', 1)
-                    << " MB/s)\n";
+                    << " s, " << megabytes(dump.bytes) << " written (" << perSecond(dump.bytes / 1e6, dump.milliseconds)
+                    << ")\n";
         else
             inv.out << "mariadb-dump of the same database: could not run\n";
         inv.out << "statements: " << statements << " (" << QString::number(double(statements) / count, 'f', 3)
@@ -348,14 +226,13 @@ int benchExportAllCommand(Invocation& inv)
         for (const auto& [step, ms] : generators.steps)
             inv.out << " " << step << " " << QString::number(ms / 1000.0, 'f', 2) << ";";
         inv.out << "\n";
-    } catch (const SqlError& e) {
-        drop();
-        throw CliExit(1, u"Statement failed: "_s + e.sql().left(300) + QLatin1Char('\n') + e.message());
-    } catch (...) {
-        drop();
+    } catch (const CliExit&) {
         throw;
+    } catch (const SqlError& e) {
+        throw CliExit(1, u"Statement failed: "_s + e.sql().left(300) + QLatin1Char('\n') + e.message());
+    } catch (const std::runtime_error& e) {
+        throw CliExit(1, QString::fromStdString(e.what()));
     }
-    drop();
     return 0;
 }
 
