@@ -6,6 +6,7 @@
 #include "core/export/exportfile.h"
 #include "core/export/exportrun.h"
 #include "core/export/productfields.h"
+#include "core/feeds/feeddescriptions.h"
 #include "core/feeds/feedframe.h"
 #include "core/pricing/price.h"
 #include "core/seams/context.h"
@@ -197,7 +198,7 @@ QString RewriteDescriptionForFeeds(const QString& description, const QString& si
 
 QString Generate_Arukereso_description(ExportRun& run, const QString& id, const QString& site)
 {
-    return RewriteDescriptionForFeeds(Generate_product_desc(run, id, site), site);
+    return run.shared<FeedDescriptions>().description(run, id, site);
 }
 
 QString Generate_Arukereso_delivery_time(ExportRun&, const QString&, const QString&)

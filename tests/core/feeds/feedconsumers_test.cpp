@@ -123,6 +123,49 @@ TEST_F(FeedFrameTest, CachedAndStatementByStatementRunsWriteTheSameFiles)
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
+// Árukereső, ShopMania, Grando and Vatera write the same description: in one run it is made
+// once per product and read back by the later feeds, with the same files as separate runs.
+TEST_F(FeedFrameTest, FeedsOfOneRunShareTheirDescriptions)
+{
+    loadFeedCatalogue();
+    const QStringList keys = {u"arukereso"_s, u"shopmania"_s, u"grando"_s, u"vatera"_s};
+    const QStringList names = {u"arukereso.csv"_s, u"shopmania.csv"_s, u"grando.xml"_s, u"vatera.csv"_s};
+    for (const bool toggle : {true, false}) {
+        ExportOptions options;
+        options.appendToggleScript = toggle;
+        QList<QByteArray> separate;
+        for (int i = 0; i < keys.size(); ++i) {
+            runFeed(keys[i], all, u"hu"_s, options, false);
+            separate.append(readAll(file(u"hu"_s, names[i])));
+        }
+        runFeedsInOneRun(keys, all, u"hu"_s, options);
+        for (int i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(readAll(file(u"hu"_s, names[i])), separate[i]) << names[i].toStdString() << " " << toggle;
+    }
+    // The options decide the description: a later feed with another "Append Toggle Script"
+    // gets its own text.
+    ExportOptions on;
+    on.appendToggleScript = true;
+    {
+        OutputRegistry registry;
+        addFeedOutputs(registry);
+        ExportRun run(*ctx, *ctx->connection(), on, all, true);
+        run.dictionary().setPolicy(UntranslatedPolicy::UseSource);
+        for (const bool toggle : {true, false}) {
+            run.options().appendToggleScript = toggle;
+            run.prepare(all);
+            const auto output = registry.create(u"shopmania"_s);
+            output->write(run, all, u"hu"_s);
+            const QByteArray shared = readAll(file(u"hu"_s, u"shopmania.csv"_s));
+            ExportOptions alone;
+            alone.appendToggleScript = toggle;
+            runFeed(u"shopmania"_s, all, u"hu"_s, alone, false);
+            EXPECT_EQ(shared, readAll(file(u"hu"_s, u"shopmania.csv"_s))) << toggle;
+        }
+    }
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
+}
+
 // Texts that break files written carelessly: quotes, "&", "<", a CDATA end, control
 // characters, characters of four UTF-8 bytes, formula starts, separators and line breaks.
 TEST_F(FeedFrameTest, HostileTextsGiveFilesTheirConsumersRead)

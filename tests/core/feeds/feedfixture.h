@@ -68,6 +68,24 @@ protected:
         output->finish(run, site);
     }
 
+    // Runs several feeds in one run, as one export command calls them.
+    void runFeedsInOneRun(const QStringList& keys, const QStringList& list, const QString& site,
+                          ExportOptions options = {})
+    {
+        OutputRegistry registry;
+        addFeedOutputs(registry);
+        ExportRun run(*ctx, *ctx->connection(), options, list, true);
+        run.dictionary().setPolicy(UntranslatedPolicy::UseSource);
+        ensureExportFolder(ctx->applicationpath, site);
+        for (const QString& key : keys) {
+            auto output = registry.create(key);
+            ASSERT_TRUE(output) << key.toStdString();
+            run.prepare(list);
+            output->write(run, list, site);
+            output->finish(run, site);
+        }
+    }
+
     QString file(const QString& site, const QString& name) const { return siteFolder(site) + name; }
 
     // The records of a CSV file written with double-quoted fields, "," between them and CR LF
