@@ -4,6 +4,7 @@
 #include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
+#include "core/seams/writecheck.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,9 +37,10 @@ QString FieldNameUpdateStatement(const FieldName& field)
 
 namespace {
 
-// Asks for the title of a column until the answer is not empty. Cancel keeps the offered
-// default, as an input box does.
-QString askRealName(Prompter& prompter, const QString& fieldname)
+// Asks for the title of a column until the answer is not empty and fits the table (a title
+// too long is refused with the reason and asked again). Cancel keeps the offered default, as
+// an input box does.
+QString askRealName(Prompter& prompter, Connection& connection, const QString& fieldname)
 {
     QString answer;
     while (answer.isEmpty()) {
@@ -46,6 +48,10 @@ QString askRealName(Prompter& prompter, const QString& fieldname)
             u"Enter fieldnames real name"_s,
             u"Enter Real Name for FieldName ("_s + fieldname + u"):"_s, fieldname);
         answer = typed ? *typed : fieldname;
+        if (!answer.isEmpty() && answer != QLatin1String("exit")
+            && refuseUnfitValues(prompter, connection, u"fieldnames"_s,
+                                 {{u"realname"_s, answer, u"oszlopcím"_s}}))
+            answer.clear();
     }
     if (answer == QLatin1String("exit"))
         answer = u"NA"_s;
@@ -80,8 +86,12 @@ void GetFieldNames(AppContext& ctx, const QStringList& columns, FieldNames& fiel
             fieldnames.append(field);
             continue;
         }
-        const QString answer = askRealName(prompter, name);
-        RunQuery(prompter, query, FieldNameInsertStatement(name, answer));
+        const QString answer = askRealName(prompter, *connection, name);
+        try {
+            execWrite(query, prompter, u"fieldnames"_s, FieldNameInsertStatement(name, answer));
+        } catch (const SqlError& e) {
+            Exception_Found(prompter, e);
+        }
         fieldnames.append(FieldName{name, answer, 10, true});
         RunQuery(prompter, query, FieldNameCleanupStatement());
     }

@@ -32,7 +32,8 @@ QString FieldNameUpdateStatement(const FieldName& field);
 
 // Rebuilds `fieldnames` from the result columns and the fieldnames table, on a connection
 // opened for the call. A column without a stored title is asked for ("Enter fieldnames real
-// name", the column name as default, again while the answer is empty); the answer "exit"
+// name", the column name as default, again while the answer is empty or, with the reason
+// shown, too long for the table); the answer "exit"
 // gives the title "NA" for this run only. `keepAlive` runs between columns.
 void GetFieldNames(AppContext& ctx, const QStringList& columns, FieldNames& fieldnames,
                    const std::function<void()>& keepAlive = {});

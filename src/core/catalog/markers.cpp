@@ -4,6 +4,7 @@
 #include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
+#include "core/seams/writecheck.h"
 #include "core/specs/fieldlists.h"
 
 using namespace Qt::StringLiterals;
@@ -17,10 +18,18 @@ void reportMarkerError(Prompter& prompter, const QString& sql)
     prompter.message(shortQueryErrorText(sql) + u"\r\r"_s);
 }
 
-// Marks the product unless it is marked; `report` shows a failed statement.
-void markA(Query& query, const QString& id, const std::function<void(const QString&)>& beforeInsert,
-           const std::function<void(const SqlError&)>& report)
+// A product id the column can't hold whole (a typed one) is refused with the reason.
+bool refuseId(Prompter& prompter, Query& query, const QString& table, const QString& column, const QString& id)
 {
+    return refuseUnfitValues(prompter, query.connection(), table, {{column, id, u"termékazonosító"_s}});
+}
+
+// Marks the product unless it is marked; `report` shows a failed statement.
+void markA(Query& query, Prompter& prompter, const QString& id,
+           const std::function<void(const QString&)>& beforeInsert, const std::function<void(const SqlError&)>& report)
+{
+    if (refuseId(prompter, query, u"a_betu"_s, u"a_product_id"_s, id))
+        return;
     try {
         query.exec(u"SELECT a_id FROM a_betu WHERE a_product_id="_s + sqlQuote(id) + QLatin1Char(';'));
         if (!query.isEmpty())
@@ -39,13 +48,13 @@ void markA(Query& query, const QString& id, const std::function<void(const QStri
 void AddToABetu(Prompter& prompter, Query& query, const QString& id, bool showStatement,
                 const std::function<void(const QString&)>& label)
 {
-    markA(query, id, showStatement ? label : std::function<void(const QString&)>(),
+    markA(query, prompter, id, showStatement ? label : std::function<void(const QString&)>(),
           [&](const SqlError& e) { Exception_Found(prompter, e); });
 }
 
 void AddToMarkerA(Prompter& prompter, Query& query, const QString& id)
 {
-    markA(query, id, {}, [&](const SqlError& e) { reportMarkerError(prompter, e.sql()); });
+    markA(query, prompter, id, {}, [&](const SqlError& e) { reportMarkerError(prompter, e.sql()); });
 }
 
 void Truncate_AB_Betu(Prompter& prompter, Query& query, const QString& table)
@@ -95,6 +104,9 @@ bool ChangePublish(Prompter& prompter, Query& query, const QString& column, cons
         prompter.message(u"Nem sikerult megvaltoztatni"_s);
         return false;
     }
+    const QString label = (column == QLatin1String("published") ? u"Published"_s : u"OnSpecial"_s) + u" mező"_s;
+    if (refuseUnfitValues(prompter, query.connection(), u"laptop_adatbazis"_s, {{column, value, label}}))
+        return false;
     try {
         query.exec(u"UPDATE laptop_adatbazis SET "_s + column + QLatin1Char('=') + sqlQuote(value)
                    + u" WHERE id="_s + sqlQuote(id) + QLatin1Char(';'));
@@ -109,6 +121,10 @@ bool ChangePublish(Prompter& prompter, Query& query, const QString& column, cons
 void ChangeRaktaron(Prompter& prompter, Query& query, const QString& ignored, const QString& id, const QString& value)
 {
     Q_UNUSED(ignored);
+    // The id is written into the stock list and the A markers: one that can't be held whole
+    // is refused once, before either.
+    if (refuseId(prompter, query, u"product_raktaron"_s, u"prod_rak_product_id"_s, id))
+        return;
     try {
         if (value == QLatin1String("0")) {
             query.exec(u"DELETE FROM product_raktaron WHERE prod_rak_product_type_id='0' AND prod_rak_product_id="_s

@@ -32,15 +32,6 @@ void LoadCategoryTree(Connection& connection, Prompter& prompter, CategoryTree& 
 // reusing nodes of the same name and depth.
 void AddNewCategory(AppContext& ctx, CategoryTree& tree, const QString& path, const QString& productId);
 
-// Removes every descendant of the node, deepest first, from the database (mode 0: the
-// categories, mode 1: the product's assignments to them) and from the tree. The node itself
-// stays. Runs on a connection of its own.
-void DeleteChilds(AppContext& ctx, CategoryTree& tree, CategoryNode* node, int mode, const QString& productId);
-
-// Removes one node: kind 0 deletes its category, kind 1 the product's assignment to it; the
-// node leaves the tree in every case. `connection` is the Category Manager's own connection
-// (nullptr or closed: "You are not connected to server").
-void DeleteEntry(Connection* connection, Prompter& prompter, CategoryTree& tree, CategoryNode* node, int kind,
-                 const QString& productId);
+// Deleting categories and assignments: core/categories/categorydelete.h.
 
 } // namespace vornelda

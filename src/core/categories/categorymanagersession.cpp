@@ -1,11 +1,13 @@
 #include "core/categories/categorymanagersession.h"
 
 #include "core/categories/categories.h"
+#include "core/categories/categorydelete.h"
 #include "core/categories/categoryloader.h"
 #include "core/db/connection.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
+#include "core/seams/writecheck.h"
 #include "core/specs/texthelpers.h"
 #include "core/base/textcase.h"
 
@@ -81,24 +83,40 @@ QString CategoryManagerSession::categoryIdForNode(const QString& name, int level
             return query.value(1, u"cat_id"_s);
     } catch (const SqlError&) {
         Exception_Found(m_ctx.prompter(), sql, failureText);
+        return QString();
     }
     return u"-1"_s;
 }
 
 namespace {
+const QString categoriesTable = u"categories"_s;
+
 void insertCategory(Connection& connection, Prompter& prompter, const QString& name, int level, const QString& parentId)
 {
     Query query(connection);
     const QString sql = u"INSERT INTO categories VALUES ('', "_s + sqlQuote(name) + u", "_s
         + sqlQuote(QString::number(level)) + u", "_s + sqlQuote(parentId) + u");"_s;
     try {
-        query.exec(sql);
+        execWrite(query, prompter, categoriesTable, sql);
     } catch (const SqlError&) {
         Exception_Found(prompter, sql, u"Nem lehetett az új kategóriát hozzáadni az adatbázishoz!"_s);
     }
 }
 
+// A name the user typed is refused (with the reason shown) when the column can't hold it whole.
+bool refuseName(Connection& connection, Prompter& prompter, const QString& name)
+{
+    return refuseUnfitValues(prompter, connection, categoriesTable,
+                             {{u"cat_category_name"_s, name, u"név"_s}});
+}
+
 const QString parentIdFailure = u"Nem lehetett a szülõelem egyedi id-jét lekérni a szervertõl!"_s;
+
+QString missingParentText(const QString& parentName)
+{
+    return u"A szülő kategória („"_s + parentName
+        + u"”) nem található az adatbázisban, ezért az új kategóriát nem mentettem el."_s;
+}
 } // namespace
 
 CategoryNode* CategoryManagerSession::addItem(CategoryNode* selection)
@@ -108,14 +126,26 @@ CategoryNode* CategoryManagerSession::addItem(CategoryNode* selection)
     if (name.isEmpty())
         return nullptr;
     CategoryNode* parent = selection ? selection->parent() : nullptr;
-    CategoryNode* added = parent ? m_all.addChild(parent, name) : m_all.addTopLevel(name);
     if (!isConnected()) {
+        CategoryNode* added = parent ? m_all.addChild(parent, name) : m_all.addTopLevel(name);
         prompter.message(u"You are not connected to the database"_s);
         return added;
     }
+    if (refuseName(*m_connection, prompter, name))
+        return nullptr;
     const int level = selection ? selection->depth() : 0;
-    const QString parentId = parent ? categoryIdForNode(parent->name(), parent->depth(), parentIdFailure)
-                                    : u"-1"_s;
+    QString parentId = u"-1"_s;
+    if (parent) {
+        // A row below a parent that is not in the database would never be shown: nothing is written.
+        parentId = categoryIdForNode(parent->name(), parent->depth(), parentIdFailure);
+        if (parentId.isEmpty())
+            return nullptr;
+        if (parentId == QLatin1String("-1")) {
+            prompter.message(missingParentText(parent->name()));
+            return nullptr;
+        }
+    }
+    CategoryNode* added = parent ? m_all.addChild(parent, name) : m_all.addTopLevel(name);
     insertCategory(*m_connection, prompter, name, level, parentId);
     return added;
 }
@@ -130,12 +160,21 @@ CategoryNode* CategoryManagerSession::addChildItem(CategoryNode* selection)
     const QString name = EnterElem(prompter, QString());
     if (name.isEmpty())
         return nullptr;
-    CategoryNode* added = m_all.addChild(selection, name);
     if (!isConnected()) {
+        CategoryNode* added = m_all.addChild(selection, name);
         prompter.message(u"You are not connected to database"_s);
         return added;
     }
+    if (refuseName(*m_connection, prompter, name))
+        return nullptr;
     const QString parentId = categoryIdForNode(selection->name(), selection->depth(), parentIdFailure);
+    if (parentId.isEmpty())
+        return nullptr;
+    if (parentId == QLatin1String("-1")) {
+        prompter.message(missingParentText(selection->name()));
+        return nullptr;
+    }
+    CategoryNode* added = m_all.addChild(selection, name);
     insertCategory(*m_connection, prompter, name, selection->depth() + 1, parentId);
     return added;
 }
@@ -153,6 +192,9 @@ void CategoryManagerSession::editItem(CategoryNode* selection)
     if (!isConnected()) {
         prompter.message(u"You are not connected to server"_s);
     } else {
+        // A refused name changes neither the database nor the tree.
+        if (refuseName(*m_connection, prompter, name))
+            return;
         const QString failure = u"Nem sikerült módosítani a kategória nevét az adatbázisban!"_s;
         const QString level = QString::number(selection->depth());
         Query query(*m_connection);
@@ -168,13 +210,33 @@ void CategoryManagerSession::editItem(CategoryNode* selection)
                     + u" WHERE cat_id="_s + sqlQuote(id) + u" AND cat_category_level="_s
                     + sqlQuote(level) + u" AND cat_category_parent_id="_s + sqlQuote(parentId)
                     + QLatin1Char(';');
-                query.exec(sql);
+                execWrite(query, prompter, categoriesTable, sql);
             }
         } catch (const SqlError&) {
             Exception_Found(prompter, sql, failure);
         }
     }
     m_all.rename(selection, name);
+}
+
+bool CategoryManagerSession::hasChildRows(const CategoryNode* node)
+{
+    if (!isConnected())
+        return false;
+    Query query(*m_connection);
+    try {
+        query.exec(u"SELECT cat_id FROM categories WHERE cat_category_name="_s + sqlQuote(node->name())
+                   + u" AND cat_category_level="_s + sqlQuote(QString::number(node->depth()))
+                   + u" ORDER BY cat_id DESC LIMIT 1;"_s);
+        if (query.isEmpty())
+            return false;
+        const QString id = query.value(1, u"cat_id"_s);
+        query.exec(u"SELECT cat_id FROM categories WHERE cat_category_parent_id="_s + sqlQuote(id)
+                   + u" LIMIT 1;"_s);
+        return !query.isEmpty();
+    } catch (const SqlError&) {
+        return false; // the delete itself reports what fails
+    }
 }
 
 void CategoryManagerSession::deleteItem(CategoryNode* selection)
@@ -184,7 +246,9 @@ void CategoryManagerSession::deleteItem(CategoryNode* selection)
         prompter.message(u"Nincs kijelölve elem!"_s);
         return;
     }
-    if (selection->hasChildren()) {
+    // Rows below the category go with it, also those the tree does not show under this node
+    // (children of a row whose name another node of the same level carries): ask for them too.
+    if (selection->hasChildren() || hasChildRows(selection)) {
         if (!prompter.askYesNo(u"Delete Child Items?"_s)) {
             prompter.message(u"Ahhoz, hogy ezt az elemet törölhesd az alelemeit is törölnod kell!"_s);
             return;

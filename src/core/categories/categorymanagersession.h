@@ -49,7 +49,10 @@ public:
 
     // "Assign": the selected node's path of the whole tree becomes the product's.
     void assign(const CategoryNode* selection);
-    // "AddItem", "Add Child Item", "Edit Item", "Delete Item" of the whole tree.
+    // "AddItem", "Add Child Item", "Edit Item", "Delete Item" of the whole tree. A name the
+    // categories table can't hold whole is refused with the reason, and so is a new category
+    // whose parent is not in the database; neither changes the tree. "Delete Item" deletes
+    // the category with every row below it (found by parent id), asking first when there are any.
     CategoryNode* addItem(CategoryNode* selection);
     CategoryNode* addChildItem(CategoryNode* selection);
     void editItem(CategoryNode* selection);
@@ -67,8 +70,11 @@ public:
     QString assignedCount() const;
 
 private:
-    // cat_id (first row) of the category with this name on this level, or "-1".
+    // cat_id (first row) of the category with this name on this level; "-1" when there is
+    // none, "" when the lookup failed (reported with `failureText`).
     QString categoryIdForNode(const QString& name, int level, const QString& failureText);
+    // Whether the node's category (the newest row of its name and depth) has rows below it.
+    bool hasChildRows(const CategoryNode* node);
 
     AppContext& m_ctx;
     Mode m_mode;

@@ -13,6 +13,8 @@
 
 namespace vornelda {
 
+class ColumnLimits;
+
 // Counts the statements sent to the server, shared by a connection and its copies,
 // so a run can report how many statements it needed.
 class StatementCounter {
@@ -70,6 +72,10 @@ public:
     // Opens the session again after the server dropped it. Used by Query.
     bool reconnect();
 
+    // Where columnLimits() (core/db/columnlimits.h) keeps the database's column sizes once
+    // it has read them for this connection.
+    std::shared_ptr<const ColumnLimits>& columnLimitsCache() { return m_columnLimits; }
+
 private:
     bool applySessionSettings();
 
@@ -78,6 +84,7 @@ private:
     QString m_name;
     QSqlDatabase m_db;
     QString m_lastError;
+    std::shared_ptr<const ColumnLimits> m_columnLimits;
 };
 
 // A statement and its rows. Statements are texts; after exec() the rows are held in

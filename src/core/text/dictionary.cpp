@@ -3,6 +3,7 @@
 #include "core/db/connection.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
+#include "core/seams/writecheck.h"
 #include "core/base/textcase.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,13 @@ Lookup lookUp(Query& query, Prompter& prompter, const QString& text, const QStri
     return Lookup::Found;
 }
 
+// What the user types into a row of the dictionary, with the names the messages give them.
+QList<ColumnValue> entryValues(const QString& text, const QString& language, const QString& translation)
+{
+    return {{u"szocikk"_s, text, u"szócikk"_s}, {u"language"_s, language, u"nyelv"_s},
+            {u"forditas"_s, translation, u"fordítás"_s}};
+}
+
 // The question and the insert; `stored` tells whether the answer is now in the table.
 QString askAndStore(Query& query, Prompter& prompter, const QString& text, const QString& language, bool& stored)
 {
@@ -49,17 +57,28 @@ QString askAndStore(Query& query, Prompter& prompter, const QString& text, const
         return QString();
     const QString prompt = addNewTranslationPrompt(text, language);
     QString answer;
-    do {
+    for (;;) {
         // Cancel counts as an empty answer: the box comes again.
         answer = prompter.askText(addNewTranslationCaption(), prompt, answer).value_or(QString());
-    } while (answer.isEmpty());
-    if (answer == QLatin1String("exit"))
-        return QString();
+        if (answer.isEmpty())
+            continue;
+        if (answer == QLatin1String("exit"))
+            return QString();
+        // An answer the table can't hold whole is refused, and the box comes again with it.
+        const std::optional<QString> refusal =
+            checkValues(query.connection(), kTable, {{u"forditas"_s, answer, u"fordítás"_s}});
+        if (!refusal)
+            break;
+        prompter.message(*refusal);
+    }
+    // A source text or language the table can't hold: the answer serves this run, unstored.
+    if (refuseUnfitValues(prompter, query.connection(), kTable, entryValues(text, upperAscii(language), answer)))
+        return answer;
     const QString sql = u"INSERT INTO "_s + kTable + u" VALUES ('', "_s + sqlQuote(text)
         + u", "_s + sqlQuote(upperAscii(language)) + u", "_s + sqlQuote(answer)
         + u");"_s;
     try {
-        query.exec(sql);
+        execWrite(query, prompter, kTable, sql);
         stored = true;
     } catch (const SqlError&) {
         reportLookupError(prompter, sql);
@@ -98,6 +117,19 @@ const QStringList& siteLanguages()
 {
     static const QStringList codes = {u"HU"_s, u"SK"_s, u"CZ"_s};
     return codes;
+}
+
+// A writing statement of the windows: a failure is reported as RunQuery does, and what the
+// server changed in the values is shown.
+bool runWrite(Prompter& prompter, Query& query, const QString& sql)
+{
+    try {
+        execWrite(query, prompter, kTable, sql);
+        return true;
+    } catch (const SqlError& e) {
+        Exception_Found(prompter, e);
+        return false;
+    }
 }
 
 // A value placed inside LIKE '%...%': a backslash must stand for itself there too.
@@ -305,6 +337,8 @@ QString LoadTranslation(Query& query, Prompter& prompter, const QString& source,
 bool SaveTranslation(Query& query, Prompter& prompter, const QString& source, const QString& language,
                      const QString& translation)
 {
+    if (refuseUnfitValues(prompter, query.connection(), kTable, entryValues(source, language, translation)))
+        return false;
     const QString check = u"SELECT * FROM "_s + kTable + u" WHERE szocikk="_s
         + sqlQuote(source) + u" AND language="_s + sqlQuote(language) + QLatin1Char(';');
     const bool checked = RunQuery(prompter, query, check);
@@ -318,7 +352,7 @@ bool SaveTranslation(Query& query, Prompter& prompter, const QString& source, co
             + u", "_s + sqlQuote(language) + u", "_s + sqlQuote(translation)
             + u");"_s;
     }
-    return RunQuery(prompter, query, sql);
+    return runWrite(prompter, query, sql);
 }
 
 // ---- Translation Manager -------------------------------------------------------------------
@@ -403,6 +437,9 @@ bool ListTranslations(Query& query, Prompter& prompter, const TranslationFilter&
 
 NewTranslationResult AddTranslationEntry(Query& query, Prompter& prompter, const TranslationRecord& record)
 {
+    if (refuseUnfitValues(prompter, query.connection(), kTable,
+                          entryValues(record.szocikk, record.language, record.forditas)))
+        return NewTranslationResult::Refused;
     const QString check = u"SELECT id FROM "_s + kTable + u" WHERE szocikk="_s
         + sqlQuote(record.szocikk) + u" AND language="_s + sqlQuote(record.language)
         + u" AND forditas="_s + sqlQuote(record.forditas) + QLatin1Char(';');
@@ -415,16 +452,18 @@ NewTranslationResult AddTranslationEntry(Query& query, Prompter& prompter, const
     const QString sql = u"INSERT INTO "_s + kTable + u" VALUES ('', "_s
         + sqlQuote(record.szocikk) + u", "_s + sqlQuote(record.language) + u", "_s
         + sqlQuote(record.forditas) + u");"_s;
-    return RunQuery(prompter, query, sql) ? NewTranslationResult::Added : NewTranslationResult::Failed;
+    return runWrite(prompter, query, sql) ? NewTranslationResult::Added : NewTranslationResult::Failed;
 }
 
 bool EditTranslationEntry(Query& query, Prompter& prompter, const TranslationRecord& record)
 {
+    if (refuseUnfitValues(prompter, query.connection(), kTable, {{u"forditas"_s, record.forditas, u"fordítás"_s}}))
+        return false;
     const QString sql = u"UPDATE "_s + kTable + u" SET forditas="_s
         + sqlQuote(record.forditas) + u" WHERE id="_s + sqlQuote(record.id)
         + u" AND szocikk="_s + sqlQuote(record.szocikk) + u" AND language="_s
         + sqlQuote(record.language) + QLatin1Char(';');
-    return RunQuery(prompter, query, sql);
+    return runWrite(prompter, query, sql);
 }
 
 bool DeleteTranslationEntry(Query& query, Prompter& prompter, const QString& id)

@@ -55,8 +55,8 @@ QString translationLookupSql(const QString& text, const QString& language);
 QString GetTranslation(Query& query, Prompter& prompter, const QString& text, const QString& language,
                        UntranslatedPolicy policy = UntranslatedPolicy::Ask);
 
-// Asks for a missing translation (repeated while the answer is empty or cancelled),
-// stores it and returns it. "exit" stores nothing and gives "". An empty text or
+// Asks for a missing translation (repeated while the answer is empty or cancelled, and after
+// an answer too long for the table, with the reason), stores it and returns it. "exit" stores nothing and gives "". An empty text or
 // language gives "" without a question.
 QString AddNewTranslation(Query& query, Prompter& prompter, const QString& text, const QString& language);
 
@@ -133,7 +133,8 @@ QStringList TranslationWindowLanguages(Query& query, Prompter& prompter);
 // is none or the statement failed (reported).
 QString LoadTranslation(Query& query, Prompter& prompter, const QString& source, const QString& language);
 // Stores the translation: updates the rows of the text and language when there are any
-// (or the check failed), else adds one. False when the writing statement failed (reported).
+// (or the check failed), else adds one. False when the writing statement failed (reported)
+// or a value does not fit its column (refused with the reason, nothing written).
 bool SaveTranslation(Query& query, Prompter& prompter, const QString& source, const QString& language,
                      const QString& translation);
 
@@ -174,11 +175,13 @@ QString translationListSql(const TranslationFilter& filter);
 // Runs the listing on `query`; false when it failed (reported).
 bool ListTranslations(Query& query, Prompter& prompter, const TranslationFilter& filter);
 
-enum class NewTranslationResult { Added, Duplicate, Failed };
+enum class NewTranslationResult { Added, Duplicate, Refused, Failed };
 // NEW of the manager: stores nothing (with the "allready in database" message) when a row
-// with the same text, language and translation exists.
+// with the same text, language and translation exists, nor (with the reason) when a value
+// does not fit its column.
 NewTranslationResult AddTranslationEntry(Query& query, Prompter& prompter, const TranslationRecord& record);
-// EDIT of the manager: sets the translation of the row.
+// EDIT of the manager: sets the translation of the row; a translation the column can't hold
+// whole is refused with the reason.
 bool EditTranslationEntry(Query& query, Prompter& prompter, const TranslationRecord& record);
 // DELETE of the manager.
 bool DeleteTranslationEntry(Query& query, Prompter& prompter, const QString& id);

@@ -53,6 +53,19 @@ protected:
         return rows;
     }
 
+    // Rows whose parent row is gone ("id:name"); a main category's parent '-1' is no row.
+    QStringList orphans()
+    {
+        Query q(db->connection());
+        q.exec(u"SELECT c.cat_id, c.cat_category_name FROM categories c WHERE c.cat_category_parent_id<>'-1' "
+               "AND NOT EXISTS (SELECT 1 FROM categories p WHERE p.cat_id=c.cat_category_parent_id) "
+               "ORDER BY c.cat_id;"_s);
+        QStringList rows;
+        for (int r = 1; r <= q.recordCount(); ++r)
+            rows << q.value(r, u"cat_id"_s) + QLatin1Char(':') + q.value(r, u"cat_category_name"_s);
+        return rows;
+    }
+
     // Laptop(1) > HP Laptop(3) > HP Pavilion(5), HP Envy(8 via the second "HP Laptop")
     // Tablet(2) > HP Tablet(4), HP Laptop(7); Orphan(6) has no parent row.
     void loadSampleTree()

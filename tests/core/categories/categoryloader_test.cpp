@@ -1,3 +1,4 @@
+#include "core/categories/categorydelete.h"
 #include "core/categories/categoryloader.h"
 #include "core/categories/categorymanagersession.h"
 #include "core/categories/categorytree.h"
@@ -167,9 +168,10 @@ TEST_F(CategoryLoaderTest, DeletingChildrenGoesDeepestFirst)
     CategoryNode* laptop = tree.find(u"Laptop"_s, 0);
     DeleteChilds(*ctx, tree, laptop, CategoryModeTree, QString());
     EXPECT_EQ(tree.dump().toStdString(), "Laptop\nTablet\n  HP Tablet\n  HP Laptop\n");
-    // "HP Laptop" is looked up by name and level: the newest row of that name (7) goes, 3 stays.
-    EXPECT_EQ(categoryRows(), QStringList({"1:Laptop:0:-1", "2:Tablet:0:-1", "3:HP Laptop:1:1", "4:HP Tablet:1:2",
-                                           "6:Orphan:1:99"}));
+    // The rows below Laptop (1) are found by parent id: 3, 5 and 9 go. The tree showed HP Envy (8)
+    // under Laptop, but it belongs to the other "HP Laptop" (7, under Tablet): both stay.
+    EXPECT_EQ(categoryRows(), QStringList({"1:Laptop:0:-1", "2:Tablet:0:-1", "4:HP Tablet:1:2", "6:Orphan:1:99",
+                                           "7:HP Laptop:1:2", "8:HP Envy:2:7"}));
     // Deleting a category leaves its assignments.
     EXPECT_EQ(assignedTo(u"100"_s), QStringList({"5"}));
     EXPECT_TRUE(prompter.messages.isEmpty());

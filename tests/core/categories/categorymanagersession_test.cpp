@@ -111,13 +111,15 @@ TEST_F(CategoryManagerSessionTest, DeleteItemWithTwoLevelsOfDescendants)
     prompter.answerYes();
     s->deleteItem(laptop);
     EXPECT_EQ(all.dump().toStdString(), "Tablet\n  HP Tablet\n  HP Laptop\n");
-    // HP Pavilion, HP Envy, then "HP Laptop" by name (the newest, 7), then Laptop.
-    EXPECT_EQ(categoryRows(), QStringList({"2:Tablet:0:-1", "3:HP Laptop:1:1", "4:HP Tablet:1:2", "6:Orphan:1:99"}));
+    // The rows below Laptop by parent id (HP Laptop 3, HP Pavilion 5), then Laptop. HP Envy (8)
+    // belongs to the other "HP Laptop" (7, under Tablet) and stays with it.
+    EXPECT_EQ(categoryRows(), QStringList({"2:Tablet:0:-1", "4:HP Tablet:1:2", "6:Orphan:1:99", "7:HP Laptop:1:2",
+                                           "8:HP Envy:2:7"}));
 
     // A node without children goes without a question.
     s->deleteItem(all.find(u"HP Tablet"_s, 1));
     EXPECT_EQ(prompter.questions.size(), 2);
-    EXPECT_EQ(categoryRows().size(), 3);
+    EXPECT_EQ(categoryRows().size(), 4);
     s->deleteItem(nullptr);
     EXPECT_EQ(prompter.messages.last().toStdString(), "Nincs kijelölve elem!");
 }
@@ -222,4 +224,108 @@ TEST_F(CategoryManagerSessionTest, InfoTextListsTheProductData)
               "Gyártó: HP\rKijelzõ: 15.6|1366x768|LED|Glare||0\rGrafikus kártya: \rOperációs rendszer: \r"
               "Billentyûzet: \rMerevlemez: \rProcesszor: \rValuta: EUR\rÚj nettó ár: \rKedvezmény: \r"
               "Többletnyereség: \rNagyraktár: \rTerméknév: ProBook 450");
+}
+
+// ---- Names the table can't hold, and deleting without orphans ------------------------------
+
+TEST_F(CategoryManagerSessionTest, ANameTooLongIsRefusedAndTheTreeDeletesWithoutOrphans)
+{
+    addCategory(1, u"Laptop"_s, 0, u"-1"_s);
+    addCategory(2, u"HP Laptop"_s, 1, u"1"_s);
+    auto s = treeSession();
+    CategoryTree& all = s->allCategories();
+
+    // A 299-character child: refused with the reason, neither the tree nor the table changes.
+    prompter.answerText(QString(299, QLatin1Char('x')));
+    EXPECT_EQ(s->addChildItem(all.find(u"HP Laptop"_s, 1)), nullptr);
+    EXPECT_EQ(prompter.messages, QStringList({"A név legfeljebb 255 karakter lehet (most 299)."}));
+    EXPECT_EQ(all.dump().toStdString(), "Laptop\n  HP Laptop\n");
+    EXPECT_EQ(categoryRows().size(), 2);
+
+    prompter.answerText(u"HP ProBook 450 G8"_s);
+    ASSERT_NE(s->addChildItem(all.find(u"HP Laptop"_s, 1)), nullptr);
+    // A name that no longer matches the tree (as one cut short by the server once was), and a
+    // "HP Laptop" of the same name under another main category, which must stay.
+    db->exec(u"UPDATE categories SET cat_category_name='HP ProBook 450' WHERE cat_id=3;"_s);
+    addCategory(4, u"Tablet"_s, 0, u"-1"_s);
+    addCategory(5, u"HP Laptop"_s, 1, u"4"_s);
+    addCategory(6, u"HP Elite x2"_s, 2, u"5"_s);
+    prompter.messages.clear();
+
+    prompter.answerYes();
+    s->deleteItem(all.find(u"Laptop"_s, 0));
+    EXPECT_EQ(prompter.questions, QStringList({"Delete Child Items?"}));
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u" | "_s).toStdString();
+    EXPECT_TRUE(all.isEmpty());
+    EXPECT_EQ(categoryRows(), QStringList({"4:Tablet:0:-1", "5:HP Laptop:1:4", "6:HP Elite x2:2:5"}));
+    EXPECT_TRUE(orphans().isEmpty()) << orphans().join(u", "_s).toStdString();
+}
+
+TEST_F(CategoryManagerSessionTest, RowsBelowANodeShownWithoutChildrenAreAskedFor)
+{
+    // Two main categories of one name: the tree shows the children of both under the first
+    // node, so the second node has none, but its row (the newest "Laptop") has them.
+    addCategory(1, u"Laptop"_s, 0, u"-1"_s);
+    addCategory(2, u"Laptop"_s, 0, u"-1"_s);
+    addCategory(3, u"Acer Laptop"_s, 1, u"2"_s);
+    addCategory(4, u"Acer Aspire"_s, 2, u"3"_s);
+    auto s = treeSession();
+    CategoryTree& all = s->allCategories();
+    ASSERT_EQ(all.dump().toStdString(), "Laptop\n  Acer Laptop\n    Acer Aspire\nLaptop\n");
+    CategoryNode* second = all.topLevelNode(1);
+
+    prompter.answerNo();
+    s->deleteItem(second);
+    EXPECT_EQ(prompter.questions, QStringList({"Delete Child Items?"}));
+    EXPECT_EQ(prompter.messages, QStringList({"Ahhoz, hogy ezt az elemet törölhesd az alelemeit is törölnod kell!"}));
+    EXPECT_EQ(categoryRows().size(), 4);
+
+    prompter.answerYes();
+    s->deleteItem(second);
+    EXPECT_EQ(categoryRows(), QStringList({"1:Laptop:0:-1"}));
+    EXPECT_TRUE(orphans().isEmpty());
+}
+
+TEST_F(CategoryManagerSessionTest, AChildOfACategoryMissingFromTheTableIsNotWritten)
+{
+    addCategory(1, u"Laptop"_s, 0, u"-1"_s);
+    auto s = treeSession();
+    CategoryTree& all = s->allCategories();
+    CategoryNode* ghost = all.addTopLevel(u"Only in the tree"_s);
+    CategoryNode* below = all.addChild(ghost, u"Below it"_s);
+
+    // As a child of it, and as a sibling of its child: a row under a missing parent would
+    // never be shown, so nothing is written and the tree stays as it was.
+    prompter.answerText(u"Acer Aspire"_s);
+    EXPECT_EQ(s->addChildItem(ghost), nullptr);
+    prompter.answerText(u"Acer Swift"_s);
+    EXPECT_EQ(s->addItem(below), nullptr);
+    const QString missing = u"A szülő kategória („Only in the tree”) nem található az adatbázisban, ezért az új "
+                            "kategóriát nem mentettem el."_s;
+    EXPECT_EQ(prompter.messages, QStringList({missing, missing}));
+    EXPECT_EQ(all.dump().toStdString(), "Laptop\nOnly in the tree\n  Below it\n");
+    EXPECT_EQ(categoryRows(), QStringList({"1:Laptop:0:-1"}));
+}
+
+TEST_F(CategoryManagerSessionTest, AFailedDeleteLeavesEveryRowItsParent)
+{
+    addCategory(1, u"Laptop"_s, 0, u"-1"_s);
+    addCategory(2, u"HP Laptop"_s, 1, u"1"_s);
+    addCategory(3, u"HP Pavilion"_s, 2, u"2"_s);
+    addCategory(4, u"HP Envy"_s, 2, u"2"_s);
+    Query trigger(db->connection()); // one statement with semicolons inside
+    trigger.exec(u"CREATE TRIGGER keep_pavilion BEFORE DELETE ON categories FOR EACH ROW "
+                 "IF OLD.cat_id=3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='kept'; END IF"_s);
+    auto s = treeSession();
+
+    prompter.answerYes();
+    s->deleteItem(s->allCategories().find(u"Laptop"_s, 0));
+    // Deepest first: HP Envy goes, HP Pavilion can't, so neither HP Laptop nor Laptop is deleted.
+    ASSERT_EQ(prompter.messages.size(), 2);
+    EXPECT_EQ(prompter.messages[0].toStdString(),
+              "Error in Query: \r\rDELETE FROM categories WHERE cat_id='3';\r\r"
+              "Nem sikerült törölni a kategóriát az adatbázisból!");
+    EXPECT_TRUE(prompter.messages[1].endsWith(u"Nem lehet törölni az elemet!"_s));
+    EXPECT_EQ(categoryRows(), QStringList({"1:Laptop:0:-1", "2:HP Laptop:1:1", "3:HP Pavilion:2:2"}));
+    EXPECT_TRUE(orphans().isEmpty());
 }

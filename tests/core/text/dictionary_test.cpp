@@ -152,9 +152,10 @@ TEST_F(DictionaryTest, FailedLookupIsReportedAndGivesEmptyText)
 
 TEST_F(DictionaryTest, FailedInsertStillGivesTheAnswer)
 {
+    // A view nothing can be inserted into, with columns wide enough for every value.
     db->exec(u"DROP TABLE laptop_adatbazis_forditasok;"
-                            "CREATE VIEW laptop_adatbazis_forditasok AS SELECT 1 AS id, 'a' AS szocikk, "
-                            "'SK' AS language, 'b' AS forditas FROM DUAL WHERE 1=0;"_s);
+                            "CREATE VIEW laptop_adatbazis_forditasok AS SELECT 1 AS id, CAST('a' AS CHAR(255)) AS szocikk, "
+                            "CAST('SK' AS CHAR(16)) AS language, CAST('b' AS CHAR(255)) AS forditas FROM DUAL WHERE 1=0;"_s);
     prompter.answerText(u"Záruka"_s);
     EXPECT_EQ(AddNewTranslation(*query, prompter, u"Garancia"_s, u"sk"_s),
               u"Záruka"_s);
@@ -227,7 +228,8 @@ TEST_F(DictionaryTest, CacheAsksForAMissingTextOncePerRun)
         EXPECT_EQ(dictionary.GetTranslation(u"Hangszóró"_s, u"cz"_s),
                   u"Reproduktor"_s);
     EXPECT_EQ(prompter.textPrompts.size(), 1u);
-    EXPECT_EQ(statements() - before, 2); // one lookup, one insert
+    // One lookup; the column sizes (read once per connection), the insert and its warnings.
+    EXPECT_EQ(statements() - before, 4);
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(dictionary.questions(), 1);
 }
