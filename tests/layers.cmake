@@ -1,8 +1,9 @@
 # Fails when a core source includes a folder above its own layer.
 # Run as: cmake -DSRC=<src dir> -P layers.cmake
 # The core folders from the ground floor up; a folder may include only itself and folders
-# before it. Folders on one line are siblings and may not include each other.
-set(LAYERS base db seams specs text pricing categories catalog content intake export "shopexport|feeds" outputs)
+# before it. Folders on one line are siblings and may not include each other. The feeds
+# reuse the shop files' field routines, so they sit above shopexport.
+set(LAYERS base db seams specs text pricing categories catalog content intake export shopexport feeds outputs)
 
 set(rank 0)
 foreach(layer IN LISTS LAYERS)

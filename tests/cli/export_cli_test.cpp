@@ -60,7 +60,8 @@ TEST_F(ExportCliTest, ExportCommandsAskFirstAndFollowTheTicks)
     r = runCli(dir->args() + QStringList{"--yes", "--untranslated", "fail", "export", "a", "--sites", "sk",
                                          "--feeds", "heureka"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(u"The Heureka feed is not available"_s)) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(u"not available"_s)) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir->path() + u"/export/sk/heureka.xml"_s));
     EXPECT_EQ(file(u"export/sk/products.csv"_s).count("\r\n"),
               db->scalar(u"SELECT COUNT(*) + 1 FROM b_betu b JOIN laptop_adatbazis l ON l.id = b.a_product_id "
                                         "WHERE l.sorszam NOT LIKE '%akc%';"_s).toInt());

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
+#include <typeindex>
 
 namespace vornelda {
 
@@ -94,6 +96,17 @@ public:
             m_log(line);
     }
 
+    // An object the outputs of this run share (one per type, made on first use, gone with
+    // the run): the feeds keep the descriptions they have written there for the later feeds.
+    template <class T>
+    T& shared()
+    {
+        auto& slot = m_shared[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // Lets the interface breathe between products (the progress window's hook).
     void setKeepAlive(std::function<void()> hook);
     void keepAlive() const
@@ -127,6 +140,7 @@ private:
     ExportFolders* m_staging = nullptr;
     QStringList* m_commandList = nullptr;
     DelimiterReport m_delimiters;
+    std::map<std::type_index, std::shared_ptr<void>> m_shared;
 };
 
 // The description inputs of an export run: its product rows, side rows and dictionary, and

@@ -1,5 +1,6 @@
 #include "core/outputs/standardoutputs.h"
 
+#include "core/feeds/feedoutputs.h"
 #include "core/shopexport/shopoutputs.h"
 
 using namespace Qt::StringLiterals;
@@ -13,6 +14,7 @@ OutputRegistry standardOutputs()
         outputs.add(site, [site] { return std::make_unique<ShopFilesOutput>(site); });
     outputs.add(u"customfields"_s, [] { return std::make_unique<CustomFieldsOutput>(); });
     outputs.add(u"filters"_s, [] { return std::make_unique<FiltersOutput>(); });
+    addFeedOutputs(outputs);
     return outputs;
 }
 

@@ -358,5 +358,6 @@ TEST(OutputRegistryTest, TheStandardTableAndWrappedOutputs)
     });
     EXPECT_EQ(outputs.create(u"filters"_s)->key(), u"filters"_s);
     EXPECT_EQ(log.calls, QStringList{u"made filters"_s});
-    EXPECT_EQ(outputs.keys(), (QStringList{"hu", "sk", "cz", "customfields", "filters"}));
+    EXPECT_EQ(outputs.keys(), (QStringList{"hu", "sk", "cz", "customfields", "filters", "arukereso", "argep",
+                                           "shopmania", "olcsobbat", "grando", "vatera", "heureka"}));
 }

@@ -1,0 +1,249 @@
+// Commands of the comparison-site feeds: feed, and the bench-export-all benchmark.
+#include "cli/cli.h"
+
+#include "core/base/textcase.h"
+#include "core/db/connection.h"
+#include "core/export/benchsupport.h"
+#include "core/export/exportcommands.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportoutput.h"
+#include "core/export/exportrun.h"
+#include "core/export/productfields.h"
+#include "core/feeds/feedoutputs.h"
+#include "core/outputs/standardoutputs.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+using namespace vornelda;
+using namespace vornelda::cli;
+
+namespace {
+
+OutputRegistry feedRegistry()
+{
+    OutputRegistry registry;
+    addFeedOutputs(registry);
+    return registry;
+}
+
+// ---- feed ----------------------------------------------------------------------------------
+
+int feedCommand(Invocation& inv)
+{
+    if (inv.args.size() < 3)
+        inv.usageError();
+    const QString name = lowerAscii(inv.args[0]);
+    const QString site = lowerAscii(inv.args[1]);
+    const OutputRegistry registry = feedRegistry();
+    if (!registry.has(name))
+        inv.usageError(u"NAME is one of "_s + feedKeys().join(u", "_s));
+    if (!isShopSite(site))
+        inv.usageError(u"SITE is hu, sk or cz"_s);
+    QStringList ids;
+    for (const QString& id : inv.args[2].split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids.append(id.trimmed());
+    ExportOptions options;
+    for (int i = 3; i < inv.args.size(); ++i) {
+        const QString a = inv.args[i];
+        if (a == QLatin1String("--no-toggle-script"))
+            options.appendToggleScript = false;
+        else if (a == QLatin1String("--modules"))
+            options.addModules = true;
+        else if (a == QLatin1String("--blogs"))
+            options.addBlogs = true;
+        else
+            inv.usageError(u"unknown option: "_s + a);
+    }
+    // The feed's own check mark, as the export command has it when it calls the feed.
+    if (const ExportOptionSpec* spec = findExportOption(ExportOptionSpec::Group::Feed, name))
+        options.*(spec->member) = true;
+    inv.requireConnection();
+    ExportRun run(inv.ctx, *inv.ctx.connection(), options, ids);
+    run.dictionary().setPolicy(inv.untranslated);
+    const auto output = registry.create(name);
+    try {
+        ensureExportFolder(inv.ctx.applicationpath, site);
+        run.prepare(ids);
+        output->write(run, ids, site);
+        output->finish(run, site);
+    } catch (const ExportWriteError& e) {
+        throw CliExit(1, u"Writing "_s + e.path() + u" failed: "_s + e.message());
+    }
+    inv.out << name << ": " << ids.size() << " products given, files under " << inv.ctx.applicationpath
+            << "export/\n";
+    return 0;
+}
+
+// ---- bench-export-all ----------------------------------------------------------------------
+
+// Seconds per step of the export command, in the order the steps first ran.
+class StepTimes {
+public:
+    void add(const QString& step, qint64 ms)
+    {
+        for (auto& s : m_steps)
+            if (s.first == step) {
+                s.second += ms;
+                return;
+            }
+        m_steps.append({step, ms});
+    }
+    const QList<std::pair<QString, qint64>>& steps() const { return m_steps; }
+
+private:
+    QList<std::pair<QString, qint64>> m_steps;
+};
+
+// An output of the export command that notes how long its calls take.
+class TimedOutput : public ExportOutput {
+public:
+    TimedOutput(std::unique_ptr<ExportOutput> inner, StepTimes& times) : m_inner(std::move(inner)), m_times(times) {}
+    QString key() const override { return m_inner->key(); }
+    void write(ExportRun& run, const QStringList& ids, const QString& site) override
+    {
+        timed(site, [&] { m_inner->write(run, ids, site); });
+    }
+    void finish(ExportRun& run, const QString& site) override
+    {
+        timed(site, [&] { m_inner->finish(run, site); });
+    }
+
+private:
+    void timed(const QString& site, const std::function<void()>& work)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        m_times.add(key() + QLatin1Char(' ') + site, timer.elapsed());
+    }
+    std::unique_ptr<ExportOutput> m_inner;
+    StepTimes& m_times;
+};
+
+// Answers the export command's question with Yes, stays on the configured server and passes
+// every message on.
+struct BenchPrompter : Prompter {
+    explicit BenchPrompter(Prompter& inner) : inner(inner) {}
+    Prompter& inner;
+    void message(const QString& t) override { inner.message(t); }
+    bool askYesNo(const QString& t) override { return t != QLatin1String("Use offline database?"); }
+    std::optional<QString> askText(const QString& c, const QString& p, const QString& d) override
+    {
+        return inner.askText(c, p, d);
+    }
+    std::optional<QString> chooseFile(const QString& c, const QString& f, bool s) override
+    {
+        return inner.chooseFile(c, f, s);
+    }
+};
+
+// Resets the process's peak memory figure, so the export's own peak is measured.
+void resetPeakMemory()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+QString perSecond(double megabytes, qint64 ms)
+{
+    return ms > 0 ? QString::number(megabytes / (ms / 1000.0), 'f', 1) + u" MB/s"_s : u"? MB/s"_s;
+}
+
+int benchExportAllCommand(Invocation& inv)
+{
+    if (inv.args.size() != 1)
+        inv.usageError();
+    bool ok = false;
+    const int count = inv.args[0].toInt(&ok);
+    if (!ok || count < 1)
+        inv.usageError(u"N is a positive number of products"_s);
+    inv.requireConnection();
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw CliExit(1, u"No temporary folder: "_s + folder.errorString());
+    try {
+        ScratchCatalog scratch(*inv.ctx.connection(), u"vornelda_exportallbench_%1"_s.arg(getpid()), count);
+        BenchPrompter prompter(inv.prompter);
+        NullProgressFactory progress;
+        AppContext bench(prompter, progress);
+        bench.applicationpath = folder.path() + QLatin1Char('/');
+        bench.settings = scratch.settings();
+        if (!bench.connectWith(scratch.settings()))
+            throw CliExit(1, u"Cannot open "_s + scratch.settings().database);
+        // "Export All Items" needs a product marked with "A".
+        Query(*bench.connection()).exec(u"INSERT INTO a_betu (a_product_id) VALUES ("_s
+                                        + sqlQuote(scratch.ids().value(0)) + u");"_s);
+        const DumpFigures dump = dumpFigures(scratch.settings());
+
+        ExportOptions options;
+        options.shopHu = options.shopSk = options.shopCz = true;
+        options.arukereso = options.argep = options.shopmania = options.olcsobbat = options.grando =
+            options.vatera = options.heureka = true;
+        options.addCustomFields = true;
+        ExportCommandHooks hooks;
+        hooks.untranslated = UntranslatedPolicy::UseSource;
+        StepTimes times;
+        OutputRegistry outputs = standardOutputs();
+        outputs.wrapEach([&times](std::unique_ptr<ExportOutput> output) -> std::unique_ptr<ExportOutput> {
+            return std::make_unique<TimedOutput>(std::move(output), times);
+        });
+
+        bench.counter()->reset();
+        resetPeakMemory();
+        const qint64 memoryBefore = peakMemoryKb();
+        QElapsedTimer timer;
+        timer.start();
+        RunExportCommand(bench, ExportCommand::AllItems, options, {}, outputs, hooks);
+        const qint64 exportMs = timer.elapsed();
+        const qint64 peak = peakMemoryKb();
+        const qint64 statements = bench.counter()->count();
+        const qint64 written = folderBytes(bench.applicationpath + u"export"_s);
+
+        inv.out << "products: " << count
+                << " (Export All Items: hu, sk and cz shop files with custom fields and filters, seven feeds)\n";
+        inv.out << "export: " << QString::number(exportMs / 1000.0, 'f', 2) << " s, " << megabytes(written)
+                << " written (" << perSecond(written / 1e6, exportMs) << ")\n";
+        if (dump.milliseconds >= 0)
+            inv.out << "mariadb-dump of the same database: " << QString::number(dump.milliseconds / 1000.0, 'f', 2)
+                    << " s, " << megabytes(dump.bytes) << " written (" << perSecond(dump.bytes / 1e6, dump.milliseconds)
+                    << ")\n";
+        else
+            inv.out << "mariadb-dump of the same database: could not run\n";
+        inv.out << "statements: " << statements << " (" << QString::number(double(statements) / count, 'f', 3)
+                << " per product)\n";
+        inv.out << "peak memory: " << peak << " kB (" << memoryBefore << " kB before the export)\n";
+        inv.out << "steps (s):";
+        for (const auto& [step, ms] : times.steps())
+            inv.out << " " << step << " " << QString::number(ms / 1000.0, 'f', 2) << ";";
+        inv.out << "\n";
+    } catch (const CliExit&) {
+        throw;
+    } catch (const SqlError& e) {
+        throw CliExit(1, u"Statement failed: "_s + e.sql().left(300) + QLatin1Char('\n') + e.message());
+    } catch (const std::runtime_error& e) {
+        throw CliExit(1, QString::fromStdString(e.what()));
+    }
+    return 0;
+}
+
+const bool registered = [] {
+    registerCommand({u"feed"_s, u"NAME SITE ID[,ID...] [--no-toggle-script] [--modules] [--blogs]"_s,
+                     u"writes one comparison-site feed (arukereso, argep, shopmania, olcsobbat, grando, vatera, "
+                     "heureka) for those products, as the export commands call it"_s,
+                     feedCommand});
+    registerCommand({u"bench-export-all"_s, u"N"_s,
+                     u"copies the configured catalogue into a scratch database of N products, runs "
+                     "\"Export All Items\" with the three shops and the seven feeds into a temporary folder and "
+                     "prints its time, megabytes, statements and memory beside mariadb-dump's"_s,
+                     benchExportAllCommand});
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,243 @@
+#include "core/feeds/feedframe.h"
+
+#include "core/base/textcase.h"
+#include "core/db/connection.h"
+#include "core/export/exportfile.h"
+#include "core/export/idlists.h"
+#include "core/export/exportprogress.h"
+#include "core/export/productfields.h"
+#include "core/export/exportrun.h"
+#include "core/seams/context.h"
+#include "core/seams/errorreport.h"
+#include "core/seams/prompter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace vornelda {
+
+QString feedCaption(const QString& type, const QString& site)
+{
+    return u":: EXPORT :: Progress windows (Type: "_s + type + u" :: Site: "_s + upperAscii(site) + QLatin1Char(')');
+}
+
+void runFeed(ExportRun& run, const QStringList& callerIds, const QString& site, const FeedFrame& frame, FeedSink& sink,
+             bool filteredEarlier)
+{
+    if (callerIds.isEmpty())
+        return;
+    const bool longCaption = !frame.type.isEmpty();
+    // The caption without its closing bracket: the per-product form continues it.
+    const QString captionStem = longCaption
+        ? u":: EXPORT :: Progress windows (Type: "_s + frame.type + u" :: Site: "_s + upperAscii(site)
+        : QString();
+    ExportProgress progress(run.context().progress(),
+                            longCaption ? captionStem + QLatin1Char(')') : frame.fixedCaption);
+    QElapsedTimer clock;
+    clock.start();
+    run.setKeepAlive([&progress] { progress.keepAlive(); });
+    struct KeepAliveReset {
+        ExportRun& run;
+        ~KeepAliveReset() { run.setKeepAlive({}); }
+    } reset{run};
+
+    sink.header();
+
+    QStringList ids = callerIds;
+    if (frame.keepsOnlyPublished || filteredEarlier) {
+        QStringList kept;
+        kept.reserve(ids.size());
+        for (const QString& id : std::as_const(ids))
+            if (ProductPublished(run, id))
+                kept.append(id);
+        ids = std::move(kept);
+    }
+
+    progress.log(frame.startLine);
+    const qsizetype n = ids.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& id = ids[i];
+        progress.window().setPercent(int(std::lround(double(i + 1) / double(n) * 100.0)));
+        if (longCaption) {
+            const qint64 elapsed = clock.elapsed();
+            const qint64 remaining = qint64(double(n) * (double(elapsed) / double(i + 1))) - elapsed;
+            progress.window().setTitle(captionStem + u") "_s + QString::number(i + 1) + u" of "_s
+                                       + QString::number(n) + u" | Time elapsed: "_s + formatRunTime(elapsed)
+                                       + u" - ETA: "_s + formatRunTime(remaining));
+        }
+        if (!(frame.leavesOutOnlyForGrando && IsOnlyForGrando(run, id))) {
+            progress.log(frame.productLine + id);
+            sink.product(id);
+        }
+        progress.keepAlive();
+    }
+    sink.save(progress);
+}
+
+CsvFeedSink::CsvFeedSink(ExportRun& run, QString path, QString headerLine,
+                         std::function<QString(const QString& id)> line)
+    : m_run(run), m_path(std::move(path)), m_headerLine(std::move(headerLine)), m_line(std::move(line))
+{
+}
+
+CsvFeedSink::~CsvFeedSink() = default;
+
+void CsvFeedSink::header()
+{
+    m_file = std::make_unique<ExportFile>(m_path, m_run.staging());
+    if (!m_file->open())
+        throw ExportWriteError(m_path, m_file->errorString());
+    if (!m_headerLine.isEmpty())
+        m_file->writeLine(m_headerLine);
+}
+
+void CsvFeedSink::product(const QString& id)
+{
+    m_file->writeLine(m_line(id));
+}
+
+void CsvFeedSink::save(ExportProgress&)
+{
+    if (!m_file->commit())
+        throw ExportWriteError(m_path, m_file->errorString());
+    m_file.reset();
+}
+
+QString feedFieldSql(const QString& columns, const QString& id)
+{
+    return u"SELECT "_s + columns + u" FROM laptop_adatbazis WHERE id="_s + sqlQuote(id) + QLatin1Char(';');
+}
+
+std::optional<ProductRecord> feedProduct(ExportRun& run, const QString& id, const QString& sql,
+                                         bool withServerMessage)
+{
+    try {
+        return run.products().product(id);
+    } catch (const SqlError& e) {
+        if (withServerMessage)
+            Exception_Found(run.prompter(), sql, e.message());
+        else
+            Exception_Found_Short(run.prompter(), sql);
+        return std::nullopt;
+    }
+}
+
+namespace {
+bool flagIsSet(const QString& value)
+{
+    bool ok = false;
+    const qlonglong v = value.trimmed().toLongLong(&ok);
+    return ok && v != 0;
+}
+} // namespace
+
+QString csvFeedLine(const QStringList& values)
+{
+    QString line;
+    qsizetype size = 0;
+    for (const QString& v : values)
+        size += v.size() + 3;
+    line.reserve(size);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            line += QLatin1Char(',');
+        line += QLatin1Char('"');
+        const QString& v = values[i];
+        if (v.contains(QLatin1Char('"'))) {
+            QString inner = v;
+            inner.replace(QLatin1Char('"'), u"\"\""_s);
+            line += inner;
+        } else {
+            line += v;
+        }
+        line += QLatin1Char('"');
+    }
+    return line;
+}
+
+QString FeedSettings::fileName()
+{
+    return u"feeds.conf"_s;
+}
+
+FeedSettings FeedSettings::read(const QString& applicationpath)
+{
+    FeedSettings settings;
+    // The seller's marketplace account; an installation puts its own in feeds.conf.
+    settings.vateraSellerId = u"0"_s;
+    settings.vateraShippingTemplateId = u"0"_s;
+    QFile file(QDir(applicationpath).filePath(fileName()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return settings;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == QLatin1String("olcsobbat_converter"))
+            settings.olcsobbatConverter = value;
+        else if (key == QLatin1String("vatera_seller_id"))
+            settings.vateraSellerId = value;
+        else if (key == QLatin1String("vatera_shipping_template_id"))
+            settings.vateraShippingTemplateId = value;
+    }
+    return settings;
+}
+
+namespace {
+bool allowedInXml(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+} // namespace
+
+QString xmlAllowedText(const QString& text, qsizetype* removed)
+{
+    const qsizetype size = text.size();
+    const QChar* data = text.constData();
+    qsizetype i = 0;
+    // Most values need nothing removed: find the first character that must go.
+    for (; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c >= 0x20 && c < 0xD800)
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(data[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        if (!allowedInXml(c) || QChar::isSurrogate(c))
+            break;
+    }
+    if (i == size)
+        return text;
+    QString result;
+    result.reserve(size);
+    result.append(data, i);
+    qsizetype dropped = 0;
+    for (; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(data[i + 1].unicode())) {
+            result.append(data[i]);
+            result.append(data[i + 1]);
+            ++i;
+        } else if (!QChar::isSurrogate(c) && allowedInXml(c)) {
+            result.append(data[i]);
+        } else {
+            ++dropped;
+        }
+    }
+    if (removed)
+        *removed += dropped;
+    return result;
+}
+
+} // namespace vornelda
