@@ -308,6 +308,13 @@ bool SheetReader::next(SheetRow& row)
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("sheetData")) {
             m_done = true;
+            // Read the part to its end, so that a damaged entry fails its checksum here.
+            char buffer[16384];
+            qint64 n = 0;
+            while ((n = m_sheet->read(buffer, sizeof buffer)) > 0) {
+            }
+            if (n < 0)
+                throw WorkbookError(m_sheet->errorString());
             return false;
         }
         if (token != QXmlStreamReader::StartElement || xml.name() != QLatin1String("row"))
