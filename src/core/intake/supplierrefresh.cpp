@@ -5,6 +5,7 @@
 #include "core/catalog/markers.h"
 #include "core/db/connection.h"
 #include "core/seams/context.h"
+#include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
 
 #include <QFile>
@@ -208,12 +209,17 @@ void AtcReader::apply(const PriceLine& line, QVector<ProductState*>& products)
         if (price) {
             const auto current = number(p->price);
             if (!current || *current != *price) {
-                if (ChangePublish(prompter, m_query, u"uj_netto_darabar"_s, p->id, priceText)) {
+                const QString sql = u"UPDATE laptop_adatbazis SET uj_netto_darabar="_s + sqlQuote(priceText)
+                    + u" WHERE id="_s + sqlQuote(p->id) + u";"_s;
+                try {
+                    m_query.exec(sql);
+                    AddToMarkerA(prompter, m_query, p->id);
                     p->price = priceText;
                     ++m_result.pricesChanged;
                     m_changed.insert(p->id);
-                } else {
+                } catch (const SqlError& e) {
                     ++m_result.failedStatements;
+                    Exception_Found(prompter, e);
                 }
             }
         }

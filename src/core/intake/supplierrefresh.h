@@ -73,8 +73,8 @@ RefreshResult REFRESH_Asbis(Query& query);
 // there (the archive is deleted), and matches the lines to products by product_number, one
 // lookup statement per batch of lines. With the columns configured, a matched product gets
 // the line's net price as uj_netto_darabar ("REFRESH - Prices") and its stock flag from the
-// quantity, in stock when above 0 ("REFRESH - Availability"), through ChangePublish and
-// ChangeRaktaron, which mark every changed product A. Without them nothing is changed. A final
+// quantity, in stock when above 0 ("REFRESH - Availability", through ChangeRaktaron); every
+// changed product is marked A. Without them nothing is changed. A final
 // message gives the lines read, the lines matched and the products changed.
 RefreshResult REFRESH_ATC(AppContext& ctx, Query& query, const RefreshOptions& options, const AtcSettings& settings);
 

@@ -24,19 +24,9 @@ QVector<SheetRow> readAll(const QString& path, int lastColumn)
     return rows;
 }
 
-// A ZIP archive with the given entries.
 void writeZip(const QString& path, const QList<std::pair<QString, QByteArray>>& entries)
 {
-    int error = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(z, nullptr);
-    for (const auto& [name, data] : entries) {
-        auto* copy = static_cast<char*>(malloc(size_t(data.size())));
-        memcpy(copy, data.constData(), size_t(data.size()));
-        zip_source_t* source = zip_source_buffer(z, copy, zip_uint64_t(data.size()), 1);
-        ASSERT_GE(zip_file_add(z, name.toUtf8().constData(), source, ZIP_FL_OVERWRITE), 0);
-    }
-    ASSERT_EQ(zip_close(z), 0);
+    ASSERT_TRUE(writeZipFile(path, entries));
 }
 
 TEST(ShortestNumberText, WritesNumbersTheWayASpreadsheetShowsThem)

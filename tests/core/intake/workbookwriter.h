@@ -2,8 +2,13 @@
 
 #include <QFile>
 #include <QString>
+#include <QList>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <vector>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 // A small workbook written with libxlsxwriter for the intake tests. With `inlineStrings` the
 // workbook is written in constant-memory mode, which stores texts in the cells instead of the
@@ -63,3 +68,23 @@ private:
     lxw_worksheet* m_sheet = nullptr;
     std::vector<lxw_worksheet*> m_sheets;
 };
+
+// Writes a ZIP archive with the given entries (name, bytes); false when it fails.
+inline bool writeZipFile(const QString& path, const QList<std::pair<QString, QByteArray>>& entries)
+{
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!z)
+        return false;
+    for (const auto& [name, data] : entries) {
+        void* copy = std::malloc(size_t(data.size()) + 1);
+        std::memcpy(copy, data.constData(), size_t(data.size()));
+        zip_source_t* source = zip_source_buffer(z, copy, zip_uint64_t(data.size()), 1);
+        if (zip_file_add(z, name.toUtf8().constData(), source, ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(source);
+            zip_discard(z);
+            return false;
+        }
+    }
+    return zip_close(z) == 0;
+}
