@@ -9,6 +9,7 @@
 #include "core/export/exportcommands.h"
 #include "core/shopexport/shopgenerators.h"
 #include "core/seams/context.h"
+#include "gui/intake/installintake.h"
 #include "gui/mainwindow/commands.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/managers/categorymanager.h"
@@ -224,6 +225,7 @@ void installCommands(MainWindow& window)
     installValueLists(window);
     installExportCommands(window);
     installManagers(window);
+    installIntakeCommands(window);
 }
 
 } // namespace vornelda::gui
