@@ -32,6 +32,7 @@ struct ImportRow {
     bool inStock = false;
     QString categories; // column 118, trimmed
     QString sorszam;    // column 1, trimmed (the category pass finds the product by it)
+    QString values;     // ProductValues of the row, once the import has made them
 };
 
 // Builds the row's values: templates for the spec columns, MagicQuotes for the free texts,

@@ -196,6 +196,7 @@ void ImportRun::truncateTables()
 
 void ImportRun::addProduct(ImportRow row)
 {
+    row.values = ProductValues(row);
     m_rows.push_back(std::move(row));
     if (int(m_rows.size()) >= kImportBatchRows)
         flushProducts();
@@ -232,7 +233,7 @@ QVector<QString> ImportRun::insertProducts(const std::vector<ImportRow>& rows)
     if (m_consecutiveIds && rows.size() > 1) {
         QStringList values;
         for (const ImportRow& r : rows)
-            values.append(ProductValues(r));
+            values.append(r.values);
         try {
             m_query.exec(u"INSERT INTO laptop_adatbazis VALUES "_s + values.join(u", "_s) + u";"_s);
             m_query.exec(kIdStatement);
@@ -246,7 +247,7 @@ QVector<QString> ImportRun::insertProducts(const std::vector<ImportRow>& rows)
     }
     for (int i = 0; i < ids.size(); ++i) {
         try {
-            m_query.exec(ProductInsertSql(rows[size_t(i)]));
+            m_query.exec(u"INSERT INTO laptop_adatbazis VALUES "_s + rows[size_t(i)].values + u";"_s);
             m_query.exec(kIdStatement);
             ids[i] = m_query.value(0);
         } catch (const SqlError&) {
@@ -350,7 +351,7 @@ void ImportRun::flushProducts()
     QSet<Triple> logged;
     for (int i = 0; i < ids.size(); ++i) {
         const ImportRow& r = m_rows[size_t(i)];
-        const QString insert = ProductInsertSql(r);
+        const QString insert = u"INSERT INTO laptop_adatbazis VALUES "_s + r.values + u";"_s;
         show(insert);
         log(insert, !ids[i].isEmpty());
         if (ids[i].isEmpty())
@@ -567,6 +568,7 @@ public:
         if (!m_file.open())
             throw WorkbookError(u"No temporary file for the import: "_s + m_file.errorString());
         m_stream.setDevice(&m_file);
+        m_stream.setByteOrder(QDataStream::LittleEndian);
     }
     void write(const SheetRow& row)
     {

@@ -37,6 +37,13 @@ QString resolveTarget(const QString& from, const QString& target)
     return QDir::cleanPath(entryFolder(from) + target);
 }
 
+// True when the element's name, without a namespace prefix, is `local`.
+bool named(QStringView name, const char* local)
+{
+    const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+    return (colon < 0 ? name : name.mid(colon + 1)) == QLatin1StringView(local);
+}
+
 struct Relationship {
     QString type;
     QString target;
@@ -55,7 +62,7 @@ QHash<QString, Relationship> readRelationships(ZipArchive& zip, const QString& e
         return rels;
     QXmlStreamReader xml(zip.readEntry(entry));
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Relationship")) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && named(xml.name(), "Relationship")) {
             const auto a = xml.attributes();
             rels.insert(a.value(u"Id"_s).toString(), {a.value(u"Type"_s).toString(), a.value(u"Target"_s).toString()});
         }
@@ -76,9 +83,9 @@ QString readStringItem(QXmlStreamReader& xml)
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
             ++depth;
-            if (xml.name() == QLatin1String("rPh"))
+            if (named(xml.name(), "rPh"))
                 ++phonetic;
-            else if (xml.name() == QLatin1String("t")) {
+            else if (named(xml.name(), "t")) {
                 const QString t = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 --depth;
                 if (phonetic == 0)
@@ -87,7 +94,7 @@ QString readStringItem(QXmlStreamReader& xml)
         } else if (token == QXmlStreamReader::EndElement) {
             if (depth == 0)
                 break;
-            if (xml.name() == QLatin1String("rPh"))
+            if (named(xml.name(), "rPh"))
                 --phonetic;
             --depth;
         }
@@ -185,11 +192,11 @@ SheetReader::SheetReader(const QString& path, int lastColumn) : m_lastColumn(las
             while (!xml.atEnd()) {
                 if (xml.readNext() != QXmlStreamReader::StartElement)
                     continue;
-                if (xml.name() == QLatin1String("workbookView")) {
+                if (named(xml.name(), "workbookView")) {
                     const auto tab = xml.attributes().value(u"activeTab"_s);
                     if (!tab.isEmpty())
                         activeTab = tab.toInt();
-                } else if (xml.name() == QLatin1String("sheet")) {
+                } else if (named(xml.name(), "sheet")) {
                     Sheet s;
                     for (const auto& a : xml.attributes()) {
                         if (a.name() == QLatin1String("name"))
@@ -225,8 +232,9 @@ SheetReader::SheetReader(const QString& path, int lastColumn) : m_lastColumn(las
         // Stream the sheet up to its data.
         m_sheet = m_zip->openEntry(m_sheetEntry);
         m_xml = std::make_unique<QXmlStreamReader>(m_sheet.get());
+        m_xml->setNamespaceProcessing(false); // the sheet's names are read without prefixes
         while (!m_xml->atEnd()) {
-            if (m_xml->readNext() == QXmlStreamReader::StartElement && m_xml->name() == QLatin1String("sheetData"))
+            if (m_xml->readNext() == QXmlStreamReader::StartElement && named(m_xml->name(), "sheetData"))
                 return;
         }
         if (m_xml->hasError())
@@ -245,8 +253,9 @@ void SheetReader::readSharedStrings(const QString& entry)
         throw WorkbookError(u"The shared strings of the workbook are missing ("_s + entry + u")."_s);
     auto device = m_zip->openEntry(entry);
     QXmlStreamReader xml(device.get());
+    xml.setNamespaceProcessing(false);
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si"))
+        if (xml.readNext() == QXmlStreamReader::StartElement && named(xml.name(), "si"))
             m_sharedStrings.append(readStringItem(xml));
     }
     if (xml.hasError())
@@ -263,11 +272,11 @@ std::pair<QString, QString> SheetReader::cellText(QXmlStreamReader& xml, const Q
     bool hasInline = false;
     while (xml.readNextStartElement()) {
         const auto name = xml.name();
-        if (name == QLatin1String("f"))
+        if (named(name, "f"))
             formula = xml.readElementText(QXmlStreamReader::SkipChildElements);
-        else if (name == QLatin1String("v"))
+        else if (named(name, "v"))
             value = xml.readElementText(QXmlStreamReader::SkipChildElements);
-        else if (name == QLatin1String("is")) {
+        else if (named(name, "is")) {
             inlineText = readStringItem(xml);
             hasInline = true;
         } else
@@ -306,7 +315,7 @@ bool SheetReader::next(SheetRow& row)
     };
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("sheetData")) {
+        if (token == QXmlStreamReader::EndElement && named(xml.name(), "sheetData")) {
             m_done = true;
             // Read the part to its end, so that a damaged entry fails its checksum here.
             char buffer[16384];
@@ -317,7 +326,7 @@ bool SheetReader::next(SheetRow& row)
                 throw WorkbookError(m_sheet->errorString());
             return false;
         }
-        if (token != QXmlStreamReader::StartElement || xml.name() != QLatin1String("row"))
+        if (token != QXmlStreamReader::StartElement || !named(xml.name(), "row"))
             continue;
         const auto r = xml.attributes().value(u"r"_s);
         row.number = r.isEmpty() ? m_lastRow + 1 : r.toInt();
@@ -328,7 +337,7 @@ bool SheetReader::next(SheetRow& row)
         row.values.fill(QString(), m_lastColumn);
         int column = 0;
         while (xml.readNextStartElement()) {
-            if (xml.name() != QLatin1String("c")) {
+            if (!named(xml.name(), "c")) {
                 xml.skipCurrentElement();
                 continue;
             }
