@@ -18,6 +18,11 @@
 #include <QSet>
 #include <QVector>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -196,7 +201,8 @@ void ImportRun::truncateTables()
 
 void ImportRun::addProduct(ImportRow row)
 {
-    row.values = ProductValues(row);
+    if (row.values.isEmpty())
+        row.values = ProductValues(row);
     m_rows.push_back(std::move(row));
     if (int(m_rows.size()) >= kImportBatchRows)
         flushProducts();
@@ -651,6 +657,119 @@ int spoolRows(const QString& file, Progress& progress, RowSpool& spool)
     return count;
 }
 
+
+// Builds the rows of the product pass on a helper thread while the statements of the batch
+// before run on the server. It only reads the spool and computes values; every statement stays
+// on the calling thread. At most two built batches wait, so memory does not grow with the file.
+// The serial number and category paths of each row are kept in a small file of their own for
+// the category pass.
+class RowBuilder {
+public:
+    RowBuilder(RowSpool& spool, int rows, const WarehouseKeywords& warehouses)
+        : m_spool(spool), m_rows(rows), m_warehouses(warehouses)
+    {
+        if (!m_categories.open())
+            throw WorkbookError(u"No temporary file for the import: "_s + m_categories.errorString());
+        m_spool.rewind();
+        m_thread = std::thread([this] { produce(); });
+    }
+    ~RowBuilder()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // The next batch of built rows; empty when all rows were handed out.
+    std::vector<ImportRow> next()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_ready.empty() || m_done; });
+        if (m_error)
+            std::rethrow_exception(m_error);
+        if (m_ready.empty())
+            return {};
+        std::vector<ImportRow> batch = std::move(m_ready.front());
+        m_ready.pop_front();
+        m_changed.notify_all();
+        return batch;
+    }
+
+    // The rows' serial numbers and category paths, after the last batch was handed out.
+    bool readCategories(QString& sorszam, QString& paths)
+    {
+        if (!m_categoriesRewound) {
+            m_thread.join();
+            m_categories.flush();
+            m_categories.seek(0);
+            m_categoryStream.setDevice(&m_categories);
+            m_categoriesRewound = true;
+        }
+        if (m_categories.atEnd())
+            return false;
+        m_categoryStream >> sorszam >> paths;
+        return m_categoryStream.status() == QDataStream::Ok;
+    }
+
+private:
+    void produce()
+    {
+        try {
+            QDataStream categories(&m_categories);
+            SheetRow row;
+            std::vector<ImportRow> batch;
+            for (int i = 0; i < m_rows && m_spool.read(row, importlayout::kLastColumn); ++i) {
+                ImportRow built = BuildImportRow(row, m_warehouses);
+                built.values = ProductValues(built);
+                categories << built.sorszam << built.categories;
+                batch.push_back(std::move(built));
+                if (int(batch.size()) >= kImportBatchRows && !hand(batch))
+                    return;
+            }
+            if (!batch.empty() && !hand(batch))
+                return;
+            if (categories.status() != QDataStream::Ok)
+                throw WorkbookError(u"The import's temporary file can't be written."_s);
+        } catch (...) {
+            std::lock_guard lock(m_mutex);
+            m_error = std::current_exception();
+        }
+        std::lock_guard lock(m_mutex);
+        m_done = true;
+        m_changed.notify_all();
+    }
+    // Queues a batch, waiting while two are queued; false when the run stopped.
+    bool hand(std::vector<ImportRow>& batch)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_ready.size() < 2 || m_stop; });
+        if (m_stop)
+            return false;
+        m_ready.push_back(std::move(batch));
+        batch.clear();
+        m_changed.notify_all();
+        return true;
+    }
+
+    RowSpool& m_spool;
+    int m_rows;
+    const WarehouseKeywords& m_warehouses;
+    QTemporaryFile m_categories;
+    QDataStream m_categoryStream;
+    bool m_categoriesRewound = false;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::vector<ImportRow>> m_ready;
+    bool m_done = false;
+    bool m_stop = false;
+    std::exception_ptr m_error;
+};
+
 } // namespace
 
 ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progress)
@@ -684,12 +803,11 @@ ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progre
     ImportRun run(ctx, *connection, progress);
     run.prepare();
     try {
-        // Product pass.
-        {
-            spool->rewind();
-            SheetRow row;
-            int i = 0;
-            while (i < n && spool->read(row, importlayout::kLastColumn)) {
+        // Product pass: rows are built beside the statements of the batch before.
+        RowBuilder builder(*spool, n, run.warehouses());
+        int i = 0;
+        for (std::vector<ImportRow> batch = builder.next(); !batch.empty(); batch = builder.next()) {
+            for (ImportRow& row : batch) {
                 ++i;
                 progress.setCaption(u"status"_s, u"Currently importing product: "_s + QString::number(i) + u" of "_s
                                                      + QString::number(n));
@@ -698,27 +816,22 @@ ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progre
                     run.truncateTables();
                     outcome.truncated = true;
                 }
-                run.addProduct(BuildImportRow(row, run.warehouses()));
+                run.addProduct(std::move(row));
             }
-            run.flushProducts();
         }
+        run.flushProducts();
         // Category pass.
-        {
-            spool->rewind();
-            SheetRow row;
-            int i = 0;
-            while (i < n && spool->read(row, importlayout::kLastColumn)) {
-                ++i;
-                progress.setCaption(u"status"_s, u"Creating Categories And Applying to Product ("_s + QString::number(i)
-                                                     + u") Of ("_s + QString::number(n) + u")"_s);
-                progress.setPercent(percentOf(i, n));
-                const QString paths = row.value(importlayout::kCategories).trimmed();
-                if (paths.isEmpty())
-                    continue;
-                run.addCategoryRow(row.cell(importlayout::kSorszam).trimmed(), paths);
-            }
-            run.flushCategories();
+        i = 0;
+        QString sorszam, paths;
+        while (i < n && builder.readCategories(sorszam, paths)) {
+            ++i;
+            progress.setCaption(u"status"_s, u"Creating Categories And Applying to Product ("_s + QString::number(i)
+                                                 + u") Of ("_s + QString::number(n) + u")"_s);
+            progress.setPercent(percentOf(i, n));
+            if (!paths.isEmpty())
+                run.addCategoryRow(sorszam, paths);
         }
+        run.flushCategories();
     } catch (const WorkbookError& e) {
         outcome.error = e.message();
         prompter.message(e.message());
