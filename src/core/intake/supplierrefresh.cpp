@@ -198,8 +198,11 @@ void AtcReader::apply(const PriceLine& line, QVector<ProductState*>& products)
     QString priceText;
     if (m_options.prices && m_settings.priceColumn > 0) {
         priceText = MakeValidNumericValue_save(line.field(m_settings.priceColumn));
+        // A price list's empty or zero price means "no price", never a free product.
         if (!line.field(m_settings.priceColumn).isEmpty())
             price = number(priceText);
+        if (price && *price <= 0)
+            price.reset();
     }
     std::optional<bool> inStock;
     if (m_options.availability && m_settings.stockColumn > 0)

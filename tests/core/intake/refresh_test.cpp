@@ -141,6 +141,11 @@ TEST_F(RefreshTest, UpdatesMatchedProductsFromTheConfiguredColumns)
     onlyStock.prices = false;
     EXPECT_EQ(refresh(onlyStock).productsChanged, 0);
     EXPECT_EQ(one(u"SELECT uj_netto_darabar FROM laptop_adatbazis WHERE id=1;"_s), u"1"_s);
+
+    // A zero or unreadable price is no price.
+    http->route(u"/atc.zip"_s, 200, zipBytes({{u"atc_prices.CSV"_s, "PN-1;Asus;0;5\r\nPN-1;Asus;call us;5\r\n"}}));
+    EXPECT_EQ(refresh().productsChanged, 0);
+    EXPECT_EQ(one(u"SELECT uj_netto_darabar FROM laptop_adatbazis WHERE id=1;"_s), u"1"_s);
 }
 
 TEST_F(RefreshTest, WithoutColumnsOnlyReportsMatches)
