@@ -136,6 +136,7 @@ private:
     qint64 m_idIncrement = 1;
     std::vector<ImportRow> m_rows;
     QSet<Triple> m_knownTriples; // in the dictionary already (found or added by this run)
+    QSet<Triple> m_uncheckedTriples; // the batch's triples whose check failed
     QHash<QString, QString> m_categoryIds; // name, level, parent -> cat_id
     struct CategoryRow {
         QString sorszam;
@@ -284,8 +285,11 @@ void ImportRun::checkTranslations(const QVector<Triple>& triples)
                 if (m_query.value(i) == QLatin1String("1"))
                     m_knownTriples.insert(part[i]);
         } catch (const SqlError&) {
-            for (const Triple& t : part)
+            // Unknown whether they exist: none is added, so none is added twice.
+            for (const Triple& t : part) {
+                m_uncheckedTriples.insert(t);
                 log(u"Check if entry exists: "_s + translationCheckSql(t), false);
+            }
         }
     }
 }
@@ -336,7 +340,7 @@ void ImportRun::flushProducts()
     QVector<Triple> added;
     QSet<Triple> adding;
     for (const Triple& t : unknown) {
-        if (m_knownTriples.contains(t) || adding.contains(t))
+        if (m_knownTriples.contains(t) || adding.contains(t) || m_uncheckedTriples.contains(t))
             continue;
         adding.insert(t);
         added.append(t);
@@ -344,6 +348,7 @@ void ImportRun::flushProducts()
                                  + sqlQuote(t.translation) + u")"_s);
     }
     const QVector<bool> translationOk = insertRows(u"laptop_adatbazis_forditasok"_s, translationTuples);
+    m_uncheckedTriples.clear();
     QHash<Triple, bool> addedResult;
     for (int k = 0; k < added.size(); ++k)
         addedResult.insert(added[k], translationOk[k]);
