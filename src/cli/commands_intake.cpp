@@ -110,7 +110,7 @@ int importCommand(Invocation& inv)
     runCtx.switches = ctx.switches;
     runCtx.settings = ctx.settings;
     ImportConsole console(ctx.progress(), inv.err);
-    const ImportOutcome outcome = CleanImport(runCtx, QFileInfo(file).absoluteFilePath(), console);
+    const ImportOutcome outcome = CleanImport(runCtx, QFileInfo(file).absoluteFilePath(), console, ImportLog::FailuresOnly);
     console.printErrors();
     switch (outcome.status) {
     case ImportOutcome::Status::NoFile:
@@ -334,7 +334,7 @@ int benchImportCommand(Invocation& inv)
         NullProgress progress;
         const qint64 memoryBefore = peakMemoryKb();
         timer.restart();
-        const ImportOutcome outcome = CleanImport(bench, workbook, progress);
+        const ImportOutcome outcome = CleanImport(bench, workbook, progress, ImportLog::FailuresOnly);
         const qint64 importMs = timer.elapsed();
         const qint64 memoryAfter = peakMemoryKb();
         const qint64 statements = bench.counter()->count();

@@ -83,8 +83,8 @@ QString assignmentCheckSql(const QString& product, const QString& category)
 
 class ImportRun {
 public:
-    ImportRun(AppContext& ctx, Connection& connection, Progress& progress)
-        : m_ctx(ctx), m_query(connection), m_progress(progress)
+    ImportRun(AppContext& ctx, Connection& connection, Progress& progress, bool logAll)
+        : m_ctx(ctx), m_query(connection), m_progress(progress), m_logAll(logAll)
     {
     }
 
@@ -108,6 +108,14 @@ private:
         m_progress.addLog(ok ? line : u"ERROR - "_s + line);
     }
     void show(const QString& sql) { m_progress.setCaption(u"statement"_s, u"Query: "_s + sql); }
+    // The log line of a statement of the row passes, made only when it is shown: every line
+    // in the window, only the failures when the run logs failures alone.
+    template <typename MakeLine>
+    void logIf(bool ok, MakeLine make)
+    {
+        if (m_logAll || !ok)
+            log(make(), ok);
+    }
     // Runs a statement of the run's own bookkeeping (transactions); failures are logged.
     bool exec(const QString& sql)
     {
@@ -130,6 +138,7 @@ private:
     AppContext& m_ctx;
     Query m_query;
     Progress& m_progress;
+    bool m_logAll;
     WarehouseKeywords m_warehouses;
     QStringList m_germanRetailers;
     bool m_consecutiveIds = false;
@@ -362,15 +371,17 @@ void ImportRun::flushProducts()
     QSet<Triple> logged;
     for (int i = 0; i < ids.size(); ++i) {
         const ImportRow& r = m_rows[size_t(i)];
-        const QString insert = u"INSERT INTO laptop_adatbazis VALUES "_s + r.values + u";"_s;
-        show(insert);
-        log(insert, !ids[i].isEmpty());
-        if (ids[i].isEmpty())
+        const bool inserted = !ids[i].isEmpty();
+        auto insert = [&r]() -> QString { return u"INSERT INTO laptop_adatbazis VALUES "_s + r.values + u";"_s; };
+        if (m_logAll)
+            show(insert());
+        logIf(inserted, insert);
+        if (!inserted)
             continue; // no id: nothing may be attached to another product
         ++m_imported;
-        log(u"Getting product unique id: "_s + kIdStatement);
+        logIf(true, []() -> QString { return u"Getting product unique id: "_s + kIdStatement; });
         if (f < fixRow.size() && fixRow[f] == i) {
-            log(u"Adding FixAr: INSERT INTO fix_arak VALUES "_s + fixTuples[f] + u";"_s, fixOk[f]);
+            logIf(fixOk[f], [&]() -> QString { return u"Adding FixAr: INSERT INTO fix_arak VALUES "_s + fixTuples[f] + u";"_s; });
             ++f;
         }
         for (const auto& triple : r.translations) {
@@ -378,26 +389,28 @@ void ImportRun::flushProducts()
                 continue;
             for (int l = 0; l < 3; ++l) {
                 const Triple t{triple[0], QString::fromLatin1(kLanguages[l]), triple[l]};
-                log(u"Check if entry exists: "_s + translationCheckSql(t));
+                logIf(true, [&t]() -> QString { return u"Check if entry exists: "_s + translationCheckSql(t); });
                 const auto result = addedResult.constFind(t);
                 if (result != addedResult.constEnd() && !logged.contains(t)) {
                     logged.insert(t);
-                    log(u"Adding Translation ("_s + sqlQuote(t.language) + u"): INSERT INTO laptop_adatbazis_forditasok VALUES ('', "_s
-                            + sqlQuote(t.text) + u", "_s + sqlQuote(t.language) + u", "_s + sqlQuote(t.translation) + u");"_s,
-                        *result);
+                    logIf(*result, [&t]() -> QString {
+                        return u"Adding Translation ("_s + sqlQuote(t.language)
+                            + u"): INSERT INTO laptop_adatbazis_forditasok VALUES ('', "_s + sqlQuote(t.text) + u", "_s
+                            + sqlQuote(t.language) + u", "_s + sqlQuote(t.translation) + u");"_s;
+                    });
                     if (*result)
                         m_knownTriples.insert(t);
                 }
             }
         }
         if (v < valutaRow.size() && valutaRow[v] == i) {
-            log(u"Getting product id for valuta: "_s + kIdStatement);
-            log(u"Adding valuta: INSERT INTO product_valuta VALUES "_s + valutaTuples[v] + u";"_s, valutaOk[v]);
+            logIf(true, []() -> QString { return u"Getting product id for valuta: "_s + kIdStatement; });
+            logIf(valutaOk[v], [&]() -> QString { return u"Adding valuta: INSERT INTO product_valuta VALUES "_s + valutaTuples[v] + u";"_s; });
             ++v;
         }
         if (s < stockRow.size() && stockRow[s] == i) {
-            log(u"Getting product id for raktaron: "_s + kIdStatement);
-            log(u"Adding Raktaron: INSERT INTO product_raktaron VALUES "_s + stockTuples[s] + u";"_s, stockOk[s]);
+            logIf(true, []() -> QString { return u"Getting product id for raktaron: "_s + kIdStatement; });
+            logIf(stockOk[s], [&]() -> QString { return u"Adding Raktaron: INSERT INTO product_raktaron VALUES "_s + stockTuples[s] + u";"_s; });
             ++s;
         }
     }
@@ -474,9 +487,12 @@ void ImportRun::flushCategories()
         return;
     // The newest product of each serial number, as the server compares them: one statement.
     QStringList serials;
+    QSet<QString> seenSerials;
     for (const CategoryRow& r : m_categoryRows)
-        if (!r.paths.isEmpty() && !serials.contains(r.sorszam))
+        if (!r.paths.isEmpty() && !seenSerials.contains(r.sorszam)) {
+            seenSerials.insert(r.sorszam);
             serials.append(r.sorszam);
+        }
     QHash<QString, QString> productOf;
     bool productLookupOk = true;
     if (!serials.isEmpty()) {
@@ -514,9 +530,10 @@ void ImportRun::flushCategories()
                 if (category.isEmpty())
                     break; // the levels below have no parent
                 parent = category;
-                const QString productSql = u"SELECT id FROM laptop_adatbazis WHERE sorszam="_s + sqlQuote(r.sorszam)
-                    + u" ORDER BY id DESC LIMIT 1;"_s;
-                log(u"Getting Product unique id: "_s + productSql, productLookupOk);
+                logIf(productLookupOk, [&r]() -> QString {
+                    return u"Getting Product unique id: SELECT id FROM laptop_adatbazis WHERE sorszam="_s + sqlQuote(r.sorszam)
+                        + u" ORDER BY id DESC LIMIT 1;"_s;
+                });
                 const QString product = productOf.value(r.sorszam);
                 if (product.isEmpty())
                     continue;
@@ -527,11 +544,16 @@ void ImportRun::flushCategories()
     // Which assignments exist already: one statement for the batch.
     QSet<QString> existing;
     QStringList products, categories;
+    QSet<QString> seenProducts, seenCategories;
     for (const Assignment& a : assignments) {
-        if (!products.contains(a.product))
+        if (!seenProducts.contains(a.product)) {
+            seenProducts.insert(a.product);
             products.append(a.product);
-        if (!categories.contains(a.category))
+        }
+        if (!seenCategories.contains(a.category)) {
+            seenCategories.insert(a.category);
             categories.append(a.category);
+        }
     }
     bool checkOk = true;
     if (!assignments.empty()) {
@@ -562,9 +584,11 @@ void ImportRun::flushCategories()
         exec(u"COMMIT;"_s);
     for (int k = 0; k < int(assignments.size()); ++k) {
         const Assignment& a = assignments[size_t(k)];
-        log(u"Checking if category allready assigned to product: "_s + assignmentCheckSql(a.product, a.category), checkOk);
+        logIf(checkOk, [&a]() -> QString {
+            return u"Checking if category allready assigned to product: "_s + assignmentCheckSql(a.product, a.category);
+        });
         if (tupleOf[k] >= 0)
-            log(u"INSERT INTO product_categories VALUES "_s + tuples[tupleOf[k]] + u";"_s, inserted[tupleOf[k]]);
+            logIf(inserted[tupleOf[k]], [&]() -> QString { return u"INSERT INTO product_categories VALUES "_s + tuples[tupleOf[k]] + u";"_s; });
     }
     m_categoryRows.clear();
     m_progress.keepAlive();
@@ -777,7 +801,7 @@ private:
 
 } // namespace
 
-ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progress)
+ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progress, ImportLog log)
 {
     ImportOutcome outcome;
     Prompter& prompter = ctx.prompter();
@@ -805,7 +829,7 @@ ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progre
         prompter.message(QString::fromUtf16(importtext::kFinished));
         return outcome;
     }
-    ImportRun run(ctx, *connection, progress);
+    ImportRun run(ctx, *connection, progress, log == ImportLog::EveryStatement);
     run.prepare();
     try {
         // Product pass: rows are built beside the statements of the batch before.

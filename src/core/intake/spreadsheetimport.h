@@ -50,7 +50,12 @@ struct ImportOutcome {
 // "statement", the gauge, and every log line in the order they happen (a failed statement's
 // line starts "ERROR - "). Questions and messages go through the context's prompter; the run
 // uses a connection of its own with the main connection's parameters.
-ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progress);
+//
+// `log` chooses the log lines: every statement (the window), or only the failed ones (a run
+// without a window, which would throw the others away).
+enum class ImportLog { EveryStatement, FailuresOnly };
+ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progress,
+                          ImportLog log = ImportLog::EveryStatement);
 
 // Rows written per statement and transaction.
 inline constexpr int kImportBatchRows = 250;
