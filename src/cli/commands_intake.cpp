@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -181,13 +182,14 @@ int refreshCommand(Invocation& inv)
 // ---- bench-import ------------------------------------------------------------------------
 
 // An N-row workbook in the import layout: every column the import reads, texts that repeat
-// the way a supplier's do, a category path per row.
-bool writeBenchWorkbook(const QString& path, int rows, const QString& tmpdir)
+// the way a supplier's do, a category path per row. Texts are written into the cells with
+// `inlineStrings` (the writer then keeps nothing in memory), else into the shared string table.
+bool writeBenchWorkbook(const QString& path, int rows, const QString& tmpdir, bool inlineStrings)
 {
     const QByteArray file = QFile::encodeName(path);
     const QByteArray tmp = QFile::encodeName(tmpdir);
     lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
+    options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
     options.tmpdir = const_cast<char*>(tmp.constData());
     lxw_workbook* workbook = workbook_new_opt(file.constData(), &options);
     if (!workbook)
@@ -289,6 +291,11 @@ bool runClient(const QString& program, const QStringList& arguments, const QStri
 
 int benchImportCommand(Invocation& inv)
 {
+    bool inlineStrings = true;
+    if (inv.args.size() == 2 && inv.args[1] == QLatin1String("--shared-strings")) {
+        inlineStrings = false;
+        inv.args.removeLast();
+    }
     if (inv.args.size() != 1)
         inv.usageError();
     bool ok = false;
@@ -319,7 +326,13 @@ int benchImportCommand(Invocation& inv)
         const QString workbook = temp.filePath(u"bench.xlsx"_s);
         QElapsedTimer timer;
         timer.start();
-        if (!writeBenchWorkbook(workbook, count, temp.path()))
+        // Written by a child process, so the writer's memory is not counted as the import's.
+        const pid_t writer = fork();
+        if (writer == 0)
+            _exit(writeBenchWorkbook(workbook, count, temp.path(), inlineStrings) ? 0 : 1);
+        int writerStatus = -1;
+        if (writer < 0 || waitpid(writer, &writerStatus, 0) != writer || !WIFEXITED(writerStatus)
+            || WEXITSTATUS(writerStatus) != 0)
             throw CliExit(1, u"Writing the workbook failed"_s);
         const qint64 writeMs = timer.elapsed();
 
@@ -359,7 +372,7 @@ int benchImportCommand(Invocation& inv)
                     loadMs = timer.elapsed();
             }
         }
-        inv.out << "rows: " << count << " (workbook written in " << QString::number(writeMs / 1000.0, 'f', 2) << " s, "
+        inv.out << "rows: " << count << (inlineStrings ? " (texts in the cells" : " (shared strings") << ", workbook written in " << QString::number(writeMs / 1000.0, 'f', 2) << " s, "
                 << QString::number(QFileInfo(workbook).size() / 1e6, 'f', 1) << " MB)\n";
         inv.out << "import: " << QString::number(importMs / 1000.0, 'f', 2) << " s, " << outcome.imported
                 << " products, " << outcome.failedStatements << " failed statements\n";
@@ -392,7 +405,7 @@ const bool registered = [] {
                      u"reads the ATC price list (suppliers.conf gives the address and columns) and updates the "
                      "matched products' net price and stock flag"_s,
                      refreshCommand});
-    registerCommand({u"bench-import"_s, u"N"_s,
+    registerCommand({u"bench-import"_s, u"N [--shared-strings]"_s,
                      u"imports an N-row workbook into a scratch database and prints its time, statements and "
                      "memory beside the time the mariadb client takes to load a dump of the same tables"_s,
                      benchImportCommand});
