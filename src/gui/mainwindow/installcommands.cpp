@@ -1,5 +1,6 @@
 #include "gui/mainwindow/installcommands.h"
 
+#include "gui/intake/installintake.h"
 #include "gui/mainwindow/menus/menuareas.h"
 
 namespace vornelda::gui {
@@ -12,6 +13,7 @@ void installCommands(MainWindow& window)
     installExportArea(window);
     installSetArea(window);
     installModifyArea(window);
+    installIntakeCommands(window);
 }
 
 } // namespace vornelda::gui

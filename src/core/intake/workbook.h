@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
+#include <utility>
+#include <stdexcept>
+
+class QIODevice;
+class QXmlStreamReader;
+
+namespace vornelda {
+
+class ZipArchive;
+
+// A file that is not a workbook, a damaged archive, a missing sheet or broken sheet XML.
+class WorkbookError : public std::runtime_error {
+public:
+    explicit WorkbookError(const QString& message);
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// One row of a sheet: its number (from 1) and its cells by column (index 0 is column 1);
+// columns past the reader's last column are not kept. `cells` are read as their formula text
+// (a formula as "=" and its text, anything else as its value), `values` as the value a
+// spreadsheet shows (a formula's last result).
+struct SheetRow {
+    int number = 0;
+    QVector<QString> cells;
+    QVector<QString> values;
+    QString cell(int column) const { return column >= 1 && column <= cells.size() ? cells[column - 1] : QString(); }
+    QString value(int column) const { return column >= 1 && column <= values.size() ? values[column - 1] : QString(); }
+};
+
+// A number as the shortest text that reads back as the same double ("12.5", "100000",
+// "0.1", "1e+21"); a text that is not a number is returned as it is.
+QString shortestNumberText(const QString& number);
+
+// The active sheet of an .xlsx/.xlsm workbook, read row by row without a spreadsheet
+// application and without holding the sheet in memory: the archive is opened with libzip,
+// the workbook and its relationships name the active sheet, the shared strings are read
+// once, and the sheet's XML is streamed.
+//
+// Each cell is read as a spreadsheet application gives its formula text: a formula as "="
+// and its text; otherwise the value — strings (shared, inline or a formula's string result),
+// numbers in their shortest round-trip form, booleans as TRUE or FALSE, dates as their serial
+// number. A cell of a shared formula that carries no text of its own gives its value.
+class SheetReader {
+public:
+    // Opens the workbook; WorkbookError when it can't be read as one.
+    SheetReader(const QString& path, int lastColumn);
+    ~SheetReader();
+    SheetReader(const SheetReader&) = delete;
+    SheetReader& operator=(const SheetReader&) = delete;
+
+    // The next row of the sheet that is written in the file (rows with no cells may be left
+    // out of the file); false at the end of the sheet. WorkbookError when the sheet is damaged.
+    bool next(SheetRow& row);
+
+    QString sheetName() const { return m_sheetName; }
+
+private:
+    void readSharedStrings(const QString& entry);
+    // The cell's formula text (or its value) and its value.
+    std::pair<QString, QString> cellText(QXmlStreamReader& xml, const QString& type);
+
+    std::unique_ptr<ZipArchive> m_zip;
+    std::unique_ptr<QIODevice> m_sheet;
+    std::unique_ptr<QXmlStreamReader> m_xml;
+    QStringList m_sharedStrings;
+    QString m_sheetName;
+    QString m_sheetEntry;
+    int m_lastColumn;
+    int m_lastRow = 0;
+    bool m_done = false;
+};
+
+} // namespace vornelda

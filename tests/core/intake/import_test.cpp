@@ -1,0 +1,309 @@
+#include "core/intake/spreadsheetimport.h"
+
+#include "core/db/connection.h"
+#include "core/intake/importrow.h"
+#include "core/intake/workbook.h"
+#include "core/intake/workbookwriter.h"
+#include "support/testdb.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace vornelda;
+using vornelda::test::DbTest;
+
+namespace {
+
+// Rows of the master layout for the tests.
+struct Product {
+    QString sorszam;
+    QString warehouse;
+    QString name;
+    QString stock;
+    QString categories;
+    QString special;    // column 59, Hungarian; 60, 61 its translations
+    QString specialSk, specialCz;
+    QString published;
+    double net = 0;
+};
+
+class ImportTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db->exec(u"INSERT INTO nagyraktar_kulcsszavak VALUES ('', 'atc', 'ATC', '3'), ('', 'expert', 'Expert', '8');"_s);
+    }
+
+    QString writeWorkbook(const QList<Product>& products, bool inlineStrings = false)
+    {
+        const QString path = dir.filePath(inlineStrings ? u"inline.xlsm"_s : u"master.xlsm"_s);
+        WorkbookWriter w(path, inlineStrings);
+        w.text(1, 1, u"Sorszám"_s);
+        int r = 2;
+        for (const Product& p : products) {
+            if (p.sorszam.toInt() > 0)
+                w.number(r, 1, p.sorszam.toDouble());
+            else if (!p.sorszam.isEmpty())
+                w.text(r, 1, p.sorszam);
+            w.text(r, 4, p.warehouse);
+            w.text(r, 7, u"  Asus "_s);
+            if (!p.stock.isEmpty())
+                w.text(r, 10, p.stock);
+            w.formula(r, 16, u"=CONCATENATE(\"X\",\"550\")"_s, 0);
+            w.text(r, 19, p.name);
+            w.text(r, 21, u"Ajándék"_s);
+            w.text(r, 22, u"Darček"_s);
+            w.text(r, 23, u"Dárek"_s);
+            w.text(r, 36, u"Intel Core i5-2410M (2 x 2.30GHz / 2.90GHz Turbo, 3MB Cache)"_s);
+            w.text(r, 41, u"4GB DDR3 1333MHz"_s);
+            w.text(r, 46, u"WiFi 802.11 b/g/n"_s);
+            w.text(r, 47, u"2 x USB 2.0 + USB 3.0"_s);
+            w.text(r, 54, u"Bluetooth 4.0"_s);
+            if (!p.special.isEmpty()) {
+                w.text(r, 59, p.special);
+                w.text(r, 60, p.specialSk);
+                w.text(r, 61, p.specialCz);
+            }
+            w.text(r, 72, u"6 cellás"_s);
+            w.text(r, 74, u"4 óra"_s);
+            w.text(r, 79, u"2 év"_s);
+            w.text(r, 80, u"2 roky"_s);
+            w.number(r, 85, p.net);
+            w.text(r, 86, u"1 234,50"_s);
+            w.number(r, 87, 1000);
+            w.text(r, 88, u"5,5"_s);
+            w.text(r, 118, p.categories);
+            w.formula(r, 142, u"=100+23"_s, 123);
+            w.number(r, 143, 0);
+            w.text(r, 156, p.published);
+            w.number(r, 182, 500);
+            r++;
+        }
+        EXPECT_TRUE(w.save());
+        return path;
+    }
+
+    QString one(const QString& sql) { return db->scalar(sql); }
+    QStringList column(const QString& sql)
+    {
+        Query q(db->connection());
+        q.exec(sql);
+        QStringList values;
+        for (q.first(); !q.eof(); q.next())
+            values.append(q.value(0));
+        return values;
+    }
+    ImportOutcome runImport(const QString& path)
+    {
+        auto window = progress.open(u"import"_s, u"ImportForm"_s);
+        return CleanImport(*ctx, path, *window);
+    }
+    QStringList log() const { return progress.windows.back()->logs; }
+
+    QTemporaryDir dir;
+    const QList<Product> three = {
+        {u"101"_s, u"ATC Slovakia"_s, u"Asus X'550 "_s, u"Raktáron"_s, u"Laptop/Asus Laptop/Asus X550|Akció"_s,
+         u" Ujj'lenyomat olvasó "_s, u"Čítačka"_s, u"Čtečka"_s, u"Y"_s, 400.5},
+        {u"102"_s, u"Expert HU"_s, u"Lenovo G50"_s, QString(), u"Laptop/Asus Laptop/Asus X550"_s, QString(), QString(),
+         QString(), u"n"_s, 300},
+        {u"103"_s, u"unknown"_s, u"Asus T100"_s, u"rendelésre"_s, u"Tablet/Asus Laptop/T100"_s, u"Ujj'lenyomat olvasó"_s,
+         u"Čítačka"_s, u"Čtečka"_s, u"yes"_s, 250},
+    };
+};
+
+TEST_F(ImportTest, ImportsRowsWithTheirCompanionRows)
+{
+    for (bool inlineStrings : {false, true}) {
+        SCOPED_TRACE(inlineStrings ? "inline strings" : "shared strings");
+        prompter.answerYes(); // "Truncate table?"
+        const ImportOutcome outcome = runImport(writeWorkbook(three, inlineStrings));
+        ASSERT_EQ(outcome.status, ImportOutcome::Status::Finished);
+        EXPECT_EQ(outcome.rows, 3);
+        EXPECT_EQ(outcome.imported, 3);
+        EXPECT_EQ(outcome.failedStatements, 0) << log().filter(u"ERROR"_s).join(u"\n"_s).toStdString();
+        EXPECT_EQ(prompter.questions.last(), u"Truncate table?"_s);
+        EXPECT_EQ(prompter.messages.last(), u"Importer finished!"_s);
+
+        ASSERT_EQ(one(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), u"3"_s);
+        Query q(db->connection());
+        q.exec(u"SELECT * FROM laptop_adatbazis WHERE sorszam='101';"_s);
+        const QString id = q.value(u"id"_s);
+        EXPECT_EQ(q.value(u"nagyraktar"_s), u"ATC|3"_s);
+        EXPECT_EQ(q.value(u"gyarto"_s), u"Asus"_s);
+        EXPECT_EQ(q.value(u"tipusmegnevezes"_s), u"=CONCATENATE(\"X\",\"550\")"_s);
+        EXPECT_EQ(q.value(u"nev"_s), u"Asus X'550"_s);
+        EXPECT_EQ(q.value(u"processzor"_s), u"Intel|Core i5-2410M|2.30GHz|2.90GHz|2|3MB"_s);
+        EXPECT_EQ(q.value(u"memoria"_s), u"4GB|DDR3|1333MHz"_s);
+        EXPECT_EQ(q.value(u"usb"_s), u"1|1|USB 2.0|2^2|1|USB 3.0|1"_s);
+        EXPECT_EQ(q.value(u"bluetooth"_s), u"1|Bluetooth 4.0|1"_s);
+        EXPECT_EQ(q.value(u"ujjlenyomat_olvaso"_s), u"0||0"_s);
+        EXPECT_EQ(q.value(u"kulonlegessegek"_s), u"Ujj\"lenyomat olvasó"_s);
+        EXPECT_EQ(q.value(u"akkumulator"_s), u"6 cellás|4 óra"_s);
+        EXPECT_EQ(q.value(u"garancia"_s), u"2 év"_s);
+        EXPECT_EQ(q.value(u"netto_darabar"_s), u"400.5"_s);
+        EXPECT_EQ(q.value(u"uj_netto_darabar"_s), u"1234.50"_s);
+        EXPECT_EQ(q.value(u"tobbletnyeresegek"_s), u"1000|5.5|0"_s);
+        EXPECT_EQ(q.value(u"kedvezmenyek"_s), u"500|0|0"_s);
+        EXPECT_EQ(q.value(u"published"_s), u"1"_s);
+        EXPECT_EQ(q.value(u"extra_mezo"_s), u"Ajándék"_s);
+        EXPECT_EQ(one(u"SELECT published FROM laptop_adatbazis WHERE sorszam='102';"_s), u"0"_s);
+
+        // Fixed prices read as shown: the formula's result.
+        EXPECT_EQ(column(u"SELECT CONCAT(fix_ar_hu, '|', fix_ar_sk, '|', fix_ar_cz) FROM fix_arak WHERE fix_product_id='"_s
+                         + id + u"';"_s),
+                  QStringList{u"123|0|0"_s});
+        // Currency from the warehouse's country: ATC is Slovak, Expert Hungarian, unknown ones Slovak.
+        EXPECT_EQ(column(u"SELECT v.prod_val_valuta FROM product_valuta v JOIN laptop_adatbazis p "
+                         "ON v.prod_val_product_id = p.id ORDER BY p.sorszam;"_s),
+                  (QStringList{u"EUR"_s, u"HUF"_s, u"EUR"_s}));
+        // Stock: "r" in any case.
+        EXPECT_EQ(column(u"SELECT p.sorszam FROM product_raktaron r JOIN laptop_adatbazis p ON r.prod_rak_product_id = p.id "
+                         "ORDER BY p.sorszam;"_s),
+                  (QStringList{u"101"_s, u"103"_s}));
+        // Translations: each triple once, the Hungarian text mapped to itself.
+        EXPECT_EQ(column(u"SELECT CONCAT(language, ':', forditas) FROM laptop_adatbazis_forditasok "
+                         "WHERE szocikk='Ujj''lenyomat olvasó' ORDER BY id;"_s),
+                  (QStringList{u"HU:Ujj'lenyomat olvasó"_s, u"SK:Čítačka"_s, u"CZ:Čtečka"_s}));
+        EXPECT_EQ(column(u"SELECT CONCAT(szocikk, '>', language, ':', forditas) FROM laptop_adatbazis_forditasok "
+                         "WHERE szocikk IN ('2 év', 'Ajándék') ORDER BY id;"_s),
+                  (QStringList{u"2 év>HU:2 év"_s, u"2 év>SK:2 roky"_s, u"2 év>CZ:"_s, u"Ajándék>HU:Ajándék"_s,
+                               u"Ajándék>SK:Darček"_s, u"Ajándék>CZ:Dárek"_s}));
+        EXPECT_EQ(one(u"SELECT COUNT(*) FROM laptop_adatbazis_forditasok;"_s), u"9"_s);
+
+        // Categories: the tree of the paths; a level under the level before it in the same path.
+        EXPECT_EQ(column(u"SELECT CONCAT(c.cat_category_level, ':', c.cat_category_name, '<', COALESCE(p.cat_category_name, '-')) "
+                         "FROM categories c LEFT JOIN categories p ON p.cat_id = c.cat_category_parent_id ORDER BY c.cat_id;"_s),
+                  (QStringList{u"0:Laptop<-"_s, u"1:Asus Laptop<Laptop"_s, u"2:Asus X550<Asus Laptop"_s, u"0:Akció<-"_s,
+                               u"0:Tablet<-"_s, u"1:Asus Laptop<Tablet"_s, u"2:T100<Asus Laptop"_s}));
+        EXPECT_EQ(column(u"SELECT CONCAT(p.sorszam, ':', c.cat_category_name) FROM product_categories pc "
+                         "JOIN laptop_adatbazis p ON p.id = pc.prod_cat_product_id "
+                         "JOIN categories c ON c.cat_id = pc.prod_cat_category_id ORDER BY p.sorszam, c.cat_id;"_s),
+                  (QStringList{u"101:Laptop"_s, u"101:Asus Laptop"_s, u"101:Asus X550"_s, u"101:Akció"_s,
+                               u"102:Laptop"_s, u"102:Asus Laptop"_s, u"102:Asus X550"_s, u"103:Tablet"_s,
+                               u"103:Asus Laptop"_s, u"103:T100"_s}));
+        EXPECT_TRUE(prompter.allAnswersUsed());
+    }
+}
+
+TEST_F(ImportTest, LogsEveryStatementAndShowsTheRun)
+{
+    prompter.answerNo();
+    runImport(writeWorkbook(three.mid(0, 1)));
+    const QStringList lines = log();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines[0].startsWith(u"INSERT INTO laptop_adatbazis VALUES ('', '101', 'ATC|3', "_s)) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], u"Getting product unique id: SELECT LAST_INSERT_ID();"_s);
+    EXPECT_TRUE(lines[2].startsWith(u"Adding FixAr: INSERT INTO fix_arak VALUES ('', '"_s));
+    EXPECT_TRUE(lines.contains(
+        u"Check if entry exists: SELECT * FROM laptop_adatbazis_forditasok WHERE szocikk='2 év' AND language='SK' AND forditas='2 roky';"_s));
+    EXPECT_TRUE(lines.contains(
+        u"Adding Translation ('SK'): INSERT INTO laptop_adatbazis_forditasok VALUES ('', '2 év', 'SK', '2 roky');"_s));
+    EXPECT_TRUE(lines.contains(u"Getting product id for raktaron: SELECT LAST_INSERT_ID();"_s));
+    EXPECT_EQ(lines.filter(u"Check for existing entry: SELECT cat_id FROM categories WHERE cat_category_name='Laptop' "
+                           "AND cat_category_level='0' AND cat_category_parent_id='-1' ORDER BY cat_id DESC LIMIT 1;"_s)
+                  .size(),
+              1);
+    EXPECT_TRUE(lines.filter(u"Checking if category allready assigned to product: "_s).size() == 4);
+    const auto& captions = progress.windows.back()->captions;
+    EXPECT_TRUE(captions.contains(u"status=Counting items in file: 1"_s));
+    EXPECT_TRUE(captions.contains(u"status=Currently importing product: 1 of 1"_s));
+    EXPECT_TRUE(captions.contains(u"status=Creating Categories And Applying to Product (1) Of (1)"_s));
+    EXPECT_TRUE(captions.filter(u"statement=Query: INSERT INTO laptop_adatbazis VALUES ('', '101'"_s).size() == 1);
+    EXPECT_EQ(progress.windows.back()->percents.last(), 100);
+    EXPECT_TRUE(lines.filter(u"ERROR - "_s).isEmpty());
+}
+
+TEST_F(ImportTest, TruncatesOnlyAfterAGoodReadAndKeepsOldIdsUnused)
+{
+    db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam) VALUES (40, 'old');"
+             "INSERT INTO a_betu VALUES ('', '40');"
+             "INSERT INTO categories VALUES ('', 'Old', '0', '-1');"_s);
+    // A damaged file: nothing is asked and nothing changes.
+    const QString good = writeWorkbook(three);
+    QFile f(good);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const QString damaged = dir.filePath(u"damaged.xlsm"_s);
+    QFile d(damaged);
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write(bytes.left(bytes.size() * 2 / 3));
+    d.close();
+    const ImportOutcome failed = runImport(damaged);
+    EXPECT_EQ(failed.status, ImportOutcome::Status::Unreadable);
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    EXPECT_TRUE(prompter.messages.last().startsWith(u"The file can't be imported, nothing was changed:"_s));
+    EXPECT_EQ(one(u"SELECT GROUP_CONCAT(sorszam) FROM laptop_adatbazis;"_s), u"old"_s);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM categories;"_s), u"1"_s);
+
+    // A good file with Yes: the old catalogue goes, new ids start after the old ones.
+    prompter.answerYes();
+    runImport(good);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), u"3"_s);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM laptop_adatbazis WHERE id <= 40;"_s), u"0"_s);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM categories WHERE cat_category_name='Old';"_s), u"0"_s);
+    // The A marker of the old product names no new product.
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM a_betu a JOIN laptop_adatbazis p ON p.id = a.a_product_id;"_s), u"0"_s);
+    EXPECT_TRUE(log().contains(u"TRUNCATE TABLE laptop_adatbazis;"_s));
+
+    // No: the rows are appended.
+    prompter.answerNo();
+    runImport(good);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), u"6"_s);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM categories;"_s), u"7"_s); // nothing new
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM laptop_adatbazis_forditasok;"_s), u"9"_s);
+}
+
+TEST_F(ImportTest, EmptyFirstRowImportsNothingAndTruncatesNothing)
+{
+    db->exec(u"INSERT INTO laptop_adatbazis (sorszam) VALUES ('kept');"_s);
+    Product empty = three[0];
+    empty.sorszam.clear();
+    prompter.answerYes();
+    const ImportOutcome outcome = runImport(writeWorkbook({empty, three[1]}));
+    EXPECT_EQ(outcome.rows, 0);
+    EXPECT_EQ(prompter.questions, QStringList{u"Truncate table?"_s});
+    EXPECT_EQ(one(u"SELECT GROUP_CONCAT(sorszam) FROM laptop_adatbazis;"_s), u"kept"_s);
+}
+
+TEST_F(ImportTest, NoFileAndFailedStatements)
+{
+    for (const QString& nothing : {QString(), u"Double Click to select file..."_s}) {
+        EXPECT_EQ(runImport(nothing).status, ImportOutcome::Status::NoFile);
+        EXPECT_EQ(prompter.messages.last(), u"No file selected"_s);
+    }
+    // A failing statement is marked in the log and the run goes on.
+    db->exec(u"DROP TABLE product_raktaron;"_s);
+    prompter.answerNo();
+    const ImportOutcome outcome = runImport(writeWorkbook(three));
+    EXPECT_EQ(outcome.imported, 3);
+    EXPECT_EQ(outcome.failedStatements, 2);
+    const QStringList errors = log().filter(u"ERROR - "_s);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].startsWith(u"ERROR - Adding Raktaron: INSERT INTO product_raktaron VALUES ('', '0', '"_s));
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM product_valuta;"_s), u"3"_s);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM product_categories;"_s), u"10"_s);
+}
+
+TEST_F(ImportTest, ManyRowsGoInBatches)
+{
+    QList<Product> many;
+    for (int i = 1; i <= kImportBatchRows + 7; ++i)
+        many.append({QString::number(i), u"atc"_s, u"P"_s + QString::number(i), i % 2 ? u"R"_s : QString(),
+                     u"Laptop/L"_s + QString::number(i % 3), QString(), QString(), QString(), u"Y"_s, double(i)});
+    prompter.answerNo();
+    ctx->counter()->reset();
+    const ImportOutcome outcome = runImport(writeWorkbook(many));
+    EXPECT_EQ(outcome.imported, int(many.size()));
+    EXPECT_EQ(one(u"SELECT COUNT(DISTINCT p.id) FROM laptop_adatbazis p JOIN fix_arak f ON f.fix_product_id = p.id "
+                  "JOIN product_valuta v ON v.prod_val_product_id = p.id WHERE p.netto_darabar = p.sorszam;"_s),
+              QString::number(many.size()));
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM product_raktaron;"_s), QString::number((many.size() + 1) / 2));
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM product_categories;"_s), QString::number(many.size() * 2));
+    EXPECT_LT(ctx->counter()->count(), 100);
+}
+
+} // namespace

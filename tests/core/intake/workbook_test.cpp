@@ -1,0 +1,174 @@
+#include "core/intake/workbook.h"
+#include "core/intake/ziparchive.h"
+
+#include "core/intake/workbookwriter.h"
+#include "support/qtprinters.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace Qt::StringLiterals;
+using namespace vornelda;
+
+namespace {
+
+QVector<SheetRow> readAll(const QString& path, int lastColumn)
+{
+    SheetReader reader(path, lastColumn);
+    QVector<SheetRow> rows;
+    SheetRow row;
+    while (reader.next(row))
+        rows.append(row);
+    return rows;
+}
+
+void writeZip(const QString& path, const QList<std::pair<QString, QByteArray>>& entries)
+{
+    ASSERT_TRUE(writeZipFile(path, entries));
+}
+
+TEST(ShortestNumberText, WritesNumbersTheWayASpreadsheetShowsThem)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12.5", "12.5"},       {"1.25E1", "12.5"},    {"100000", "100000"}, {"0.1", "0.1"},
+        {"0.30000000000000004", "0.30000000000000004"}, {"-3", "-3"},        {"1E+21", "1e+21"},
+        {"123456789012345", "123456789012345"},         {"0", "0"},          {"41234", "41234"},
+        {"2.5e-8", "2.5e-8"},   {"abc", "abc"},        {"", ""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(shortestNumberText(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
+}
+
+class SheetReaderTest : public ::testing::TestWithParam<bool> {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(u"book.xlsx"_s); }
+};
+
+TEST_P(SheetReaderTest, ReadsStringsNumbersBooleansAndFormulas)
+{
+    {
+        WorkbookWriter w(path(), GetParam());
+        w.text(1, 1, u"Fejléc"_s);
+        w.text(2, 1, u"Árvíztűrő tükörfúrógép"_s);
+        w.number(2, 2, 12.5);
+        w.formula(2, 3, u"=A2&\"x\""_s, 0);
+        w.boolean(2, 4, true);
+        w.text(2, 5, u"it's"_s);
+        w.number(4, 2, 100000);
+        w.text(4, 30, u"far"_s);
+        ASSERT_TRUE(w.save());
+    }
+    const auto rows = readAll(path(), 10);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].number, 1);
+    EXPECT_EQ(rows[0].cell(1), u"Fejléc"_s);
+    EXPECT_EQ(rows[1].number, 2);
+    EXPECT_EQ(rows[1].cell(1), u"Árvíztűrő tükörfúrógép"_s);
+    EXPECT_EQ(rows[1].cell(2), u"12.5"_s);
+    EXPECT_EQ(rows[1].cell(3), u"=A2&\"x\""_s);
+    EXPECT_EQ(rows[1].value(3), u"0"_s);
+    EXPECT_EQ(rows[1].cell(4), u"TRUE"_s);
+    EXPECT_EQ(rows[1].cell(5), u"it's"_s);
+    EXPECT_EQ(rows[1].cell(6), QString());
+    EXPECT_EQ(rows[2].number, 4); // row 3 has no cells and is not in the file
+    EXPECT_EQ(rows[2].cell(2), u"100000"_s);
+    EXPECT_EQ(rows[2].cells.size(), 10); // column 30 lies past the last column read
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedAndInlineStrings, SheetReaderTest, ::testing::Bool());
+
+TEST(SheetReader, ReadsTheActiveSheet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"two.xlsx"_s);
+    {
+        WorkbookWriter w(path, false, 2, 1);
+        w.useSheet(0);
+        w.text(1, 1, u"first sheet"_s);
+        w.useSheet(1);
+        w.text(1, 1, u"second sheet"_s);
+        ASSERT_TRUE(w.save());
+    }
+    SheetReader reader(path, 1);
+    SheetRow row;
+    ASSERT_TRUE(reader.next(row));
+    EXPECT_EQ(row.cell(1), u"second sheet"_s);
+    EXPECT_EQ(reader.sheetName(), u"Sheet2"_s);
+}
+
+TEST(SheetReader, RejectsWhatIsNotAReadableWorkbook)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(u"good.xlsx"_s);
+    {
+        WorkbookWriter w(good);
+        for (int r = 1; r <= 300; ++r)
+            w.text(r, 1, u"row %1 with some text to compress"_s.arg(r));
+        ASSERT_TRUE(w.save());
+    }
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+
+    const QString text = dir.filePath(u"text.xlsx"_s);
+    const QString truncated = dir.filePath(u"truncated.xlsx"_s);
+    const QString noWorkbook = dir.filePath(u"noworkbook.xlsx"_s);
+    const QString noSheet = dir.filePath(u"nosheet.xlsx"_s);
+    const QString brokenXml = dir.filePath(u"brokenxml.xlsx"_s);
+    const QString missing = dir.filePath(u"missing.xlsx"_s);
+    auto write = [](const QString& path, const QByteArray& data) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    };
+    write(text, "sorszam;nev\n1;Laptop\n");
+    write(truncated, bytes.left(bytes.size() / 2));
+    writeZip(noWorkbook, {{u"readme.txt"_s, "hello"}});
+    writeZip(noSheet, {{u"xl/workbook.xml"_s, R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="A" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+                       {u"xl/_rels/workbook.xml.rels"_s, R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)"}});
+    writeZip(brokenXml, {{u"xl/workbook.xml"_s, R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="A" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+                         {u"xl/_rels/workbook.xml.rels"_s, R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)"},
+                         {u"xl/worksheets/sheet1.xml"_s, R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>ok</t></is></c></row><row r="2"><c r="A2"><v>1</v></row></sheetData></worksheet>)"}});
+
+    for (const QString& path : {text, truncated, noWorkbook, noSheet, brokenXml, missing}) {
+        EXPECT_THROW(readAll(path, 5), WorkbookError) << path.toStdString();
+    }
+}
+
+TEST(SheetReader, NoticesADamagedEntry)
+{
+    // A stored (uncompressed) sheet whose bytes are changed inside the archive fails its
+    // checksum when it is read to the end.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"crc.xlsx"_s);
+    const QByteArray sheet = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>MARKERTEXT</t></is></c></row></sheetData></worksheet>)";
+    {
+        int error = 0;
+        zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        auto add = [&](const char* name, const QByteArray& data) {
+            auto* copy = static_cast<char*>(malloc(size_t(data.size())));
+            memcpy(copy, data.constData(), size_t(data.size()));
+            const zip_int64_t index = zip_file_add(z, name, zip_source_buffer(z, copy, zip_uint64_t(data.size()), 1), 0);
+            zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        };
+        add("xl/workbook.xml", R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="A" sheetId="1" r:id="rId1"/></sheets></workbook>)");
+        add("xl/_rels/workbook.xml.rels", R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)");
+        add("xl/worksheets/sheet1.xml", sheet);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    const qsizetype at = bytes.indexOf("MARKERTEXT");
+    ASSERT_GE(at, 0);
+    bytes[at] = 'X';
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    EXPECT_THROW(readAll(path, 5), WorkbookError);
+}
+
+} // namespace
