@@ -129,6 +129,14 @@ int benchFixAssociationsCommand(Invocation& inv)
         {
             Query q(*bench.connection());
             fillScratchCatalogue(q, source, scratch, count);
+            // The first pass has every special assignment to make again.
+            QStringList names;
+            for (int rule = 0; rule < AssociationRuleCount; ++rule)
+                names.append(AssociationRuleName(rule));
+            q.exec(u"DELETE FROM product_categories WHERE prod_cat_category_id IN (SELECT cat_id FROM categories "
+                   "WHERE cat_category_level='0' AND cat_category_name IN ("_s
+                   + sqlQuoteList(names) + u"));"_s);
+            q.exec(u"DELETE FROM a_betu;"_s);
         }
         const qint64 memoryBefore = peakResidentKb();
         const Pass first = fixAllPass(bench);
@@ -142,7 +150,7 @@ int benchFixAssociationsCommand(Invocation& inv)
                     << (p.complete ? "" : " (some rules did not run to the end)") << "\n";
         };
         inv.out << "products: " << count << ", rules: " << AssociationRuleCount << " (FIX ALL)\n";
-        report("first pass", first);
+        report("first pass, special assignments removed beforehand", first);
         report("second pass, nothing left to fix", second);
         inv.out << "peak memory: " << peakResidentKb() << " kB (" << memoryBefore << " kB before the runs)\n";
     } catch (const SqlError& e) {
@@ -163,7 +171,7 @@ const bool registered = [] {
                      fixAssociationsCommand});
     registerCommand({u"bench-fix-associations"_s, u"N"_s,
                      u"copies the configured catalogue into a scratch database of N products, runs "
-                     "FIX ALL twice and prints its time, statements and memory"_s,
+                     "FIX ALL twice (after removing the special assignments) and prints its time, statements and memory"_s,
                      benchFixAssociationsCommand});
     return true;
 }();
