@@ -10,6 +10,7 @@
 #include "core/shopexport/shopgenerators.h"
 #include "core/seams/context.h"
 #include "gui/mainwindow/commands.h"
+#include "gui/mainwindow/fixcommands.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/managers/categorymanager.h"
 #include "gui/managers/translationmanager.h"
@@ -224,6 +225,7 @@ void installCommands(MainWindow& window)
     installValueLists(window);
     installExportCommands(window);
     installManagers(window);
+    installFixCommands(window);
 }
 
 } // namespace vornelda::gui

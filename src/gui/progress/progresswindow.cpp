@@ -1,5 +1,7 @@
 #include "gui/progress/progresswindow.h"
 
+#include "gui/progress/associationprogresswindow.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -126,6 +128,8 @@ private:
 
 std::unique_ptr<Progress> WidgetProgressFactory::open(const QString& kind, const QString& title)
 {
+    if (kind == QLatin1String("association"))
+        return std::make_unique<AssociationProgress>(new AssociationProgressWindow(title, m_owner));
     return std::make_unique<WindowProgress>(new ProgressWindow(kind, title, m_owner));
 }
 
