@@ -1,12 +1,11 @@
 // Commands of the automatic category assignment: fix-associations and the
 // bench-fix-associations benchmark.
-#include "cli/benchdatabase.h"
 #include "cli/cli.h"
 
 #include "core/catalog/associationrun.h"
 #include "core/categories/associationrules.h"
 #include "core/db/connection.h"
-#include "core/db/sqlscript.h"
+#include "core/export/benchsupport.h"
 
 #include <QElapsedTimer>
 #include <unistd.h>
@@ -108,28 +107,16 @@ int benchFixAssociationsCommand(Invocation& inv)
     if (!ok || count < 1)
         inv.usageError(u"N is a positive number of products"_s);
     inv.requireConnection();
-    const QString source = inv.ctx.settings->database;
-    const QString scratch = u"vornelda_bench_assoc_%1"_s.arg(getpid());
-    Query admin(*inv.ctx.connection());
-    ConnectionSettings settings = *inv.ctx.settings;
-    settings.database = scratch;
-    auto drop = [&] {
-        try {
-            admin.exec(u"DROP DATABASE IF EXISTS "_s + sqlIdentifier(scratch) + QLatin1Char(';'));
-        } catch (const SqlError&) {
-        }
-    };
     try {
-        admin.exec(u"CREATE DATABASE "_s + sqlIdentifier(scratch) + u" CHARACTER SET utf8mb4;"_s);
+        ScratchCatalog scratch(*inv.ctx.connection(), u"vornelda_assocbench_%1"_s.arg(getpid()), count);
         AppContext bench(inv.prompter, inv.ctx.progress());
         bench.applicationpath = inv.ctx.applicationpath;
-        if (!bench.connectWith(settings))
-            throw CliExit(1, u"Cannot open "_s + scratch);
-        createMissingTables(*bench.connection());
+        bench.separator = inv.ctx.separator;
+        if (!bench.connectWith(scratch.settings()))
+            throw CliExit(1, u"Cannot open "_s + scratch.settings().database);
         {
-            Query q(*bench.connection());
-            fillScratchCatalogue(q, source, scratch, count);
             // The first pass has every special assignment to make again.
+            Query q(*bench.connection());
             QStringList names;
             for (int rule = 0; rule < AssociationRuleCount; ++rule)
                 names.append(AssociationRuleName(rule));
@@ -138,7 +125,7 @@ int benchFixAssociationsCommand(Invocation& inv)
                    + sqlQuoteList(names) + u"));"_s);
             q.exec(u"DELETE FROM a_betu;"_s);
         }
-        const qint64 memoryBefore = peakResidentKb();
+        const qint64 memoryBefore = peakMemoryKb();
         const Pass first = fixAllPass(bench);
         const Pass second = fixAllPass(bench);
         const double runs = double(count) * AssociationRuleCount;
@@ -152,15 +139,14 @@ int benchFixAssociationsCommand(Invocation& inv)
         inv.out << "products: " << count << ", rules: " << AssociationRuleCount << " (FIX ALL)\n";
         report("first pass, special assignments removed beforehand", first);
         report("second pass, nothing left to fix", second);
-        inv.out << "peak memory: " << peakResidentKb() << " kB (" << memoryBefore << " kB before the runs)\n";
+        inv.out << "peak memory: " << peakMemoryKb() << " kB (" << memoryBefore << " kB before the runs)\n";
     } catch (const SqlError& e) {
-        drop();
         throw CliExit(1, u"Statement failed: "_s + e.sql().left(300) + QLatin1Char('\n') + e.message());
-    } catch (...) {
-        drop();
+    } catch (const CliExit&) {
         throw;
+    } catch (const std::runtime_error& e) {
+        throw CliExit(1, QString::fromStdString(e.what()));
     }
-    drop();
     return 0;
 }
 

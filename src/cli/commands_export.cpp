@@ -7,6 +7,7 @@
 #include "core/shopexport/customfields.h"
 #include "core/export/exportcommands.h"
 #include "core/export/exportfile.h"
+#include "core/export/benchsupport.h"
 #include "core/export/exportrun.h"
 #include "core/shopexport/filters.h"
 #include "core/shopexport/productexport.h"
@@ -187,119 +188,6 @@ int exportCommand(Invocation& inv)
 
 // ---- bench-export ------------------------------------------------------------------------
 
-// The columns of a table, in order.
-QStringList tableColumns(Query& q, const QString& database, const QString& table)
-{
-    q.exec(u"SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA="_s + sqlQuote(database)
-           + u" AND TABLE_NAME="_s + sqlQuote(table) + u" ORDER BY ORDINAL_POSITION;"_s);
-    QStringList columns;
-    for (q.first(); !q.eof(); q.next())
-        columns.append(QLatin1Char('`') + q.value(0) + QLatin1Char('`'));
-    return columns;
-}
-
-// Fills the scratch database with `count` products: the source database's catalogue copied
-// as often as needed (ids moved on by the source's highest id per copy, companion rows with them).
-void fillBenchDatabase(Query& q, const QString& source, const QString& target, int count)
-{
-    static const char* const reference[] = {"categories", "category_implications", "laptop_adatbazis_forditasok",
-                                            "exchange_rates", "taxes", "profit_margins", "german_retailers",
-                                            "nagyraktar_kulcsszavak", "nagyraktarak", "custom_fields_hu",
-                                            "custom_fields_sk", "custom_fields_cz", "blogs", "exclusion_warehouse"};
-    for (const char* table : reference)
-        q.exec(u"INSERT INTO %1.%3 SELECT * FROM %2.%3;"_s.arg(target, source, QString::fromLatin1(table)));
-    q.exec(u"SELECT COUNT(*), MAX(id) FROM %1.laptop_adatbazis;"_s.arg(source));
-    const int sourceCount = q.value(0).toInt();
-    const qint64 step = q.value(1).toLongLong();
-    if (sourceCount == 0)
-        throw CliExit(1, u"The configured database holds no products to copy."_s);
-    static const std::pair<const char*, const char*> perProduct[] = {
-        {"product_categories", "prod_cat_product_id"}, {"product_valuta", "prod_val_product_id"},
-        {"fix_arak", "fix_product_id"},                {"product_raktaron", "prod_rak_product_id"},
-        {"product_custom_fields", "pcf_product_id"},   {"extra_jellemzo", "ex_product_id"},
-        {"modules_hu", "mod_product_id"},              {"modules_sk", "mod_product_id"},
-        {"modules_cz", "mod_product_id"},              {"product_blogs", "prod_blog_product_id"}};
-    QStringList productColumns = tableColumns(q, source, u"laptop_adatbazis"_s);
-    const int copies = (count + sourceCount - 1) / sourceCount;
-    for (int k = 0; k < copies; ++k) {
-        const qint64 offset = k * step;
-        QStringList select = productColumns;
-        select[0] = u"`id` + %1"_s.arg(offset);
-        q.exec(u"INSERT INTO %1.laptop_adatbazis SELECT %2 FROM %3.laptop_adatbazis;"_s
-                   .arg(target, select.join(QLatin1Char(',')), source));
-        for (const auto& [table, column] : perProduct) {
-            QStringList columns = tableColumns(q, source, QString::fromLatin1(table));
-            const QStringList into = columns.mid(1);
-            QStringList from = into;
-            const int at = int(from.indexOf(QLatin1Char('`') + QString::fromLatin1(column) + QLatin1Char('`')));
-            from[at] = u"CAST(`%1` + %2 AS CHAR)"_s.arg(QString::fromLatin1(column)).arg(offset);
-            q.exec(u"INSERT INTO %1.%2 (%3) SELECT %4 FROM %5.%2 WHERE `%6` REGEXP '^[0-9]+$';"_s
-                       .arg(target, QString::fromLatin1(table), into.join(QLatin1Char(',')), from.join(QLatin1Char(',')),
-                            source, QString::fromLatin1(column)));
-        }
-    }
-    q.exec(u"DELETE FROM %1.laptop_adatbazis ORDER BY id DESC LIMIT %2;"_s.arg(target).arg(copies * sourceCount - count));
-}
-
-qint64 peakMemoryKb()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-struct DumpFigures {
-    qint64 milliseconds = -1; // -1 when mariadb-dump can't run
-    qint64 bytes = 0;
-};
-
-// How long mariadb-dump takes to dump the database to nothing, and how much it writes
-// (measured by a second dump into a temporary file, so the timed one does no disk work).
-DumpFigures dumpFigures(const ConnectionSettings& s)
-{
-    DumpFigures figures;
-    const QString dump = QStandardPaths::findExecutable(u"mariadb-dump"_s);
-    if (dump.isEmpty())
-        return figures;
-    ClientOptionsFile options(s);
-    const QStringList arguments = {options.argument(), u"--default-character-set=utf8mb4"_s,
-                                   u"--single-transaction"_s, s.database};
-    const auto run = [&](const QString& output) {
-        QProcess p;
-        p.setStandardOutputFile(output);
-        p.start(dump, arguments);
-        return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    };
-    QElapsedTimer timer;
-    timer.start();
-    if (!run(QProcess::nullDevice()))
-        return figures;
-    figures.milliseconds = timer.elapsed();
-    QTemporaryDir dir;
-    const QString file = dir.filePath(u"dump.sql"_s);
-    if (dir.isValid() && run(file))
-        figures.bytes = QFileInfo(file).size();
-    return figures;
-}
-
-// The bytes of the files in a folder.
-qint64 folderBytes(const QString& folder)
-{
-    qint64 bytes = 0;
-    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
-        bytes += f.size();
-    return bytes;
-}
-
-QString megabytes(qint64 bytes)
-{
-    return QString::number(bytes / 1e6, 'f', 1) + u" MB"_s;
-}
-
 int benchExportCommand(Invocation& inv)
 {
     if (inv.args.size() != 1)
@@ -309,32 +197,15 @@ int benchExportCommand(Invocation& inv)
     if (!ok || count < 1)
         inv.usageError(u"N is a positive number of products"_s);
     inv.requireConnection();
-    const QString source = inv.ctx.settings->database;
-    const QString scratch = u"vornelda_bench_%1"_s.arg(getpid());
-    Query admin(*inv.ctx.connection());
-    ConnectionSettings settings = *inv.ctx.settings;
-    settings.database = scratch;
-    auto drop = [&] {
-        try {
-            admin.exec(u"DROP DATABASE IF EXISTS "_s + scratch + QLatin1Char(';'));
-        } catch (const SqlError&) {
-        }
-    };
     try {
-        admin.exec(u"CREATE DATABASE "_s + scratch + u" CHARACTER SET utf8mb4;"_s);
+        ScratchCatalog scratch(*inv.ctx.connection(), u"vornelda_exportbench_%1"_s.arg(getpid()), count);
         AppContext bench(inv.prompter, inv.ctx.progress());
         bench.applicationpath = inv.ctx.applicationpath;
-        if (!bench.connectWith(settings))
-            throw CliExit(1, u"Cannot open "_s + scratch);
-        createMissingTables(*bench.connection());
-        Query q(*bench.connection());
-        fillBenchDatabase(q, source, scratch, count);
-        q.exec(u"SELECT id FROM laptop_adatbazis ORDER BY id DESC;"_s);
-        QStringList ids;
-        for (q.first(); !q.eof(); q.next())
-            ids.append(q.value(0));
+        if (!bench.connectWith(scratch.settings()))
+            throw CliExit(1, u"Cannot open "_s + scratch.settings().database);
+        const QStringList& ids = scratch.ids();
 
-        const DumpFigures dump = dumpFigures(settings);
+        const DumpFigures dump = dumpFigures(scratch.settings());
         const qint64 dumpMs = dump.milliseconds;
         ExportOptions options;
         options.addCustomFields = true;
@@ -364,14 +235,11 @@ int benchExportCommand(Invocation& inv)
         inv.out << "statements: " << statements << " (" << QString::number(double(statements) / ids.size(), 'f', 3)
                 << " per product)\n";
         inv.out << "peak memory: " << peakMemoryKb() << " kB (" << memoryBefore << " kB before the export)\n";
-    } catch (const SqlError& e) {
-        drop();
-        throw CliExit(1, u"Statement failed: "_s + e.sql().left(300) + QLatin1Char('\n') + e.message());
-    } catch (...) {
-        drop();
+    } catch (const CliExit&) {
         throw;
+    } catch (const std::runtime_error& e) {
+        throw CliExit(1, QString::fromStdString(e.what()));
     }
-    drop();
     return 0;
 }
 

@@ -79,6 +79,6 @@ TEST_F(ExportCliTest, BenchmarkPrintsItsFiguresAndDropsItsDatabase)
     EXPECT_EQ(file(u"export/hu/products.csv"_s).count("\r\n"), 121);
     EXPECT_EQ(file(u"export/hu/pictures01.csv"_s).count("\r\n"), 121);
     EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM information_schema.schemata "
-                                        "WHERE schema_name LIKE 'vornelda_bench_%';"_s),
+                                        "WHERE schema_name LIKE 'vornelda\\_exportbench\\_%';"_s),
               u"0"_s);
 }

@@ -200,6 +200,7 @@ TEST(CategoryLoadProgress, ABoldRedLabelOverTheGauge)
     auto progress = factory.open(u"categories"_s, u"Initialize Progress..."_s);
     progress->setCaption(QString(), u"Getting Category: Laptop"_s);
     progress->setPercent(40);
+    QTest::qWait(WindowProgress::ShowIntervalMs + 50); // the window shows what it keeps
     ProgressWindow* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* p = qobject_cast<ProgressWindow*>(w); p && p->kind() == QLatin1String("categories"))

@@ -501,7 +501,7 @@ TEST_F(MainWindowTest, PriceLabelOnTheLan)
     db->exec(u"INSERT INTO product_raktaron VALUES ('', '0', '2');"_s);
     auto w = std::make_unique<MainWindow>(*ctx);
     QStringList asked;
-    w->setPriceTextProvider([&](const QString& id, const QString& site) {
+    w->setPriceTextProvider([&](const QString& id, const QString& site) -> QString {
         asked << id + QLatin1Char('/') + site;
         return id + u" Ft / "_s + id + u" Ft"_s;
     });
@@ -530,7 +530,7 @@ TEST_F(MainWindowTest, PriceLabelOutsideTheLan)
     ctx->settings->server = u"db.remote.example"_s; // the connection itself stays local
     auto w = std::make_unique<MainWindow>(*ctx);
     QStringList asked;
-    w->setPriceTextProvider([&](const QString& id, const QString& site) {
+    w->setPriceTextProvider([&](const QString& id, const QString& site) -> QString {
         asked << id + QLatin1Char('/') + site;
         return u"price of "_s + id;
     });

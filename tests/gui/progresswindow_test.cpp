@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
-#include <QPlainTextEdit>
+#include <QAbstractItemView>
+#include <QListView>
 #include <gtest/gtest.h>
 
 using namespace vornelda::gui;
@@ -19,7 +20,7 @@ TEST(ProgressWindows, EachKindHasItsForm)
     EXPECT_EQ(exportWindow.logText().toStdString(),
               "Exporting product With ID: 7\nConnected to: 127.0.0.1\nExport starting...");
     EXPECT_EQ(exportWindow.gauge(), 100);
-    EXPECT_TRUE(exportWindow.findChild<QPlainTextEdit*>()->isReadOnly());
+    EXPECT_EQ(exportWindow.logView()->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(exportWindow.geometry(), QRect(10, 10, 800, 600));
 
     ProgressWindow lists(u"lists"_s, u"Initialize Progress..."_s);
@@ -32,6 +33,51 @@ TEST(ProgressWindows, EachKindHasItsForm)
     ProgressWindow dump(u"dump"_s, u"Progress Window -> Dump"_s);
     EXPECT_EQ(dump.size(), QSize(600, 100));
     EXPECT_FALSE(dump.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+// The window keeps what a run sends and shows it in steps: every line arrives, newest first,
+// and the gauge, title and caption end at the last values sent.
+TEST(ProgressWindows, ARunsUpdatesAreShownInStepsAndNothingIsLost)
+{
+    WidgetProgressFactory factory;
+    auto progress = factory.open(u"export"_s, u":: EXPORT :: Progress windows (Site HU)"_s);
+    auto* windowProgress = dynamic_cast<WindowProgress*>(progress.get());
+    ASSERT_NE(windowProgress, nullptr);
+    ProgressWindow* window = windowProgress->window();
+
+    const int lines = 5000;
+    int batches = 0;
+    QObject::connect(window->logView()->model(), &QAbstractItemModel::rowsInserted, window, [&batches] { ++batches; });
+    for (int i = 1; i <= lines; ++i) {
+        progress->setTitle(u"Exporting %1 of %2"_s.arg(i).arg(lines));
+        progress->setPercent(i * 100 / lines);
+        progress->addLog(u"Exporting product With ID: %1"_s.arg(i));
+        progress->keepAlive();
+    }
+    // The lines reached the log in a few batches, not one by one...
+    EXPECT_LT(batches, lines / 10);
+    // ...and once the window's interval has passed, all of them are there, with the last values.
+    QTest::qWait(WindowProgress::ShowIntervalMs + 50);
+    ASSERT_EQ(window->logView()->model()->rowCount(), lines);
+    const QStringList log = window->logText().split(QLatin1Char('\n'));
+    ASSERT_EQ(log.size(), lines);
+    for (int i = 0; i < lines; ++i)
+        ASSERT_EQ(log[i], u"Exporting product With ID: %1"_s.arg(lines - i));
+    EXPECT_EQ(window->logView()->model()->index(0, 0).data().toString(), u"Exporting product With ID: %1"_s.arg(lines));
+    EXPECT_EQ(window->gauge(), 100);
+    EXPECT_EQ(window->windowTitle(), u"Exporting %1 of %2"_s.arg(lines).arg(lines));
+}
+
+// A caption sent last is on screen as soon as the run waits (a question, the end of a step).
+TEST(ProgressWindows, TheLastCaptionIsShownWhenTheRunWaits)
+{
+    WidgetProgressFactory factory;
+    auto progress = factory.open(u"lists"_s, u"Initialize Progress..."_s);
+    auto* window = dynamic_cast<WindowProgress*>(progress.get())->window();
+    for (const char* name : {"Gyártó", "Típus", "Processzor"})
+        progress->setCaption(QString(), u"Lista letöltése: "_s + QString::fromUtf8(name));
+    QTest::qWait(WindowProgress::ShowIntervalMs + 50);
+    EXPECT_EQ(window->captionText().toStdString(), "Lista letöltése: Processzor");
 }
 
 #include "gui/dialogs/hoverhighlight.h"
@@ -74,4 +120,19 @@ TEST(ProgressWindows, Screenshot)
     w.show();
     QTest::qWait(100);
     w.grab().save(QDir(dir).filePath(u"export_progress.png"_s));
+}
+
+#include "gui/dialogs/openaddress.h"
+#include "support/scriptedprompter.h"
+
+TEST(OpenAddress, SaysWhenNoBrowserCanOpenTheAddress)
+{
+    vornelda::test::ScriptedPrompter prompter;
+    const QUrl url(u"http://www.solventra.hu/termek?id=7&x=1"_s);
+    EXPECT_FALSE(openAddress(prompter, url, [](const QUrl&) { return false; }));
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(prompter.messages[0].toStdString(),
+              "The web browser could not be opened. The address is:\r\rhttp://www.solventra.hu/termek?id=7&x=1");
+    EXPECT_TRUE(openAddress(prompter, url, [](const QUrl&) { return true; }));
+    EXPECT_EQ(prompter.messages.size(), 1);
 }

@@ -7,6 +7,7 @@
 #include "core/base/conventions.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
+#include "gui/dialogs/openaddress.h"
 #include "gui/mainwindow/clickablelabel.h"
 #include "gui/mainwindow/commands.h"
 #include "gui/mainwindow/productlistmodel.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -55,7 +55,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent)
 {
     setWindowTitle(u"Vornelda"_s);
     m_commands = new CommandSet(this);
-    m_openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    m_openUrl = [this](const QUrl& url) { openAddress(m_ctx.prompter(), url); };
 
     buildToolbar();
     buildControls();

@@ -1,13 +1,13 @@
 #include "gui/progress/progresswindow.h"
 
 #include "gui/progress/associationprogresswindow.h"
+#include "gui/progress/logmodel.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QProgressBar>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -60,9 +60,14 @@ ProgressWindow::ProgressWindow(const QString& kind, const QString& title, QWidge
         m_gauge->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         topLayout->addWidget(m_gauge);
         layout->addWidget(top);
-        m_log = new QPlainTextEdit(this);
-        m_log->setReadOnly(true);
-        layout->addWidget(m_log);
+        m_log = new LogModel(this);
+        m_logView = new QListView(this);
+        m_logView->setObjectName(u"log"_s);
+        m_logView->setModel(m_log);
+        m_logView->setUniformItemSizes(true);
+        m_logView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_logView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        layout->addWidget(m_logView);
         setGeometry(10, 10, 800, 600);
     }
 }
@@ -74,12 +79,13 @@ void ProgressWindow::setGauge(int percent)
 
 void ProgressWindow::addLogLine(const QString& line)
 {
-    if (!m_log)
-        return;
-    // The newest line goes on top.
-    QTextCursor cursor(m_log->document());
-    cursor.movePosition(QTextCursor::Start);
-    cursor.insertText(m_log->document()->isEmpty() ? line : line + QLatin1Char('\n'));
+    addLogLines(QStringList{line});
+}
+
+void ProgressWindow::addLogLines(const QStringList& lines)
+{
+    if (m_log)
+        m_log->prepend(lines);
 }
 
 void ProgressWindow::setCaptionText(const QString& text)
@@ -95,7 +101,7 @@ int ProgressWindow::gauge() const
 
 QString ProgressWindow::logText() const
 {
-    return m_log ? m_log->toPlainText() : QString();
+    return m_log ? m_log->text() : QString();
 }
 
 QString ProgressWindow::captionText() const
@@ -103,28 +109,85 @@ QString ProgressWindow::captionText() const
     return m_caption ? m_caption->text() : QString();
 }
 
-namespace {
-class WindowProgress : public Progress {
-public:
-    explicit WindowProgress(ProgressWindow* w) : m_w(w)
-    {
-        if (m_w->kind() == QLatin1String("export"))
-            m_w->showMaximized();
-        else
-            m_w->show();
-        QApplication::processEvents();
-    }
-    ~WindowProgress() override { delete m_w; }
-    void setTitle(const QString& title) override { m_w->setWindowTitle(title); }
-    void setCaption(const QString&, const QString& text) override { m_w->setCaptionText(text); }
-    void setPercent(int percent) override { m_w->setGauge(percent); }
-    void addLog(const QString& line) override { m_w->addLogLine(line); }
-    void keepAlive() override { QApplication::processEvents(); }
+WindowProgress::WindowProgress(ProgressWindow* window) : m_window(window)
+{
+    if (m_window->kind() == QLatin1String("export"))
+        m_window->showMaximized();
+    else
+        m_window->show();
+    m_showLater = new QTimer(m_window);
+    m_showLater->setSingleShot(true);
+    m_showLater->setInterval(ShowIntervalMs);
+    QObject::connect(m_showLater, &QTimer::timeout, m_window, [this] { flush(); });
+    QApplication::processEvents();
+    m_sinceShown.start();
+    m_sinceEvents.start();
+}
 
-private:
-    ProgressWindow* m_w;
-};
-} // namespace
+WindowProgress::~WindowProgress()
+{
+    flush();
+    delete m_window;
+}
+
+void WindowProgress::setTitle(const QString& title)
+{
+    m_title = title;
+    changed();
+}
+
+void WindowProgress::setCaption(const QString&, const QString& text)
+{
+    m_caption = text;
+    changed();
+}
+
+void WindowProgress::setPercent(int percent)
+{
+    m_percent = percent;
+    changed();
+}
+
+void WindowProgress::addLog(const QString& line)
+{
+    m_lines.append(line);
+    changed();
+}
+
+void WindowProgress::keepAlive()
+{
+    if (m_sinceShown.elapsed() >= ShowIntervalMs)
+        flush();
+    if (m_sinceEvents.elapsed() >= EventIntervalMs) {
+        QApplication::processEvents();
+        m_sinceEvents.restart();
+    }
+}
+
+void WindowProgress::changed()
+{
+    if (m_sinceShown.elapsed() >= ShowIntervalMs)
+        flush();
+    else if (m_showLater && !m_showLater->isActive())
+        m_showLater->start();
+}
+
+void WindowProgress::flush()
+{
+    m_sinceShown.restart();
+    if (m_showLater)
+        m_showLater->stop();
+    if (!m_window)
+        return;
+    if (m_title)
+        m_window->setWindowTitle(*std::exchange(m_title, std::nullopt));
+    if (m_caption)
+        m_window->setCaptionText(*std::exchange(m_caption, std::nullopt));
+    if (m_percent)
+        m_window->setGauge(*std::exchange(m_percent, std::nullopt));
+    if (!m_lines.isEmpty())
+        m_window->addLogLines(std::exchange(m_lines, QStringList()));
+}
 
 std::unique_ptr<Progress> WidgetProgressFactory::open(const QString& kind, const QString& title)
 {

@@ -225,7 +225,7 @@ TEST_F(FilterExportTest, SpecTextWithTooFewItemsIsReportedAndKeepsTheValueSoFar)
     EXPECT_EQ(row[10].toStdString(), "Geforce GT 540M"); // set by the first entry before the second failed
     EXPECT_EQ(row[12].toStdString(), "");
     EXPECT_EQ(row[13].toStdString(), "");
-    const auto statement = [&](const QString& column) {
+    const auto statement = [&](const QString& column) -> QString {
         return "Error in Query: \r\rSELECT " + column + " FROM laptop_adatbazis WHERE id='" + id + "';\r\r";
     };
     EXPECT_EQ(prompter.messages,

@@ -141,7 +141,7 @@ TEST_F(DescriptionTest, DisplayIconsAndFlags)
     const QString id = addProduct({{u"kijelzo"_s, u"15.6\"|Full HD|1920x1080|1|0|1|3D IPS"_s}});
     auto withDetails = inputs();
     const QString section = GenerateLeiras_Kijelzo(withDetails, id, u"hu"_s);
-    auto row = [&](const char* label, bool flag, bool last) {
+    auto row = [&](const char* label, bool flag, bool last) -> QString {
         return u"<tr><td "_s + (last ? HTML_AddTDStyling_bottom1() : HTML_AddTDStyling_empty())
             + u"><p "_s + HTML_AddPStyling1() + u">"_s + HTML_Strong(QString::fromUtf8(label))
             + u"</p></td><td "_s + (last ? HTML_AddTDStyling_bottom2() : HTML_AddTDStyling_all())
@@ -362,7 +362,7 @@ TEST_F(DescriptionTest, BlogBlock)
     DescriptionOptions options;
     options.addBlogs = true;
     auto in = inputs(options);
-    auto entry = [](const char* url, const char* title, const char* text) {
+    auto entry = [](const char* url, const char* title, const char* text) -> QString {
         return u"<table align=\"center\" width=\"100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td valign=\"top\">"
                               "<strong><a target=\"_self\" href=\"%1\"><h1>%2</h1></a></strong>%3"
                               "<p class=\"readmore\" style=\"display: block; float: left; margin: 1px; padding: 0 14px; height: 28px; border: none; "
@@ -371,7 +371,7 @@ TEST_F(DescriptionTest, BlogBlock)
                               "<a target=\"_self\" href=\"%1\">Olvass tovább</a></p></td></tr></table>"_s
             .arg(QString::fromUtf8(url), QString::fromUtf8(title), QString::fromUtf8(text));
     };
-    auto block = [](const QString& entries) {
+    auto block = [](const QString& entries) -> QString {
         return u"<table align=\"center\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\"><tr><th align=\"left\" "
                               "id=\"table_th_custom_x\"><p id=\"item_detail_text\">Blogok</p></th></tr><tr><td>"_s
             + entries + u"</td></tr></table>"_s;
