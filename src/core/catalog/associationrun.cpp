@@ -6,7 +6,6 @@
 #include "core/categories/associationrules.h"
 #include "core/categories/categories.h"
 #include "core/db/connection.h"
-#include "core/db/productsource.h"
 #include "core/pricing/cachedpricedata.h"
 #include "core/pricing/price.h"
 #include "core/seams/context.h"
@@ -72,7 +71,8 @@ public:
     Reconciler(AppContext& ctx, Connection& connection, RunWindow& window, int rule,
                std::shared_ptr<const RunOrder> order)
         : m_ctx(ctx), m_prompter(ctx.prompter()), m_query(connection), m_window(window), m_rule(rule),
-          m_products(connection, order, kBatchSize), m_assignments(connection, order, kBatchSize),
+          m_products(connection, order, productColumns(rule), kBatchSize),
+          m_assignments(connection, order, kBatchSize),
           m_label([this](const QString& sql) { m_window.statement(sql); })
     {
         if (rule == 0) {
@@ -106,7 +106,7 @@ public:
         m_row.reset();
         m_rowFailed = false;
         try {
-            m_row = m_products.product(id);
+            m_row = m_products.row(id);
         } catch (const SqlError& e) {
             Exception_Found(m_prompter, e);
             m_rowFailed = true;
@@ -115,7 +115,7 @@ public:
 
     QString sku() const
     {
-        return m_row ? m_row->value(u"sorszam"_s) + QLatin1Char('/') + m_row->value(u"gyarto"_s) : QString();
+        return m_row ? column(u"sorszam"_s) + QLatin1Char('/') + column(u"gyarto"_s) : QString();
     }
 
     // The rule's membership condition. Throws NumberConversionError for a rule-0 price that is
@@ -172,7 +172,7 @@ public:
         QString name;
         if (m_rule == 10) {
             try {
-                name = Get_CategoryNameByDisplaySize(m_row ? m_row->value(u"kijelzo"_s) : QString());
+                name = Get_CategoryNameByDisplaySize(column(u"kijelzo"_s));
             } catch (const NumberConversionError& e) {
                 Exception_Found(m_prompter, ruleProductStatement(10, id), QString::fromStdString(e.what()));
                 return;
@@ -180,7 +180,7 @@ public:
             if (name.isEmpty())
                 return;
         } else {
-            name = AssociationSubCategoryName(m_rule, m_row ? m_row->value(u"gyarto"_s) : QString());
+            name = AssociationSubCategoryName(m_rule, column(u"gyarto"_s));
         }
         const QString sub = categoryId(name);
         if (sub == QLatin1String("-1"))
@@ -192,6 +192,24 @@ public:
     }
 
 private:
+    // What the run reads of a product row: the serial number and manufacturer (the current
+    // product's caption and the sub-categories) and the columns of the rule's condition.
+    static QStringList productColumns(int rule)
+    {
+        QStringList columns{u"sorszam"_s, u"gyarto"_s};
+        for (const QString& c : ruleProductColumns(rule).split(u", "_s, Qt::SkipEmptyParts))
+            if (!columns.contains(c))
+                columns.append(c);
+        return columns;
+    }
+
+    // A column of the current product's row; "" when there is no row.
+    QString column(const QString& name) const
+    {
+        const int at = m_products.columnIndex(name);
+        return m_row && at >= 0 ? m_row->value(at) : QString();
+    }
+
     bool kindIs(const QString& id, const QString& kind)
     {
         QString main;
@@ -223,36 +241,36 @@ private:
 
     bool rowCondition(const QString& id)
     {
-        const ProductRecord& row = *m_row;
+        auto row = [this](const char16_t* name) { return column(QString::fromUtf16(name)); };
         switch (m_rule) {
         case 1:
-            return Check_OS(u"windows 7"_s, row.value(u"operacios_rendszer"_s)) && kindIs(id, u"laptop"_s);
+            return Check_OS(u"windows 7"_s, row(u"operacios_rendszer")) && kindIs(id, u"laptop"_s);
         case 2:
-            return Check_OS(u"windows 8"_s, row.value(u"operacios_rendszer"_s)) && kindIs(id, u"laptop"_s);
+            return Check_OS(u"windows 8"_s, row(u"operacios_rendszer")) && kindIs(id, u"laptop"_s);
         case 3:
-            return Check_GraphicsMemory(row.value(u"grafikus_kartya"_s))
-                && (Check_DisplaySize(row.value(u"kijelzo"_s))
-                    || Check_TipusMegnevezes(row.value(u"tipusmegnevezes"_s)))
-                && Check_CPU(row.value(u"processzor"_s)) && kindIs(id, u"laptop"_s);
+            return Check_GraphicsMemory(row(u"grafikus_kartya"))
+                && (Check_DisplaySize(row(u"kijelzo"))
+                    || Check_TipusMegnevezes(row(u"tipusmegnevezes")))
+                && Check_CPU(row(u"processzor")) && kindIs(id, u"laptop"_s);
         case 4:
-            return Check_Color(row.value(u"tipus"_s)) && kindIs(id, u"laptop"_s);
+            return Check_Color(row(u"tipus")) && kindIs(id, u"laptop"_s);
         case 5:
-            return Check_CPU_i(u"i3"_s, row.value(u"processzor"_s)) && kindIs(id, u"laptop"_s);
+            return Check_CPU_i(u"i3"_s, row(u"processzor")) && kindIs(id, u"laptop"_s);
         case 6:
-            return Check_CPU_i(u"i5"_s, row.value(u"processzor"_s)) && kindIs(id, u"laptop"_s);
+            return Check_CPU_i(u"i5"_s, row(u"processzor")) && kindIs(id, u"laptop"_s);
         case 7:
-            return Check_CPU_i(u"i7"_s, row.value(u"processzor"_s)) && kindIs(id, u"laptop"_s);
+            return Check_CPU_i(u"i7"_s, row(u"processzor")) && kindIs(id, u"laptop"_s);
         case 10:
-            return Check_DisplaySize_Between(11, 19, row.value(u"kijelzo"_s)) && kindIs(id, u"laptop"_s);
+            return Check_DisplaySize_Between(11, 19, row(u"kijelzo")) && kindIs(id, u"laptop"_s);
         case 11:
-            return Check_Erintokepernyo(row.value(u"kijelzo"_s)) && kindIs(id, u"laptop"_s);
+            return Check_Erintokepernyo(row(u"kijelzo")) && kindIs(id, u"laptop"_s);
         case 12:
-            return Check_Erintokepernyo(row.value(u"kijelzo"_s))
+            return Check_Erintokepernyo(row(u"kijelzo"))
                 && categoryId(u"Ultrabook"_s) != QLatin1String("-1") && kindIs(id, u"laptop"_s);
         case 13:
-            return Check_Erintokepernyo(row.value(u"kijelzo"_s)) && kindIs(id, u"Minden egyben PC - AIO PC"_s);
+            return Check_Erintokepernyo(row(u"kijelzo")) && kindIs(id, u"Minden egyben PC - AIO PC"_s);
         case 14:
-            return Check_Billentyuzet(row.value(u"billentyuzet"_s)) && kindIs(id, u"tablet"_s);
+            return Check_Billentyuzet(row(u"billentyuzet")) && kindIs(id, u"tablet"_s);
         default:
             return false;
         }
@@ -263,14 +281,14 @@ private:
     Query m_query;
     RunWindow& m_window;
     int m_rule;
-    BatchedProductSource m_products;
+    ProductColumnReader m_products;
     AssignmentReader m_assignments;
     StatementLabel m_label;
     std::unique_ptr<CachedPriceData> m_prices;
     std::unique_ptr<PriceCalculator> m_calculator;
     std::optional<QStringList> m_children;
     QHash<QString, QString> m_categoryIds;
-    std::optional<ProductRecord> m_row;
+    std::optional<QStringList> m_row;
     bool m_rowFailed = false;
 };
 

@@ -86,6 +86,65 @@ const QVector<ProductAssignment>& AssignmentReader::assignments(const QString& p
     return *it;
 }
 
+ProductColumnReader::ProductColumnReader(Connection& connection, std::shared_ptr<const RunOrder> order,
+                                         QStringList columns, int batchSize)
+    : m_connection(connection), m_order(std::move(order)), m_columns(std::move(columns)),
+      m_batchSize(qMax(1, batchSize))
+{
+}
+
+QHash<QString, QStringList> ProductColumnReader::read(const QString& where)
+{
+    QStringList selected{u"id"_s};
+    for (const QString& column : std::as_const(m_columns))
+        selected.append(sqlIdentifier(column));
+    Query query(m_connection);
+    query.exec(u"SELECT "_s + selected.join(u", "_s) + u" FROM laptop_adatbazis WHERE "_s + where + QLatin1Char(';'));
+    QHash<QString, QStringList> rows;
+    rows.reserve(query.recordCount());
+    for (query.first(); !query.eof(); query.next()) {
+        QStringList values;
+        values.reserve(m_columns.size());
+        for (int c = 1; c <= m_columns.size(); ++c)
+            values.append(query.value(c));
+        rows.insert(query.value(0), values);
+    }
+    return rows;
+}
+
+std::optional<QStringList> ProductColumnReader::row(const QString& productId)
+{
+    // The server compares the integer key with the text as a number; only the plain
+    // spelling of a number can be looked up among the rows read by key.
+    bool isNumber = false;
+    const qlonglong n = productId.toLongLong(&isNumber);
+    const bool plain = isNumber && QString::number(n) == productId;
+    const qsizetype position = plain && m_order ? m_order->position(productId) : -1;
+    if (position < 0) {
+        const QHash<QString, QStringList> rows = read(u"id="_s + sqlQuote(productId));
+        if (rows.isEmpty())
+            return std::nullopt;
+        return rows.begin().value();
+    }
+    if (!m_batchIds.contains(productId)) {
+        m_batch.clear();
+        m_batchIds.clear();
+        QStringList ids;
+        for (const QString& id : m_order->batchFrom(position, m_batchSize)) {
+            bool ok = false;
+            const qlonglong key = id.toLongLong(&ok);
+            if (ok && QString::number(key) == id)
+                ids.append(id);
+        }
+        m_batch = read(u"id IN ("_s + sqlQuoteList(ids) + QLatin1Char(')'));
+        m_batchIds = QSet<QString>(ids.begin(), ids.end());
+    }
+    const auto found = m_batch.constFind(productId);
+    if (found == m_batch.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
 QString mainKindOfAssignments(const QVector<ProductAssignment>& rows)
 {
     // GetMainCategory walks the product's main categories newest first.

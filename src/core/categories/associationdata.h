@@ -3,10 +3,12 @@
 #include "core/db/runorder.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 namespace vornelda {
 
@@ -45,6 +47,31 @@ private:
     int m_batchSize;
     QHash<QString, QVector<ProductAssignment>> m_batch; // by product key
     int m_statements = 0;
+};
+
+// Some columns of the products of a run, read a batch at a time along the run's order
+// ("SELECT id, <columns> FROM laptop_adatbazis WHERE id IN (...)"); only the current batch is
+// kept. A product outside the run, or asked for in another spelling than the server's
+// ("07" for 7), is read on its own, so the answers are those of a statement per product.
+class ProductColumnReader {
+public:
+    ProductColumnReader(Connection& connection, std::shared_ptr<const RunOrder> order, QStringList columns,
+                        int batchSize = 500);
+
+    // The product's values in the order of `columns`; std::nullopt when there is no such
+    // product. Throws SqlError when its batch cannot be read; the next request reads again.
+    std::optional<QStringList> row(const QString& productId);
+    int columnIndex(const QString& column) const { return int(m_columns.indexOf(column)); }
+
+private:
+    QHash<QString, QStringList> read(const QString& where);
+
+    Connection& m_connection;
+    std::shared_ptr<const RunOrder> m_order;
+    QStringList m_columns;
+    int m_batchSize;
+    QHash<QString, QStringList> m_batch; // by the id as the server writes it
+    QSet<QString> m_batchIds;            // the ids of the current batch, as the run lists them
 };
 
 // The product id as the server compares a VARCHAR id column with it.
