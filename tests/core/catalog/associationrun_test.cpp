@@ -322,3 +322,11 @@ TEST_F(AssociationRunTest, FixAllRunsEveryRuleInOrder)
     EXPECT_TRUE(assigned(1, Size15));
     EXPECT_EQ(markedA(), QStringList{u"1"_s});
 }
+
+TEST_F(AssociationRunTest, AnIdSpelledOtherwiseIsReadAsTheServerReadsIt)
+{
+    product(7, {{"kijelzo", u"13.3|HD|1366x768|1|0|1|"_s}});
+    const AssociationResult r = FIXASSOC_Main(*ctx, 11, false, true, u"07"_s);
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(r.statistics.currentProduct, u"S7/HP"_s);
+}
