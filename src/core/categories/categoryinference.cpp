@@ -31,6 +31,15 @@ bool touchFlag(const QString& displaySpec)
     return items.size() > 5 && items[5] == QLatin1String("1");
 }
 
+bool isEmptyInfo(const info8& i)
+{
+    for (const QString* field : {&i.gy, &i.kateg, &i.kijelzo, &i.gcard, &i.os, &i.bill, &i.merevl, &i.cpu, &i.val,
+                                 &i.uj_netto, &i.kedv, &i.tnyereseg, &i.n_raktar, &i.nev})
+        if (!field->isEmpty())
+            return false;
+    return true;
+}
+
 class Inference {
 public:
     explicit Inference(CategoryManagerSession& session) : m_session(session) {}
@@ -191,7 +200,14 @@ QVector<const CategoryNode*> InferProductCategories(CategoryManagerSession& sess
         prompter.message(u"Elõször válassz ki egy kategóriát!"_s);
         return {};
     }
-    const info8& info = session.cat_info();
+    // Without the editor's values (an opener that passed none) the stored record is used.
+    info8 info = session.cat_info();
+    if (isEmptyInfo(info)) {
+        if (std::unique_ptr<Connection> connection = ctx.openConnection()) {
+            Query query(*connection);
+            info = ReadStoredCategoryInfo(query, prompter, session.productId());
+        }
+    }
     const QString maker = info.gy;
     const QString line = maker + QLatin1Char(' ') + subCategory;
     CategoryNode* lineNode = session.allCategories().find(line, 2);

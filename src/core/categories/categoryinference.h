@@ -25,8 +25,8 @@ inline constexpr int WomensLaptop = 5;
 
 // "Kategóriák kikövetkeztetése": assigns the product of a product-mode Category Manager to its
 // product line (manufacturer + " " + sub-category under the chosen type) and to the special
-// categories that follow from `cat_info`, each through the window's "Assign" (the node's whole
-// path). A price or size that cannot be read ends it with the conversion error; what was
+// categories that follow from `cat_info` (from the stored record when the window was given
+// none), each through the window's "Assign" (the node's whole path). A price or size that cannot be read ends it with the conversion error; what was
 // assigned stays. Returns the nodes of the whole tree that were assigned, in order (the window
 // selects the last).
 QVector<const CategoryNode*> InferProductCategories(CategoryManagerSession& session, int typeIndex,

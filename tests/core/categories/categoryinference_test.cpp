@@ -49,11 +49,12 @@ protected:
                  "INSERT INTO product_valuta VALUES ('', '0', '100', 'EUR');"
                  "INSERT INTO exchange_rates (er_from, er_to, er_value) VALUES ('EUR', 'HUF', '300');"_s);
     }
-    std::unique_ptr<CategoryManagerSession> session()
+    std::unique_ptr<CategoryManagerSession> session(bool withInfo = true)
     {
         Query q(db->connection());
-        auto s = std::make_unique<CategoryManagerSession>(*ctx, CategoryManagerSession::Mode::Product, u"100"_s,
-                                                          ReadStoredCategoryInfo(q, prompter, u"100"_s));
+        auto s = std::make_unique<CategoryManagerSession>(
+            *ctx, CategoryManagerSession::Mode::Product, u"100"_s,
+            withInfo ? ReadStoredCategoryInfo(q, prompter, u"100"_s) : info8{});
         s->load();
         return s;
     }
@@ -61,19 +62,23 @@ protected:
 
 TEST_F(CategoryInferenceTest, UltrabookFromTheStoredRecord)
 {
-    auto s = session();
-    EXPECT_EQ(s->cat_info().val, u"EUR"_s);
-    EXPECT_EQ(s->cat_info().kedv, u"0"_s);
-    const auto assigned = InferProductCategories(*s, 4, u"Ultrabook"_s, u"Spectre"_s);
-    EXPECT_EQ(prompter.messages, QStringList{u"VÉGEZTEM!\r\rAzért még ellenõrizd Te is!"_s});
-    ASSERT_FALSE(assigned.isEmpty());
-    EXPECT_EQ(assigned.first()->name(), u"HP Spectre"_s);
-    // 300 EUR x 300 x 1.27 = 114300 -> 114390: cheap by the editor's test.
-    QStringList ids = assignedTo(u"100"_s);
-    std::sort(ids.begin(), ids.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-    EXPECT_EQ(ids, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s,
-                                u"11"_s, u"12"_s}));
-    EXPECT_TRUE(s->assignedCategories().find(u"HP Spectre"_s, 2));
+    // Given the stored record as cat_info, or given none, the inference comes out the same.
+    for (bool withInfo : {true, false}) {
+        db->exec(u"DELETE FROM product_categories;"_s);
+        prompter.messages.clear();
+        auto s = session(withInfo);
+        EXPECT_EQ(s->cat_info().val, withInfo ? u"EUR"_s : QString());
+        const auto assigned = InferProductCategories(*s, 4, u"Ultrabook"_s, u"Spectre"_s);
+        EXPECT_EQ(prompter.messages, QStringList{u"VÉGEZTEM!\r\rAzért még ellenõrizd Te is!"_s});
+        ASSERT_FALSE(assigned.isEmpty());
+        EXPECT_EQ(assigned.first()->name(), u"HP Spectre"_s);
+        // 300 EUR x 300 x 1.27 = 114300 -> 114390: cheap by the editor's test.
+        QStringList ids = assignedTo(u"100"_s);
+        std::sort(ids.begin(), ids.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        EXPECT_EQ(ids, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s,
+                                    u"11"_s, u"12"_s}));
+        EXPECT_TRUE(s->assignedCategories().find(u"HP Spectre"_s, 2));
+    }
 }
 
 TEST_F(CategoryInferenceTest, StopsWithoutTypeOrProductLine)
