@@ -227,10 +227,10 @@ TEST_F(ImplicationManagerTest, AssociationWindowShowsTheStatisticsInOrder)
     progress.setCaption(u"status"_s, u"Itherating through Products..."_s);
     progress.setCaption(u"Running Query:"_s, u"SELECT 1;"_s);
     progress.setPercent(40);
-    progress.keepAlive(); // the first call draws at once
-    progress.setCaption(u"Total products:"_s, u"12"_s);
-    QTest::qWait(120);
     progress.keepAlive();
+    progress.setCaption(u"Total products:"_s, u"12"_s);
+    // The run waits (a message box, say): what it set last is drawn all the same.
+    QTest::qWait(150);
     EXPECT_EQ(window->statisticNames(),
               (QStringList{u"Total products:"_s, u"Associations OK:"_s, u"Current Product:"_s}));
     EXPECT_EQ(window->statistic(u"Total products:"_s), u"12"_s);

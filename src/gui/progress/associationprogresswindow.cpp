@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -134,8 +135,12 @@ QStringList AssociationProgressWindow::statisticNames() const
     return names;
 }
 
-AssociationProgress::AssociationProgress(AssociationProgressWindow* window) : m_window(window)
+AssociationProgress::AssociationProgress(AssociationProgressWindow* window)
+    : m_window(window), m_showLater(new QTimer(window))
 {
+    m_showLater->setSingleShot(true);
+    m_showLater->setInterval(100);
+    QObject::connect(m_showLater, &QTimer::timeout, m_window, [this] { flush(); });
     m_window->show();
     QApplication::processEvents();
 }
@@ -155,15 +160,27 @@ void AssociationProgress::setCaption(const QString& label, const QString& text)
     if (!m_pending.contains(label))
         m_pendingOrder.append(label);
     m_pending.insert(label, text);
+    changed();
 }
 
 void AssociationProgress::setPercent(int percent)
 {
     m_pendingPercent = percent;
+    changed();
+}
+
+void AssociationProgress::changed()
+{
+    if (!m_drawn.isValid() || m_drawn.elapsed() >= 100)
+        flush();
+    else if (!m_showLater->isActive())
+        m_showLater->start();
 }
 
 void AssociationProgress::flush()
 {
+    m_drawn.restart();
+    m_showLater->stop();
     for (const QString& label : std::as_const(m_pendingOrder))
         m_window->setCaptionText(label, m_pending.value(label));
     m_pending.clear();
@@ -175,10 +192,8 @@ void AssociationProgress::flush()
 
 void AssociationProgress::keepAlive()
 {
-    if (!m_drawn.isValid() || m_drawn.elapsed() >= 100) {
+    if (!m_drawn.isValid() || m_drawn.elapsed() >= 100)
         flush();
-        m_drawn.restart();
-    }
     if (!m_events.isValid() || m_events.elapsed() >= 50) {
         QApplication::processEvents();
         m_events.restart();

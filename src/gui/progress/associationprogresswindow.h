@@ -10,6 +10,7 @@
 class QLabel;
 class QListWidget;
 class QProgressBar;
+class QTimer;
 
 namespace vornelda::gui {
 
@@ -41,8 +42,9 @@ private:
 };
 
 // The Progress of a run drawn in that window. Updates are kept and drawn at most every
-// 100 ms; window messages are let through at most every 50 ms, so a run costs about what it
-// costs without a window.
+// 100 ms (a timer draws what is left when the run waits, for example in a message box);
+// window messages are let through at most every 50 ms, so a run costs about what it costs
+// without a window.
 class AssociationProgress : public Progress {
 public:
     explicit AssociationProgress(AssociationProgressWindow* window);
@@ -55,9 +57,11 @@ public:
     void keepAlive() override;
 
 private:
+    void changed();
     void flush();
 
     AssociationProgressWindow* m_window;
+    QTimer* m_showLater;
     QHash<QString, QString> m_pending;
     QStringList m_pendingOrder;
     int m_pendingPercent = -1;
