@@ -86,7 +86,7 @@ TEST_F(CategoryManagerWindowTest, ProductModeAssignsAPathAndDeletesItAgain)
     EXPECT_EQ(w->findChild<QLabel*>(u"productIdLabel"_s)->text().toStdString(), "100");
     EXPECT_TRUE(button(w.get(), "assignButton")->isVisible());
     EXPECT_TRUE(button(w.get(), "inferButton")->isVisible());
-    EXPECT_FALSE(button(w.get(), "inferButton")->isEnabled());
+    EXPECT_TRUE(button(w.get(), "inferButton")->isEnabled());
     auto* types = w->findChild<QComboBox*>(u"typeList"_s);
     EXPECT_EQ(types->count(), 6);
     EXPECT_EQ(types->currentText().toStdString(), "Select Type");

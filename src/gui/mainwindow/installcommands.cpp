@@ -1,6 +1,7 @@
 #include "gui/mainwindow/installcommands.h"
 
 #include "gui/intake/installintake.h"
+#include "gui/mainwindow/fixcommands.h"
 #include "gui/mainwindow/menus/menuareas.h"
 
 namespace vornelda::gui {
@@ -14,6 +15,7 @@ void installCommands(MainWindow& window)
     installSetArea(window);
     installModifyArea(window);
     installIntakeCommands(window);
+    installFixCommands(window);
 }
 
 } // namespace vornelda::gui

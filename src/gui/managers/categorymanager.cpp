@@ -1,5 +1,6 @@
 #include "gui/managers/categorymanager.h"
 
+#include "core/categories/categoryinference.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
 #include "core/base/textcase.h"
@@ -175,7 +176,6 @@ void CategoryManager::buildWindow()
     top->addStretch(1);
 
     m_inferButton = makeButton(u"Kategóriák kikövetkeztetése"_s, u"inferButton"_s, this);
-    m_inferButton->setEnabled(false); // the per-product inference comes with the automatic assignment
     m_infoButton = makeButton(u"?"_s, u"infoButton"_s, this);
     m_closeButton = makeButton(u" Close"_s, u"closeButton"_s, this);
     top->addWidget(m_inferButton, 0, Qt::AlignBottom);
@@ -241,6 +241,7 @@ void CategoryManager::buildWindow()
     connect(m_deleteButton, &QPushButton::clicked, this, &CategoryManager::deleteAssigned);
     connect(m_deleteAllButton, &QPushButton::clicked, this, &CategoryManager::deleteAllAssigned);
     connect(m_infoButton, &QPushButton::clicked, this, &CategoryManager::showProductData);
+    connect(m_inferButton, &QPushButton::clicked, this, &CategoryManager::inferCategories);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_quickSearch, &QLineEdit::textChanged, this, &CategoryManager::quickSearch);
 
@@ -287,6 +288,17 @@ QString CategoryManager::subCategoryText() const
 void CategoryManager::assignSelected()
 {
     m_session->assign(selectedNode(m_allView));
+    m_assignedView->expandAll();
+}
+
+void CategoryManager::inferCategories()
+{
+    // The sub-category text as typed selects its item first, as leaving the list would.
+    selectSubCategoryTypedText();
+    const QVector<const CategoryNode*> assigned =
+        InferProductCategories(*m_session, typeIndex(), typeText(), subCategoryText());
+    if (!assigned.isEmpty())
+        selectNode(m_allView, assigned.last());
     m_assignedView->expandAll();
 }
 

@@ -59,7 +59,7 @@ public:
     void selectNode(QTreeView* view, const CategoryNode* node);
 
     // What the per-product inference reads: the chosen type (0 = "Select Type") and its
-    // text, the sub-category text, and its button (disabled until it is built).
+    // text, the sub-category text, and its button.
     int typeIndex() const;
     QString typeText() const;
     QString subCategoryText() const;
@@ -70,6 +70,8 @@ protected:
 
 private slots:
     void assignSelected();
+    // "Kategóriák kikövetkeztetése": the per-product inference.
+    void inferCategories();
     void addItem();
     void addChildItem();
     void editItem();

@@ -1,5 +1,6 @@
 #include "gui/progress/progresswindow.h"
 
+#include "gui/progress/associationprogresswindow.h"
 #include "gui/progress/logmodel.h"
 
 #include <QApplication>
@@ -190,6 +191,8 @@ void WindowProgress::flush()
 
 std::unique_ptr<Progress> WidgetProgressFactory::open(const QString& kind, const QString& title)
 {
+    if (kind == QLatin1String("association"))
+        return std::make_unique<AssociationProgress>(new AssociationProgressWindow(title, m_owner));
     return std::make_unique<WindowProgress>(new ProgressWindow(kind, title, m_owner));
 }
 
