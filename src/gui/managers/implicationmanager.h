@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/categories/categorytree.h"
-#include "gui/dialogs/gridwindow.h"
+#include "gui/managers/kit/gridwindow.h"
 
 #include <QDialog>
 #include <QHash>
