@@ -19,7 +19,7 @@ const bool registered = [] {
                              inv.usageError();
                          inv.requireConnection();
                          Query q(*inv.ctx.connection());
-                         return Copy_to_B(inv.prompter, q) ? 0 : 1;
+                         return Copy_to_B(q, inv.prompter) ? 0 : 1;
                      }});
     registerCommand({u"mark"_s, u"ID | --all-listed ID,ID,..."_s,
                      u"marks one product, or every listed product, with the A marker"_s,
@@ -27,7 +27,7 @@ const bool registered = [] {
                          if (inv.args.size() == 1 && !inv.args[0].startsWith(QLatin1String("--"))) {
                              const QString id = inv.requireProductId(inv.args[0]);
                              Query q(*inv.ctx.connection());
-                             AddSelectedToABetu(inv.prompter, q, {id}, id);
+                             AddSelectedToABetu(q, inv.prompter, {id}, id);
                              return 0;
                          }
                          if (inv.args.size() == 2 && inv.args[0] == QLatin1String("--all-listed")) {
@@ -38,7 +38,7 @@ const bool registered = [] {
                              if (!ids.isEmpty())
                                  ids = inv.requireProductIds(ids);
                              Query q(*inv.ctx.connection());
-                             AddAllListedToABetu(inv.prompter, q, ids, !ids.isEmpty());
+                             AddAllListedToABetu(q, inv.prompter, ids, !ids.isEmpty());
                              return 0;
                          }
                          inv.usageError();
@@ -57,10 +57,10 @@ const bool registered = [] {
                          const QString id = inv.requireProductId(inv.args[0]);
                          Query q(*inv.ctx.connection());
                          if (flag == QLatin1String("stock")) {
-                             ChangeRaktaron(inv.prompter, q, QString(), id, value);
+                             ChangeRaktaron(q, inv.prompter, QString(), id, value);
                              return 0;
                          }
-                         return ChangePublish(inv.prompter, q, flag, id, value) ? 0 : 1;
+                         return ChangePublish(q, inv.prompter, flag, id, value) ? 0 : 1;
                      }});
     registerCommand({u"backup"_s, QString(),
                      u"copies the database into restored_db on the local server"_s,

@@ -420,7 +420,7 @@ AssociationResult FIXASSOC_Main(AppContext& ctx, int rule, bool ask, bool single
             }
             run.subCategoryStep(id, decide);
             window.stat(kFixed, ++stats.fixed);
-            AddToABetu(prompter, run.query(), id, true, run.label());
+            AddToABetu(run.query(), prompter, id, true, run.label());
             window.stat(kAddedToA, ++stats.addedToA);
         }
         stats.processed = int(i + 1);

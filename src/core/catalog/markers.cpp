@@ -45,24 +45,24 @@ void markA(Query& query, Prompter& prompter, const QString& id,
 }
 } // namespace
 
-void AddToABetu(Prompter& prompter, Query& query, const QString& id, bool showStatement,
+void AddToABetu(Query& query, Prompter& prompter, const QString& id, bool showStatement,
                 const std::function<void(const QString&)>& label)
 {
     markA(query, prompter, id, showStatement ? label : std::function<void(const QString&)>(),
           [&](const SqlError& e) { Exception_Found(prompter, e); });
 }
 
-void AddToMarkerA(Prompter& prompter, Query& query, const QString& id)
+void AddToMarkerA(Query& query, Prompter& prompter, const QString& id)
 {
     markA(query, prompter, id, {}, [&](const SqlError& e) { reportMarkerError(prompter, e.sql()); });
 }
 
-void Truncate_AB_Betu(Prompter& prompter, Query& query, const QString& table)
+void Truncate_AB_Betu(Query& query, Prompter& prompter, const QString& table)
 {
     RunQuery(prompter, query, u"TRUNCATE TABLE "_s + table + QLatin1Char(';'));
 }
 
-bool Copy_to_B(Prompter& prompter, Query& query)
+bool Copy_to_B(Query& query, Prompter& prompter)
 {
     QStringList ids;
     try {
@@ -73,8 +73,8 @@ bool Copy_to_B(Prompter& prompter, Query& query)
         Exception_Found(prompter, e);
         return false;
     }
-    Truncate_AB_Betu(prompter, query, u"b_betu"_s);
-    Truncate_AB_Betu(prompter, query, u"a_betu"_s);
+    Truncate_AB_Betu(query, prompter, u"b_betu"_s);
+    Truncate_AB_Betu(query, prompter, u"a_betu"_s);
     for (const QString& id : ids)
         RunQuery(prompter, query, u"INSERT INTO b_betu VALUES (''"_s + u", "_s + sqlQuote(id)
                      + u");"_s);
@@ -82,7 +82,7 @@ bool Copy_to_B(Prompter& prompter, Query& query)
     return true;
 }
 
-void Delete_A_Markers(Prompter& prompter, Query& query, const QStringList& ids, const QString& site)
+void Delete_A_Markers(Query& query, Prompter& prompter, const QStringList& ids, const QString& site)
 {
     Q_UNUSED(site);
     if (ids.isEmpty() || !prompter.askYesNo(u"Delete A Markers?"_s))
@@ -97,7 +97,7 @@ void Delete_A_Markers(Prompter& prompter, Query& query, const QStringList& ids, 
     }
 }
 
-bool ChangePublish(Prompter& prompter, Query& query, const QString& column, const QString& id, const QString& value)
+bool ChangePublish(Query& query, Prompter& prompter, const QString& column, const QString& id, const QString& value)
 {
     // Only the two flag columns may be switched here; the column name is part of the statement text.
     if (column != QLatin1String("published") && column != QLatin1String("special")) {
@@ -114,11 +114,11 @@ bool ChangePublish(Prompter& prompter, Query& query, const QString& column, cons
         prompter.message(u"Nem sikerult megvaltoztatni"_s);
         return false;
     }
-    AddToMarkerA(prompter, query, id);
+    AddToMarkerA(query, prompter, id);
     return true;
 }
 
-void ChangeRaktaron(Prompter& prompter, Query& query, const QString& ignored, const QString& id, const QString& value)
+void ChangeRaktaron(Query& query, Prompter& prompter, const QString& ignored, const QString& id, const QString& value)
 {
     Q_UNUSED(ignored);
     // The id is written into the stock list and the A markers: one that can't be held whole
@@ -139,7 +139,7 @@ void ChangeRaktaron(Prompter& prompter, Query& query, const QString& ignored, co
     } catch (const SqlError& e) {
         reportMarkerError(prompter, e.sql());
     }
-    AddToMarkerA(prompter, query, id);
+    AddToMarkerA(query, prompter, id);
 }
 
 bool CheckForRaktaron(const FieldList& raktaron, const QString& id)
@@ -166,7 +166,7 @@ void RefreshInStockList(AppContext& ctx, FieldList& raktaron)
     }
 }
 
-bool ProductPublished(Prompter& prompter, Query& query, const QString& id)
+bool ProductPublished(Query& query, Prompter& prompter, const QString& id)
 {
     try {
         query.exec(u"SELECT published FROM laptop_adatbazis WHERE id="_s + sqlQuote(id) + QLatin1Char(';'));
@@ -177,7 +177,7 @@ bool ProductPublished(Prompter& prompter, Query& query, const QString& id)
     }
 }
 
-void AddSelectedToABetu(Prompter& prompter, Query& query, const QStringList& ids, const QString& selected)
+void AddSelectedToABetu(Query& query, Prompter& prompter, const QStringList& ids, const QString& selected)
 {
     if (ids.isEmpty()) {
         prompter.message(u"There are no items listed"_s);
@@ -187,10 +187,10 @@ void AddSelectedToABetu(Prompter& prompter, Query& query, const QStringList& ids
         prompter.message(u"You have not selected an item"_s);
         return;
     }
-    AddToABetu(prompter, query, selected, false);
+    AddToABetu(query, prompter, selected, false);
 }
 
-void AddAllListedToABetu(Prompter& prompter, Query& query, const QStringList& ids, bool hasSelection,
+void AddAllListedToABetu(Query& query, Prompter& prompter, const QStringList& ids, bool hasSelection,
                          const std::function<void(int)>& step)
 {
     if (ids.isEmpty()) {
@@ -204,12 +204,12 @@ void AddAllListedToABetu(Prompter& prompter, Query& query, const QStringList& id
     for (int i = 0; i < ids.size(); ++i) {
         if (step)
             step(i);
-        AddToABetu(prompter, query, ids[i], false);
+        AddToABetu(query, prompter, ids[i], false);
     }
     prompter.message(u"Finished"_s);
 }
 
-void DeleteAllAMarkers(Prompter& prompter, Query& query)
+void DeleteAllAMarkers(Query& query, Prompter& prompter)
 {
     if (prompter.askYesNo(u"Delete \"A\" Markers?"_s))
         RunQuery(prompter, query, u"TRUNCATE TABLE a_betu;"_s);

@@ -342,7 +342,7 @@ ExportCommandResult RunExportCommand(AppContext& ctx, ExportCommand command, Exp
             prompter.message(run.delimiters().summary());
         // The markers go only after an export whose files were all written.
         if (plan && plan->deleteMarkersOf && !result.lockFailed && result.writeFailures.isEmpty())
-            Delete_A_Markers(prompter, query, *plan->deleteMarkersOf, QString());
+            Delete_A_Markers(query, prompter, *plan->deleteMarkersOf, QString());
     }
 
     if (hooks.startTimers)

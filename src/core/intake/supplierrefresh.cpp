@@ -216,7 +216,7 @@ void AtcReader::apply(const PriceLine& line, QVector<ProductState*>& products)
                     + u" WHERE id="_s + sqlQuote(p->id) + u";"_s;
                 try {
                     m_query.exec(sql);
-                    AddToMarkerA(prompter, m_query, p->id);
+                    AddToMarkerA(m_query, prompter, p->id);
                     p->price = priceText;
                     ++m_result.pricesChanged;
                     m_changed.insert(p->id);
@@ -227,7 +227,7 @@ void AtcReader::apply(const PriceLine& line, QVector<ProductState*>& products)
             }
         }
         if (inStock && *inStock != p->inStock) {
-            ChangeRaktaron(prompter, m_query, QString(), p->id, *inStock ? u"1"_s : u"0"_s);
+            ChangeRaktaron(m_query, prompter, QString(), p->id, *inStock ? u"1"_s : u"0"_s);
             p->inStock = *inStock;
             ++m_result.stockChanged;
             m_changed.insert(p->id);

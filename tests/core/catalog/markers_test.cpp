@@ -24,9 +24,9 @@ protected:
 TEST_F(MarkersTest, MarkingTwiceKeepsOneRowAndShowsTheInsert)
 {
     QStringList shown;
-    AddToABetu(prompter, *query, u"2"_s, true, [&](const QString& t) { shown << t; });
-    AddToABetu(prompter, *query, u"2"_s, true, [&](const QString& t) { shown << t; });
-    AddToMarkerA(prompter, *query, u"2"_s);
+    AddToABetu(*query, prompter, u"2"_s, true, [&](const QString& t) { shown << t; });
+    AddToABetu(*query, prompter, u"2"_s, true, [&](const QString& t) { shown << t; });
+    AddToMarkerA(*query, prompter, u"2"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "1");
     EXPECT_EQ(shown, QStringList{u"INSERT INTO a_betu VALUES ('', '2');"_s});
     EXPECT_TRUE(prompter.messages.isEmpty());
@@ -34,21 +34,21 @@ TEST_F(MarkersTest, MarkingTwiceKeepsOneRowAndShowsTheInsert)
 
 TEST_F(MarkersTest, FlagsMarkTheProduct)
 {
-    EXPECT_TRUE(ChangePublish(prompter, *query, u"published"_s, u"3"_s, u"1"_s));
-    EXPECT_TRUE(ProductPublished(prompter, *query, u"3"_s));
-    EXPECT_FALSE(ProductPublished(prompter, *query, u"4"_s));
-    EXPECT_FALSE(ProductPublished(prompter, *query, u"999"_s));
-    EXPECT_TRUE(ChangePublish(prompter, *query, u"special"_s, u"4"_s, u"1"_s));
+    EXPECT_TRUE(ChangePublish(*query, prompter, u"published"_s, u"3"_s, u"1"_s));
+    EXPECT_TRUE(ProductPublished(*query, prompter, u"3"_s));
+    EXPECT_FALSE(ProductPublished(*query, prompter, u"4"_s));
+    EXPECT_FALSE(ProductPublished(*query, prompter, u"999"_s));
+    EXPECT_TRUE(ChangePublish(*query, prompter, u"special"_s, u"4"_s, u"1"_s));
     EXPECT_EQ(count(u"SELECT special FROM laptop_adatbazis WHERE id='4';"_s).toStdString(), "1");
     EXPECT_EQ(count(u"SELECT GROUP_CONCAT(a_product_id ORDER BY a_id) FROM a_betu;"_s).toStdString(), "3,4");
 
     // Stock: Igen twice leaves one row, Nem removes every row of the product; both mark A.
     db->exec(u"INSERT INTO product_raktaron VALUES ('', '0', '1');"_s);
-    ChangeRaktaron(prompter, *query, QString(), u"2"_s, u"1"_s);
-    ChangeRaktaron(prompter, *query, QString(), u"2"_s, u"1"_s);
+    ChangeRaktaron(*query, prompter, QString(), u"2"_s, u"1"_s);
+    ChangeRaktaron(*query, prompter, QString(), u"2"_s, u"1"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM product_raktaron WHERE prod_rak_product_id='2';"_s).toStdString(), "1");
     db->exec(u"INSERT INTO product_raktaron VALUES ('', '0', '1');"_s);
-    ChangeRaktaron(prompter, *query, QString(), u"1"_s, u"0"_s);
+    ChangeRaktaron(*query, prompter, QString(), u"1"_s, u"0"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM product_raktaron WHERE prod_rak_product_id='1';"_s).toStdString(), "0");
     EXPECT_EQ(count(u"SELECT GROUP_CONCAT(a_product_id ORDER BY a_id) FROM a_betu;"_s).toStdString(), "3,4,2,1");
     EXPECT_TRUE(prompter.messages.isEmpty());
@@ -63,7 +63,7 @@ TEST_F(MarkersTest, FlagsMarkTheProduct)
 TEST_F(MarkersTest, FailedFlagUpdateMarksNothing)
 {
     db->exec(u"ALTER TABLE laptop_adatbazis DROP COLUMN special;"_s);
-    EXPECT_FALSE(ChangePublish(prompter, *query, u"special"_s, u"1"_s, u"1"_s));
+    EXPECT_FALSE(ChangePublish(*query, prompter, u"special"_s, u"1"_s, u"1"_s));
     EXPECT_EQ(prompter.messages, QStringList{u"Nem sikerult megvaltoztatni"_s});
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "0");
 }
@@ -71,9 +71,9 @@ TEST_F(MarkersTest, FailedFlagUpdateMarksNothing)
 TEST_F(MarkersTest, CopyAToBMovesTheListNewestFirst)
 {
     for (const char* id : {"3", "1", "4"})
-        AddToMarkerA(prompter, *query, QString::fromLatin1(id));
+        AddToMarkerA(*query, prompter, QString::fromLatin1(id));
     db->exec(u"INSERT INTO b_betu VALUES ('', '2');"_s);
-    EXPECT_TRUE(Copy_to_B(prompter, *query));
+    EXPECT_TRUE(Copy_to_B(*query, prompter));
     EXPECT_EQ(prompter.messages, QStringList{u"Finished Copying DATA"_s});
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "0");
     EXPECT_EQ(count(u"SELECT GROUP_CONCAT(a_product_id ORDER BY a_id) FROM b_betu;"_s).toStdString(), "4,1,3");
@@ -82,39 +82,39 @@ TEST_F(MarkersTest, CopyAToBMovesTheListNewestFirst)
 TEST_F(MarkersTest, MarkersGoOnlyAfterTheQuestion)
 {
     for (const char* id : {"1", "2", "3"})
-        AddToMarkerA(prompter, *query, QString::fromLatin1(id));
-    Delete_A_Markers(prompter, *query, {}, u"hu"_s); // empty list: no question
+        AddToMarkerA(*query, prompter, QString::fromLatin1(id));
+    Delete_A_Markers(*query, prompter, {}, u"hu"_s); // empty list: no question
     EXPECT_TRUE(prompter.questions.isEmpty());
 
     prompter.answerNo();
-    Delete_A_Markers(prompter, *query, {u"1"_s, u"3"_s}, u"hu"_s);
+    Delete_A_Markers(*query, prompter, {u"1"_s, u"3"_s}, u"hu"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "3");
 
     prompter.answerYes();
-    Delete_A_Markers(prompter, *query, {u"1"_s, u"3"_s}, u"hu"_s);
+    Delete_A_Markers(*query, prompter, {u"1"_s, u"3"_s}, u"hu"_s);
     EXPECT_EQ(prompter.questions, (QStringList{u"Delete A Markers?"_s, u"Delete A Markers?"_s}));
     EXPECT_EQ(count(u"SELECT GROUP_CONCAT(a_product_id) FROM a_betu;"_s).toStdString(), "2");
 
     prompter.answerYes();
-    DeleteAllAMarkers(prompter, *query);
+    DeleteAllAMarkers(*query, prompter);
     EXPECT_EQ(prompter.questions.last().toStdString(), "Delete \"A\" Markers?");
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "0");
 }
 
 TEST_F(MarkersTest, ListCommandsCheckTheirRows)
 {
-    AddSelectedToABetu(prompter, *query, {}, QString());
-    AddSelectedToABetu(prompter, *query, {u"1"_s}, QString());
-    AddAllListedToABetu(prompter, *query, {}, false);
-    AddAllListedToABetu(prompter, *query, {u"1"_s}, false);
+    AddSelectedToABetu(*query, prompter, {}, QString());
+    AddSelectedToABetu(*query, prompter, {u"1"_s}, QString());
+    AddAllListedToABetu(*query, prompter, {}, false);
+    AddAllListedToABetu(*query, prompter, {u"1"_s}, false);
     EXPECT_EQ(prompter.messages,
               (QStringList{"There are no items listed", "You have not selected an item", "No records listed", "No record selected"}));
     QList<int> steps;
-    AddAllListedToABetu(prompter, *query, {"4", "2", "4"}, true, [&](int i) { steps << i; });
+    AddAllListedToABetu(*query, prompter, {"4", "2", "4"}, true, [&](int i) { steps << i; });
     EXPECT_EQ(prompter.messages.last().toStdString(), "Finished");
     EXPECT_EQ(steps, (QList<int>{0, 1, 2}));
     EXPECT_EQ(count(u"SELECT GROUP_CONCAT(a_product_id ORDER BY a_id) FROM a_betu;"_s).toStdString(), "4,2");
-    AddSelectedToABetu(prompter, *query, {"4", "2"}, u"1"_s);
+    AddSelectedToABetu(*query, prompter, {"4", "2"}, u"1"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "3");
 }
 

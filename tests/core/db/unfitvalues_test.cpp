@@ -130,25 +130,25 @@ TEST_F(UnfitValuesTest, EveryWritingRoutineRefusesAndChangesNoRow)
         {"A marker of a typed product id (too long)", "a_betu",
          [](AppContext& ctx, ScriptedPrompter& p) {
              Query q(*ctx.connection());
-             AddToMarkerA(p, q, longId);
+             AddToMarkerA(q, p, longId);
          },
          "A termékazonosító legfeljebb 32 karakter lehet (most 33)."},
         {"stock flag of a typed product id (too long)", "product_raktaron",
          [](AppContext& ctx, ScriptedPrompter& p) {
              Query q(*ctx.connection());
-             ChangeRaktaron(p, q, QString(), longId, u"1"_s);
+             ChangeRaktaron(q, p, QString(), longId, u"1"_s);
          },
          "A termékazonosító legfeljebb 32 karakter lehet (most 33)."},
         {"published flag (a text in a numeric column)", "laptop_adatbazis",
          [](AppContext& ctx, ScriptedPrompter& p) {
              Query q(*ctx.connection());
-             EXPECT_FALSE(ChangePublish(p, q, u"published"_s, u"7"_s, u"igen"_s));
+             EXPECT_FALSE(ChangePublish(q, p, u"published"_s, u"7"_s, u"igen"_s));
          },
          "A Published mező csak szám lehet (most „igen”)."},
         {"special flag (a number out of the column's range)", "laptop_adatbazis",
          [](AppContext& ctx, ScriptedPrompter& p) {
              Query q(*ctx.connection());
-             EXPECT_FALSE(ChangePublish(p, q, u"special"_s, u"7"_s, u"300"_s));
+             EXPECT_FALSE(ChangePublish(q, p, u"special"_s, u"7"_s, u"300"_s));
          },
          "Az OnSpecial mező legalább -128 és legfeljebb 127 lehet (most „300”)."},
     };
@@ -180,7 +180,7 @@ TEST_F(UnfitValuesTest, ValuesThatJustFitAreStoredWhole)
     const QString text = QString(65533, QLatin1Char('t')) + u"ő"_s; // 65535 bytes
     EXPECT_TRUE(EditTranslationEntry(q, prompter, {u"1"_s, u"Garancia"_s, u"SK"_s, text, true}));
     EXPECT_EQ(db->scalar(u"SELECT LENGTH(forditas) FROM laptop_adatbazis_forditasok WHERE id=1;"_s), u"65535"_s);
-    EXPECT_TRUE(ChangePublish(prompter, q, u"published"_s, u"7"_s, u"1"_s));
+    EXPECT_TRUE(ChangePublish(q, prompter, u"published"_s, u"7"_s, u"1"_s));
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u" | "_s).toStdString();
 }
 

@@ -69,13 +69,13 @@ void installMarkerCommands(MainWindow& w)
         if (!connection)
             return;
         Query q(*connection);
-        Copy_to_B(ctx.prompter(), q);
+        Copy_to_B(q, ctx.prompter());
     });
     w.setCommandHandler(QString::fromLatin1(cmd::DeleteAMarkers), [&ctx] {
         if (!ctx.connection())
             return;
         Query q(*ctx.connection());
-        DeleteAllAMarkers(ctx.prompter(), q);
+        DeleteAllAMarkers(q, ctx.prompter());
     });
 }
 

@@ -30,12 +30,12 @@ void installFlagCommands(MainWindow& w)
     };
     auto publish = [&ctx](const char* column, const char* value) {
         return [&ctx, column, value](Query& q, const QString& id) {
-            ChangePublish(ctx.prompter(), q, QString::fromLatin1(column), id, QString::fromLatin1(value));
+            ChangePublish(q, ctx.prompter(), QString::fromLatin1(column), id, QString::fromLatin1(value));
         };
     };
     auto stock = [&ctx](const char* value) {
         return [&ctx, value](Query& q, const QString& id) {
-            ChangeRaktaron(ctx.prompter(), q, QString(), id, QString::fromLatin1(value));
+            ChangeRaktaron(q, ctx.prompter(), QString(), id, QString::fromLatin1(value));
         };
     };
     w.setCommandHandler(QString::fromLatin1(cmd::PublishYes), onSelected(publish("published", "1")));
@@ -54,13 +54,13 @@ void installAMarkerCommands(MainWindow& w)
         if (!ctx.connection())
             return;
         Query q(*ctx.connection());
-        AddSelectedToABetu(ctx.prompter(), q, w.hasRows() ? w.listedIds() : QStringList(), w.selectedId());
+        AddSelectedToABetu(q, ctx.prompter(), w.hasRows() ? w.listedIds() : QStringList(), w.selectedId());
     });
     w.setCommandHandler(QString::fromLatin1(cmd::AddAllListedToA), [&w, &ctx] {
         if (!ctx.connection())
             return;
         Query q(*ctx.connection());
-        AddAllListedToABetu(ctx.prompter(), q, w.hasRows() ? w.listedIds() : QStringList(), !w.selectedId().isEmpty(),
+        AddAllListedToABetu(q, ctx.prompter(), w.hasRows() ? w.listedIds() : QStringList(), !w.selectedId().isEmpty(),
                             [&w](int row) {
                                 w.selectRow(row);
                                 QApplication::processEvents();
