@@ -61,6 +61,8 @@ int fixAssociationsCommand(Invocation& inv)
         }
     }
     inv.requireConnection();
+    if (single)
+        product = inv.requireProductIds({product}).value(0);
     QVector<AssociationResult> results;
     if (all)
         results = FixAllAssociations(inv.ctx, single, [&product] { return product; });

@@ -64,6 +64,7 @@ int feedCommand(Invocation& inv)
     if (const ExportOptionSpec* spec = findExportOption(ExportOptionSpec::Group::Feed, name))
         options.*(spec->member) = true;
     inv.requireConnection();
+    ids = inv.requireProductIds(ids);
     ExportRun run(inv.ctx, *inv.ctx.connection(), options, ids);
     run.dictionary().setPolicy(inv.untranslated);
     const auto output = registry.create(name);

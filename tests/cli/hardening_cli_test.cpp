@@ -99,6 +99,9 @@ TEST_F(HardeningCli, BadIdsAreRefusedBeforeAnythingIsWritten)
         {{"filter-export", "cz", "123456789012"}, "No product with id 123456789012"},
         {{"filter-export", "hu", "99999999999999999999"}, "99999999999999999999"}, // longer than any key
         {{"--yes", "export", "listed", "--ids", "1,999999"}, "No product with id 999999"},
+        {{"feed", "arukereso", "hu", "1,999999"}, "No product with id 999999"},
+        {{"feed", "heureka", "sk", "1;2"}, "\"1;2\" is not a product id"},
+        {{"fix-associations", "3", "--product", "999999"}, "No product with id 999999"},
     };
     for (const auto& c : cases) {
         const CliResult r = run(c.args);
