@@ -302,9 +302,15 @@ ExportCommandResult RunExportCommand(AppContext& ctx, ExportCommand command, Exp
 
     ConnectionSettings settings = *ctx.settings;
     if (!isOfficeLan(settings.server) && prompter.askYesNo(u"Use offline database?"_s)) {
-        MakeOfflineBackup(ctx, hooks.offlineTarget);
-        settings = ConnectionSettings{hooks.offlineTarget.server, hooks.offlineTarget.port, hooks.offlineTarget.user,
-                                      hooks.offlineTarget.password, hooks.offlineTarget.database};
+        // An export never reads an old or half-made copy: a failed copy ends the command.
+        if (!MakeOfflineBackup(ctx, hooks.offlineTarget))
+            return result;
+        // The copy on this machine, read with the time-outs and the lost-server rule of the main connection.
+        settings.server = hooks.offlineTarget.server;
+        settings.port = hooks.offlineTarget.port;
+        settings.user = hooks.offlineTarget.user;
+        settings.password = hooks.offlineTarget.password;
+        settings.database = hooks.offlineTarget.database;
     }
     Connection connection(settings, ctx.counter());
     if (!connection.connect())

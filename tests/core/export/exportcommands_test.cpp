@@ -361,3 +361,24 @@ TEST(OutputRegistryTest, TheStandardTableAndWrappedOutputs)
     EXPECT_EQ(outputs.keys(), (QStringList{"hu", "sk", "cz", "customfields", "filters", "arukereso", "argep",
                                            "shopmania", "olcsobbat", "grando", "vatera", "heureka"}));
 }
+
+// A remote server whose copy cannot be made: the command ends instead of exporting from an old
+// or missing copy.
+TEST_F(ExportCommandsTest, AFailedOfflineCopyEndsTheCommand)
+{
+    addProducts(3);
+    // The offline target is a database that can be read (this test's own), so only the failed
+    // copy can keep the command from exporting.
+    hooks.offlineTarget.server = db->settings().server;
+    hooks.offlineTarget.port = db->settings().port;
+    hooks.offlineTarget.user = db->settings().user;
+    hooks.offlineTarget.password = db->settings().password;
+    hooks.offlineTarget.database = db->settings().database;
+    // A server off the office LAN that does not answer: the dump fails.
+    ctx->settings->server = u"127.0.0.2"_s;
+    ctx->settings->timeouts.connect = 2;
+    prompter.answerYes(); // "Export only listed items?"
+    prompter.answerYes(); // "Use offline database?"
+    EXPECT_FALSE(run(ExportCommand::ListedItems, {u"1"_s, u"2"_s}));
+    EXPECT_TRUE(generators.calls.isEmpty()) << generators.calls.join(u"; "_s).toStdString();
+}
