@@ -33,14 +33,6 @@ using namespace vornelda::cli;
 
 namespace {
 
-QStringList idListArgument(const QString& text)
-{
-    QStringList ids;
-    for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids.append(id.trimmed());
-    return ids;
-}
-
 // The export menu's ticks from the command line, read from the options table: --sites with
 // the shops' keys, --feeds with the feeds' keys, and each general option's own flag.
 // Returns false for an argument that is none of them.
@@ -123,9 +115,7 @@ int shopExportCommand(Invocation& inv)
 {
     if (inv.args.size() < 2)
         inv.usageError();
-    const QString site = lowerAscii(inv.args[0]);
-    if (!isShopSite(site))
-        inv.usageError(u"SITE is hu, sk or cz"_s);
+    const QString site = inv.requireSite(inv.args[0]);
     QStringList ids = idListArgument(inv.args[1]);
     ExportOptions options;
     FolderLockPolicy lock = commandLineLock();
@@ -241,12 +231,7 @@ int exportCommand(Invocation& inv)
 
 int benchExportCommand(Invocation& inv)
 {
-    if (inv.args.size() != 1)
-        inv.usageError();
-    bool ok = false;
-    const int count = inv.args[0].toInt(&ok);
-    if (!ok || count < 1)
-        inv.usageError(u"N is a positive number of products"_s);
+    const int count = inv.requireBenchCount(u"products"_s);
     inv.requireConnection();
     try {
         ScratchCatalog scratch(*inv.ctx.connection(), u"vornelda_exportbench_%1"_s.arg(getpid()), count);

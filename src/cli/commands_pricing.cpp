@@ -35,10 +35,7 @@ const bool registered = [] {
                          }
                          if (positional.size() != 2)
                              inv.usageError();
-                         const QString site = lowerAscii(positional[1]);
-                         if (site != QLatin1String("hu") && site != QLatin1String("sk")
-                             && site != QLatin1String("cz"))
-                             inv.usageError(u"SITE is hu, sk or cz"_s);
+                         const QString site = inv.requireSite(positional[1]);
                          const QString id = inv.requireProductId(positional[0]);
                          Query query(*inv.ctx.connection());
                          inv.out << Generate_price_with_tax(query, inv.ctx, id, site, previousNet,

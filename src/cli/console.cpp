@@ -1,7 +1,10 @@
 #include "cli/cli.h"
 
+#include "core/base/textcase.h"
 #include "core/catalog/productids.h"
 #include "core/db/connection.h"
+#include "core/export/exportoptions.h"
+#include "core/export/productfields.h"
 #include "core/seams/errorreport.h"
 
 #include <QFile>
@@ -180,6 +183,59 @@ void Invocation::usageError(const QString& why) const
         text = why + QLatin1Char('\n');
     text += u"usage: vornelda-cli [options] "_s + usage;
     throw CliExit(2, text);
+}
+
+QString Invocation::requireSite(const QString& text) const
+{
+    const QString site = lowerAscii(text);
+    if (!isShopSite(site))
+        usageError(u"SITE is hu, sk or cz"_s);
+    return site;
+}
+
+int Invocation::requireBenchCount(const QString& unit) const
+{
+    if (args.size() != 1)
+        usageError();
+    bool ok = false;
+    const int count = args[0].toInt(&ok);
+    if (!ok || count < 1)
+        usageError(u"N is a positive number of "_s + unit);
+    return count;
+}
+
+QStringList idListArgument(const QString& text)
+{
+    QStringList ids;
+    for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids.append(id.trimmed());
+    return ids;
+}
+
+bool takeDescriptionOption(const QString& arg, ExportOptions& options)
+{
+    if (arg == QLatin1String("--no-toggle-script"))
+        options.appendToggleScript = false;
+    else if (arg == QLatin1String("--modules"))
+        options.addModules = true;
+    else if (arg == QLatin1String("--blogs"))
+        options.addBlogs = true;
+    else
+        return false;
+    return true;
+}
+
+void rethrowBenchFailure()
+{
+    try {
+        throw;
+    } catch (const CliExit&) {
+        throw;
+    } catch (const SqlError& e) {
+        throw CliExit(1, u"Statement failed: "_s + e.sql().left(300) + QLatin1Char('\n') + e.message());
+    } catch (const std::runtime_error& e) {
+        throw CliExit(1, QString::fromStdString(e.what()));
+    }
 }
 
 bool registerCommand(Command command)
