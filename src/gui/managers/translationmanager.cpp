@@ -5,6 +5,7 @@
 #include "core/seams/prompter.h"
 #include "core/base/textcase.h"
 #include "gui/managers/kit/tablemanager.h"
+#include "gui/managers/translationwindow.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -43,17 +44,9 @@ TranslationDetailsWindow::TranslationDetailsWindow(QWidget* parent) : QDialog(pa
     auto* sourceLayout = new QVBoxLayout(sourceBox);
     sourceLayout->addWidget(m_source);
 
-    m_languages = new QComboBox(this);
-    m_languages->setObjectName(u"languageBox"_s);
-    m_translation = new QPlainTextEdit(this);
-    m_translation->setObjectName(u"translationMemo"_s);
-
-    auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(u"Language:"_s, this), 0, 0);
-    fields->addWidget(m_languages, 0, 1, Qt::AlignLeft);
-    fields->addWidget(new QLabel(u"Fordítás:"_s, this), 1, 0, Qt::AlignTop);
-    fields->addWidget(m_translation, 1, 1);
-    fields->setColumnStretch(1, 1);
+    const TranslationFields fields = makeTranslationFields(this, Qt::AlignLeft);
+    m_languages = fields.languages;
+    m_translation = fields.translation;
 
     m_save = new QPushButton(u"Save"_s, this);
     m_save->setObjectName(u"saveButton"_s);
@@ -69,7 +62,7 @@ TranslationDetailsWindow::TranslationDetailsWindow(QWidget* parent) : QDialog(pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(idPanel);
     layout->addWidget(sourceBox, 1);
-    layout->addLayout(fields, 1);
+    layout->addLayout(fields.layout, 1);
     layout->addLayout(buttons);
     resize(480, 380);
 
