@@ -76,6 +76,13 @@ struct Invocation {
     [[noreturn]] void usageError(const QString& why = {}) const;
     // A SITE argument in any case, as "hu", "sk" or "cz"; anything else fails with the usage text.
     QString requireSite(const QString& text) const;
+    // The arguments "ID SITE": exactly two (else the usage text), the site as requireSite
+    // takes it, then the product id checked as requireProductId does.
+    struct ProductAndSite {
+        QString id;
+        QString site;
+    };
+    ProductAndSite requireProductAndSite(const QStringList& arguments);
     // A benchmark's one argument N, how many `unit` ("products", "rows") it works on: a
     // positive whole number, or the usage text.
     int requireBenchCount(const QString& unit) const;
@@ -96,6 +103,10 @@ struct Command {
 //   static const bool registered = registerCommand({...});
 bool registerCommand(Command command);
 const std::vector<Command>& commands();
+
+// Gives a context of a command's own (one with other answers) the command line's settings:
+// program folder, unique id, decimal separator, switches and server settings.
+void takeOverSettings(const AppContext& from, AppContext& to);
 
 // "ID[,ID...]": the ids, trimmed, empty parts left out.
 QStringList idListArgument(const QString& text);

@@ -27,11 +27,7 @@ int describeCommand(Invocation& inv)
         else
             positional.append(a);
     }
-    if (positional.size() != 2)
-        inv.usageError();
-    const QString site = inv.requireSite(positional[1]);
-
-    const QString id = inv.requireProductId(positional[0]);
+    const auto [id, site] = inv.requireProductAndSite(positional);
     ExportRun run(inv.ctx, *inv.ctx.connection(), options, {id});
     run.dictionary().setPolicy(inv.untranslated);
     try {

@@ -213,11 +213,7 @@ int exportCommand(Invocation& inv)
     } answers(inv.prompter, offline);
     AppContext& ctx = inv.ctx;
     AppContext runCtx(answers, ctx.progress());
-    runCtx.applicationpath = ctx.applicationpath;
-    runCtx.unique_id = ctx.unique_id;
-    runCtx.separator = ctx.separator;
-    runCtx.switches = ctx.switches;
-    runCtx.settings = ctx.settings;
+    takeOverSettings(ctx, runCtx);
     const ExportCommandResult result =
         RunExportCommand(runCtx, command, options, listed, standardOutputs(), hooks);
     if (!result.writeFailures.isEmpty())

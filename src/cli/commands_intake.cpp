@@ -106,11 +106,7 @@ int importCommand(Invocation& inv)
     ImportAnswers answers(inv.prompter, truncate, false);
     AppContext& ctx = inv.ctx;
     AppContext runCtx(answers, ctx.progress());
-    runCtx.applicationpath = ctx.applicationpath;
-    runCtx.unique_id = ctx.unique_id;
-    runCtx.separator = ctx.separator;
-    runCtx.switches = ctx.switches;
-    runCtx.settings = ctx.settings;
+    takeOverSettings(ctx, runCtx);
     ImportConsole console(ctx.progress(), inv.err);
     const ImportOutcome outcome = CleanImport(runCtx, QFileInfo(file).absoluteFilePath(), console, ImportLog::FailuresOnly);
     console.printErrors();

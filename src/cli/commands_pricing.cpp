@@ -33,10 +33,7 @@ const bool registered = [] {
                              else
                                  positional.append(a);
                          }
-                         if (positional.size() != 2)
-                             inv.usageError();
-                         const QString site = inv.requireSite(positional[1]);
-                         const QString id = inv.requireProductId(positional[0]);
+                         const auto [id, site] = inv.requireProductAndSite(positional);
                          Query query(*inv.ctx.connection());
                          inv.out << Generate_price_with_tax(query, inv.ctx, id, site, previousNet,
                                                             fixedAllowed)

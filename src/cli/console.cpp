@@ -193,6 +193,16 @@ QString Invocation::requireSite(const QString& text) const
     return site;
 }
 
+Invocation::ProductAndSite Invocation::requireProductAndSite(const QStringList& arguments)
+{
+    if (arguments.size() != 2)
+        usageError();
+    ProductAndSite r;
+    r.site = requireSite(arguments[1]);
+    r.id = requireProductId(arguments[0]);
+    return r;
+}
+
 int Invocation::requireBenchCount(const QString& unit) const
 {
     if (args.size() != 1)
@@ -202,6 +212,15 @@ int Invocation::requireBenchCount(const QString& unit) const
     if (!ok || count < 1)
         usageError(u"N is a positive number of "_s + unit);
     return count;
+}
+
+void takeOverSettings(const AppContext& from, AppContext& to)
+{
+    to.applicationpath = from.applicationpath;
+    to.unique_id = from.unique_id;
+    to.separator = from.separator;
+    to.switches = from.switches;
+    to.settings = from.settings;
 }
 
 QStringList idListArgument(const QString& text)
