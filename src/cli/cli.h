@@ -74,6 +74,8 @@ struct Invocation {
     QString requireProductId(const QString& id);
     // Fails with the usage text of the command (exit 2).
     [[noreturn]] void usageError(const QString& why = {}) const;
+    // Fails with the usage text unless the command got exactly `count` arguments.
+    void requireArgumentCount(qsizetype count) const;
     // A SITE argument in any case, as "hu", "sk" or "cz"; anything else fails with the usage text.
     QString requireSite(const QString& text) const;
     // The arguments "ID SITE": exactly two (else the usage text), the site as requireSite

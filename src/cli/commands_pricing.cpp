@@ -43,8 +43,7 @@ const bool registered = [] {
     registerCommand({u"calc-price"_s, u"CURRENCY NET WAREHOUSE EXTRA DISCOUNT"_s,
                      u"prints the Hungarian gross price of a net price typed in"_s,
                      [](Invocation& inv) {
-                         if (inv.args.size() != 5)
-                             inv.usageError();
+                         inv.requireArgumentCount(5);
                          inv.requireConnection();
                          Query query(*inv.ctx.connection());
                          try {

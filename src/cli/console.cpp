@@ -185,6 +185,12 @@ void Invocation::usageError(const QString& why) const
     throw CliExit(2, text);
 }
 
+void Invocation::requireArgumentCount(qsizetype count) const
+{
+    if (args.size() != count)
+        usageError();
+}
+
 QString Invocation::requireSite(const QString& text) const
 {
     const QString site = lowerAscii(text);
@@ -205,8 +211,7 @@ Invocation::ProductAndSite Invocation::requireProductAndSite(const QStringList& 
 
 int Invocation::requireBenchCount(const QString& unit) const
 {
-    if (args.size() != 1)
-        usageError();
+    requireArgumentCount(1);
     bool ok = false;
     const int count = args[0].toInt(&ok);
     if (!ok || count < 1)
