@@ -48,16 +48,9 @@ TranslationDetailsWindow::TranslationDetailsWindow(QWidget* parent) : QDialog(pa
     m_languages = fields.languages;
     m_translation = fields.translation;
 
-    m_save = new QPushButton(u"Save"_s, this);
-    m_save->setObjectName(u"saveButton"_s);
-    m_cancel = new QPushButton(u"Cancel"_s, this);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    m_save->setAutoDefault(false);
-    m_cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_cancel);
+    m_save = makeRowButton(u"Save"_s, u"saveButton"_s, this);
+    m_cancel = makeRowButton(u"Cancel"_s, u"cancelButton"_s, this);
+    QHBoxLayout* buttons = buttonRow({m_save, m_cancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(idPanel);

@@ -4,6 +4,7 @@
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
 #include "core/text/dictionary.h"
+#include "gui/managers/kit/recordform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,17 +56,9 @@ TranslationWindow::TranslationWindow(AppContext& ctx, QWidget* parent)
     const TranslationFields fields = makeTranslationFields(this);
     m_languages = fields.languages;
     m_translation = fields.translation;
-    m_save = new QPushButton(u"Save"_s, this);
-    m_save->setObjectName(u"saveButton"_s);
-    m_ok = new QPushButton(u"OK"_s, this);
-    m_ok->setObjectName(u"okButton"_s);
-    m_save->setAutoDefault(false);
-    m_ok->setAutoDefault(false);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_ok);
+    m_save = makeRowButton(u"Save"_s, u"saveButton"_s, this);
+    m_ok = makeRowButton(u"OK"_s, u"okButton"_s, this);
+    QHBoxLayout* buttons = buttonRow({m_save, m_ok});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sourceBox);
