@@ -109,8 +109,7 @@ int benchFixAssociationsCommand(Invocation& inv)
         AppContext bench(inv.prompter, inv.ctx.progress());
         bench.applicationpath = inv.ctx.applicationpath;
         bench.separator = inv.ctx.separator;
-        if (!bench.connectWith(scratch.settings()))
-            throw CliExit(1, u"Cannot open "_s + scratch.settings().database);
+        scratch.connect(bench);
         {
             // The first pass has every special assignment to make again.
             Query q(*bench.connection());

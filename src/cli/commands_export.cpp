@@ -238,8 +238,7 @@ int benchExportCommand(Invocation& inv)
         if (!work.isValid())
             throw CliExit(ExitFailed, u"Cannot create a temporary folder: "_s + work.errorString());
         bench.applicationpath = work.path() + QLatin1Char('/');
-        if (!bench.connectWith(scratch.settings()))
-            throw CliExit(1, u"Cannot open "_s + scratch.settings().database);
+        scratch.connect(bench);
         const QStringList& ids = scratch.ids();
 
         const DumpFigures dump = dumpFigures(scratch.settings());

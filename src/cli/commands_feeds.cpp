@@ -161,8 +161,7 @@ int benchExportAllCommand(Invocation& inv)
         AppContext bench(prompter, progress);
         bench.applicationpath = folder.path() + QLatin1Char('/');
         bench.settings = scratch.settings();
-        if (!bench.connectWith(scratch.settings()))
-            throw CliExit(1, u"Cannot open "_s + scratch.settings().database);
+        scratch.connect(bench);
         // "Export All Items" needs a product marked with "A".
         Query(*bench.connection()).exec(u"INSERT INTO a_betu (a_product_id) VALUES ("_s
                                         + sqlQuote(scratch.ids().value(0)) + u");"_s);
