@@ -18,14 +18,6 @@ using namespace Qt::StringLiterals;
 namespace vornelda::cli {
 
 namespace {
-QString displayText(QString text)
-{
-    // Message texts use carriage returns as line breaks.
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 std::optional<QString> readLine()
 {
     std::string line;
@@ -41,20 +33,20 @@ void ConsolePrompter::message(const QString& text)
 {
     if (text.startsWith(QLatin1String("Error in Query: ")))
         ++failedStatements;
-    std::cerr << displayText(text).toStdString() << std::endl;
+    std::cerr << messageDisplayText(text).toStdString() << std::endl;
 }
 
 bool ConsolePrompter::askYesNo(const QString& text)
 {
     if (assumeYes) {
-        std::cerr << displayText(text).toStdString() << " [Yes]" << std::endl;
+        std::cerr << messageDisplayText(text).toStdString() << " [Yes]" << std::endl;
         return true;
     }
     if (!interactive)
-        throw CliExit(3, u"A question needs an answer and there is no terminal: "_s + displayText(text)
+        throw CliExit(3, u"A question needs an answer and there is no terminal: "_s + messageDisplayText(text)
                              + u"\n(--yes answers Yes)"_s);
     for (;;) {
-        std::cerr << displayText(text).toStdString() << " [y/n] " << std::flush;
+        std::cerr << messageDisplayText(text).toStdString() << " [y/n] " << std::flush;
         const auto line = readLine();
         if (!line)
             return false;
@@ -70,13 +62,13 @@ std::optional<QString> ConsolePrompter::askText(const QString& caption, const QS
                                                 const QString& defaultValue)
 {
     if (!interactive)
-        throw CliExit(3, u"An input is needed and there is no terminal: "_s + displayText(caption)
-                             + u" - "_s + displayText(prompt));
+        throw CliExit(3, u"An input is needed and there is no terminal: "_s + messageDisplayText(caption)
+                             + u" - "_s + messageDisplayText(prompt));
     // After the end of input a repeated question (one that comes again on Cancel) would never end.
     if (std::cin.eof())
-        throw CliExit(3, u"An input is needed and the input has ended: "_s + displayText(caption)
-                             + u" - "_s + displayText(prompt));
-    std::cerr << displayText(caption).toStdString() << "\n" << displayText(prompt).toStdString();
+        throw CliExit(3, u"An input is needed and the input has ended: "_s + messageDisplayText(caption)
+                             + u" - "_s + messageDisplayText(prompt));
+    std::cerr << messageDisplayText(caption).toStdString() << "\n" << messageDisplayText(prompt).toStdString();
     if (!defaultValue.isEmpty())
         std::cerr << " [" << defaultValue.toStdString() << "]";
     std::cerr << " (end of input cancels): " << std::flush;
