@@ -11,6 +11,10 @@
 #include <functional>
 #include <stdexcept>
 
+namespace vornelda {
+struct ExportOptions;
+}
+
 namespace vornelda::cli {
 
 // The exit statuses of the tool.
@@ -70,6 +74,20 @@ struct Invocation {
     QString requireProductId(const QString& id);
     // Fails with the usage text of the command (exit 2).
     [[noreturn]] void usageError(const QString& why = {}) const;
+    // Fails with the usage text unless the command got exactly `count` arguments.
+    void requireArgumentCount(qsizetype count) const;
+    // A SITE argument in any case, as "hu", "sk" or "cz"; anything else fails with the usage text.
+    QString requireSite(const QString& text) const;
+    // The arguments "ID SITE": exactly two (else the usage text), the site as requireSite
+    // takes it, then the product id checked as requireProductId does.
+    struct ProductAndSite {
+        QString id;
+        QString site;
+    };
+    ProductAndSite requireProductAndSite(const QStringList& arguments);
+    // A benchmark's one argument N, how many `unit` ("products", "rows") it works on: a
+    // positive whole number, or the usage text.
+    int requireBenchCount(const QString& unit) const;
     QString usage;
     // What a missing translation does (--untranslated): ask on the terminal, use the
     // source text, or fail with exit status 3.
@@ -87,5 +105,21 @@ struct Command {
 //   static const bool registered = registerCommand({...});
 bool registerCommand(Command command);
 const std::vector<Command>& commands();
+
+// Gives a context of a command's own (one with other answers) the command line's settings:
+// program folder, unique id, decimal separator, switches and server settings.
+void takeOverSettings(const AppContext& from, AppContext& to);
+
+// "ID[,ID...]": the ids, trimmed, empty parts left out.
+QStringList idListArgument(const QString& text);
+
+// The description options of the commands that write descriptions (--no-toggle-script,
+// --modules, --blogs): sets the option and returns true; false for any other argument.
+bool takeDescriptionOption(const QString& arg, ExportOptions& options);
+
+// For a benchmark's `catch (...)`: ends the command with what was thrown, a failed statement
+// with its text (the first 300 characters) and the server's message, another error with its
+// text.
+[[noreturn]] void rethrowBenchFailure();
 
 } // namespace vornelda::cli

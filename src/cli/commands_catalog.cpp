@@ -15,8 +15,7 @@ namespace {
 const bool registered = [] {
     registerCommand({u"copy-a-to-b"_s, QString(),
                      u"moves the A marker list into the B list"_s, [](Invocation& inv) {
-                         if (!inv.args.isEmpty())
-                             inv.usageError();
+                         inv.requireArgumentCount(0);
                          inv.requireConnection();
                          Query q(*inv.ctx.connection());
                          return Copy_to_B(q, inv.prompter) ? 0 : 1;
@@ -45,8 +44,7 @@ const bool registered = [] {
                      }});
     registerCommand({u"set-flag"_s, u"ID published|special|stock 0|1"_s,
                      u"sets a product's flag and marks it A"_s, [](Invocation& inv) {
-                         if (inv.args.size() != 3)
-                             inv.usageError();
+                         inv.requireArgumentCount(3);
                          const QString flag = inv.args[1];
                          const QString value = inv.args[2];
                          if (value != QLatin1String("0") && value != QLatin1String("1"))
@@ -65,8 +63,7 @@ const bool registered = [] {
     registerCommand({u"backup"_s, QString(),
                      u"copies the database into restored_db on the local server"_s,
                      [](Invocation& inv) {
-                         if (!inv.args.isEmpty())
-                             inv.usageError();
+                         inv.requireArgumentCount(0);
                          inv.requireConnection();
                          return MakeOfflineBackup(inv.ctx, configuredOfflineTarget()) ? 0 : 1;
                      }});

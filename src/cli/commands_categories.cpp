@@ -56,8 +56,7 @@ const bool registered = [] {
     registerCommand({u"main-category"_s, u"ID"_s,
                      u"prints the product's kind from its main categories (GetMainCategory)"_s,
                      [](Invocation& inv) {
-                         if (inv.args.size() != 1)
-                             inv.usageError();
+                         inv.requireArgumentCount(1);
                          const QString id = inv.requireProductId(inv.args[0]);
                          NoticingPrompter prompter(inv.ctx.prompter());
                          Query query(*inv.ctx.connection());
@@ -70,8 +69,7 @@ const bool registered = [] {
     registerCommand({u"category-url"_s, u"NAME KIND"_s,
                      u"prints the URL slug of a category name and a main kind (GetCategoryURL)"_s,
                      [](Invocation& inv) {
-                         if (inv.args.size() != 2)
-                             inv.usageError();
+                         inv.requireArgumentCount(2);
                          inv.out << GetCategoryURL(inv.args[0], inv.args[1]) << "\n";
                          return 0;
                      }});

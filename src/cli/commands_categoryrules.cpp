@@ -102,20 +102,14 @@ Pass fixAllPass(AppContext& ctx)
 
 int benchFixAssociationsCommand(Invocation& inv)
 {
-    if (inv.args.size() != 1)
-        inv.usageError();
-    bool ok = false;
-    const int count = inv.args[0].toInt(&ok);
-    if (!ok || count < 1)
-        inv.usageError(u"N is a positive number of products"_s);
+    const int count = inv.requireBenchCount(u"products"_s);
     inv.requireConnection();
     try {
         ScratchCatalog scratch(*inv.ctx.connection(), u"vornelda_assocbench_%1"_s.arg(getpid()), count);
         AppContext bench(inv.prompter, inv.ctx.progress());
         bench.applicationpath = inv.ctx.applicationpath;
         bench.separator = inv.ctx.separator;
-        if (!bench.connectWith(scratch.settings()))
-            throw CliExit(1, u"Cannot open "_s + scratch.settings().database);
+        scratch.connect(bench);
         {
             // The first pass has every special assignment to make again.
             Query q(*bench.connection());
@@ -142,12 +136,8 @@ int benchFixAssociationsCommand(Invocation& inv)
         report("first pass, special assignments removed beforehand", first);
         report("second pass, nothing left to fix", second);
         inv.out << "peak memory: " << peakMemoryKb() << " kB (" << memoryBefore << " kB before the runs)\n";
-    } catch (const SqlError& e) {
-        throw CliExit(1, u"Statement failed: "_s + e.sql().left(300) + QLatin1Char('\n') + e.message());
-    } catch (const CliExit&) {
-        throw;
-    } catch (const std::runtime_error& e) {
-        throw CliExit(1, QString::fromStdString(e.what()));
+    } catch (...) {
+        rethrowBenchFailure();
     }
     return 0;
 }

@@ -16,24 +16,21 @@ namespace {
 const bool registered = [] {
     registerCommand({u"version"_s, QString(), u"prints the program version"_s,
                      [](Invocation& inv) {
-                         if (!inv.args.isEmpty())
-                             inv.usageError();
+                         inv.requireArgumentCount(0);
                          inv.out << FileVersion(QCoreApplication::applicationFilePath()) << "\n";
                          return 0;
                      }});
     registerCommand({u"normalize"_s, u"TEXT"_s,
                      u"prints a typed number as it is written to the database"_s,
                      [](Invocation& inv) {
-                         if (inv.args.size() != 1)
-                             inv.usageError();
+                         inv.requireArgumentCount(1);
                          inv.out << MakeValidNumericValue_save(inv.args[0]) << "\n";
                          return 0;
                      }});
     registerCommand({u"init-db"_s, QString(),
                      u"creates the missing tables in the configured database"_s,
                      [](Invocation& inv) {
-                         if (!inv.args.isEmpty())
-                             inv.usageError();
+                         inv.requireArgumentCount(0);
                          inv.requireConnection();
                          try {
                              createMissingTables(*inv.ctx.connection());
@@ -46,8 +43,7 @@ const bool registered = [] {
     registerCommand({u"check-connection"_s, QString(),
                      u"connects with server.conf and prints the window caption"_s,
                      [](Invocation& inv) {
-                         if (!inv.args.isEmpty())
-                             inv.usageError();
+                         inv.requireArgumentCount(0);
                          inv.requireConnection();
                          inv.out << MainCaption(inv.ctx.settings->server, inv.ctx.settings->database,
                                                 FileVersion(QCoreApplication::applicationFilePath()))

@@ -20,24 +20,14 @@ int describeCommand(Invocation& inv)
     ExportOptions options;
     QStringList positional;
     for (const QString& a : inv.args) {
-        if (a == QLatin1String("--no-toggle-script"))
-            options.appendToggleScript = false;
-        else if (a == QLatin1String("--modules"))
-            options.addModules = true;
-        else if (a == QLatin1String("--blogs"))
-            options.addBlogs = true;
-        else if (a.startsWith(QLatin1String("--")))
+        if (takeDescriptionOption(a, options))
+            continue;
+        if (a.startsWith(QLatin1String("--")))
             inv.usageError(u"unknown option: %1"_s.arg(a));
         else
             positional.append(a);
     }
-    if (positional.size() != 2)
-        inv.usageError();
-    const QString site = lowerAscii(positional[1]);
-    if (site != QLatin1String("hu") && site != QLatin1String("sk") && site != QLatin1String("cz"))
-        inv.usageError(u"SITE is hu, sk or cz"_s);
-
-    const QString id = inv.requireProductId(positional[0]);
+    const auto [id, site] = inv.requireProductAndSite(positional);
     ExportRun run(inv.ctx, *inv.ctx.connection(), options, {id});
     run.dictionary().setPolicy(inv.untranslated);
     try {

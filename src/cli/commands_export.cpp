@@ -33,14 +33,6 @@ using namespace vornelda::cli;
 
 namespace {
 
-QStringList idListArgument(const QString& text)
-{
-    QStringList ids;
-    for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids.append(id.trimmed());
-    return ids;
-}
-
 // The export menu's ticks from the command line, read from the options table: --sites with
 // the shops' keys, --feeds with the feeds' keys, and each general option's own flag.
 // Returns false for an argument that is none of them.
@@ -123,9 +115,7 @@ int shopExportCommand(Invocation& inv)
 {
     if (inv.args.size() < 2)
         inv.usageError();
-    const QString site = lowerAscii(inv.args[0]);
-    if (!isShopSite(site))
-        inv.usageError(u"SITE is hu, sk or cz"_s);
+    const QString site = inv.requireSite(inv.args[0]);
     QStringList ids = idListArgument(inv.args[1]);
     ExportOptions options;
     FolderLockPolicy lock = commandLineLock();
@@ -223,11 +213,7 @@ int exportCommand(Invocation& inv)
     } answers(inv.prompter, offline);
     AppContext& ctx = inv.ctx;
     AppContext runCtx(answers, ctx.progress());
-    runCtx.applicationpath = ctx.applicationpath;
-    runCtx.unique_id = ctx.unique_id;
-    runCtx.separator = ctx.separator;
-    runCtx.switches = ctx.switches;
-    runCtx.settings = ctx.settings;
+    takeOverSettings(ctx, runCtx);
     const ExportCommandResult result =
         RunExportCommand(runCtx, command, options, listed, standardOutputs(), hooks);
     if (!result.writeFailures.isEmpty())
@@ -241,12 +227,7 @@ int exportCommand(Invocation& inv)
 
 int benchExportCommand(Invocation& inv)
 {
-    if (inv.args.size() != 1)
-        inv.usageError();
-    bool ok = false;
-    const int count = inv.args[0].toInt(&ok);
-    if (!ok || count < 1)
-        inv.usageError(u"N is a positive number of products"_s);
+    const int count = inv.requireBenchCount(u"products"_s);
     inv.requireConnection();
     try {
         ScratchCatalog scratch(*inv.ctx.connection(), u"vornelda_exportbench_%1"_s.arg(getpid()), count);
@@ -257,8 +238,7 @@ int benchExportCommand(Invocation& inv)
         if (!work.isValid())
             throw CliExit(ExitFailed, u"Cannot create a temporary folder: "_s + work.errorString());
         bench.applicationpath = work.path() + QLatin1Char('/');
-        if (!bench.connectWith(scratch.settings()))
-            throw CliExit(1, u"Cannot open "_s + scratch.settings().database);
+        scratch.connect(bench);
         const QStringList& ids = scratch.ids();
 
         const DumpFigures dump = dumpFigures(scratch.settings());

@@ -39,25 +39,15 @@ int feedCommand(Invocation& inv)
     if (inv.args.size() < 3)
         inv.usageError();
     const QString name = lowerAscii(inv.args[0]);
-    const QString site = lowerAscii(inv.args[1]);
     const OutputRegistry registry = feedRegistry();
     if (!registry.has(name))
         inv.usageError(u"NAME is one of "_s + feedKeys().join(u", "_s));
-    if (!isShopSite(site))
-        inv.usageError(u"SITE is hu, sk or cz"_s);
-    QStringList ids;
-    for (const QString& id : inv.args[2].split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids.append(id.trimmed());
+    const QString site = inv.requireSite(inv.args[1]);
+    QStringList ids = idListArgument(inv.args[2]);
     ExportOptions options;
     for (int i = 3; i < inv.args.size(); ++i) {
         const QString a = inv.args[i];
-        if (a == QLatin1String("--no-toggle-script"))
-            options.appendToggleScript = false;
-        else if (a == QLatin1String("--modules"))
-            options.addModules = true;
-        else if (a == QLatin1String("--blogs"))
-            options.addBlogs = true;
-        else
+        if (!takeDescriptionOption(a, options))
             inv.usageError(u"unknown option: "_s + a);
     }
     // The feed's own check mark, as the export command has it when it calls the feed.
@@ -159,12 +149,7 @@ QString perSecond(double megabytes, qint64 ms)
 
 int benchExportAllCommand(Invocation& inv)
 {
-    if (inv.args.size() != 1)
-        inv.usageError();
-    bool ok = false;
-    const int count = inv.args[0].toInt(&ok);
-    if (!ok || count < 1)
-        inv.usageError(u"N is a positive number of products"_s);
+    const int count = inv.requireBenchCount(u"products"_s);
     inv.requireConnection();
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -176,8 +161,7 @@ int benchExportAllCommand(Invocation& inv)
         AppContext bench(prompter, progress);
         bench.applicationpath = folder.path() + QLatin1Char('/');
         bench.settings = scratch.settings();
-        if (!bench.connectWith(scratch.settings()))
-            throw CliExit(1, u"Cannot open "_s + scratch.settings().database);
+        scratch.connect(bench);
         // "Export All Items" needs a product marked with "A".
         Query(*bench.connection()).exec(u"INSERT INTO a_betu (a_product_id) VALUES ("_s
                                         + sqlQuote(scratch.ids().value(0)) + u");"_s);
@@ -224,12 +208,8 @@ int benchExportAllCommand(Invocation& inv)
         for (const auto& [step, ms] : times.steps())
             inv.out << " " << step << " " << QString::number(ms / 1000.0, 'f', 2) << ";";
         inv.out << "\n";
-    } catch (const CliExit&) {
-        throw;
-    } catch (const SqlError& e) {
-        throw CliExit(1, u"Statement failed: "_s + e.sql().left(300) + QLatin1Char('\n') + e.message());
-    } catch (const std::runtime_error& e) {
-        throw CliExit(1, QString::fromStdString(e.what()));
+    } catch (...) {
+        rethrowBenchFailure();
     }
     return 0;
 }

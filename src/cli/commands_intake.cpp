@@ -3,6 +3,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/sqlscript.h"
+#include "core/export/benchsupport.h"
 #include "core/export/offlinebackup.h"
 #include "core/intake/importrow.h"
 #include "core/intake/spreadsheetimport.h"
@@ -105,11 +106,7 @@ int importCommand(Invocation& inv)
     ImportAnswers answers(inv.prompter, truncate, false);
     AppContext& ctx = inv.ctx;
     AppContext runCtx(answers, ctx.progress());
-    runCtx.applicationpath = ctx.applicationpath;
-    runCtx.unique_id = ctx.unique_id;
-    runCtx.separator = ctx.separator;
-    runCtx.switches = ctx.switches;
-    runCtx.settings = ctx.settings;
+    takeOverSettings(ctx, runCtx);
     ImportConsole console(ctx.progress(), inv.err);
     const ImportOutcome outcome = CleanImport(runCtx, QFileInfo(file).absoluteFilePath(), console, ImportLog::FailuresOnly);
     console.printErrors();
@@ -267,17 +264,6 @@ bool writeBenchWorkbook(const QString& path, int rows, const QString& tmpdir, bo
     return workbook_close(workbook) == LXW_NO_ERROR;
 }
 
-qint64 peakMemoryKb()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
 // Runs a client program with the connection's options file; false when it fails.
 bool runClient(const QString& program, const QStringList& arguments, const QString& input, const QString& output)
 {
@@ -296,12 +282,7 @@ int benchImportCommand(Invocation& inv)
         inlineStrings = false;
         inv.args.removeLast();
     }
-    if (inv.args.size() != 1)
-        inv.usageError();
-    bool ok = false;
-    const int count = inv.args[0].toInt(&ok);
-    if (!ok || count < 1)
-        inv.usageError(u"N is a positive number of rows"_s);
+    const int count = inv.requireBenchCount(u"rows"_s);
     inv.requireConnection();
     const QString dump = QStandardPaths::findExecutable(u"mariadb-dump"_s);
     const QString client = QStandardPaths::findExecutable(u"mariadb"_s);

@@ -13,31 +13,17 @@ using namespace vornelda::cli;
 
 namespace {
 
-QString siteArgument(Invocation& inv, const QString& text)
-{
-    const QString site = lowerAscii(text);
-    if (site != QLatin1String("hu") && site != QLatin1String("sk") && site != QLatin1String("cz"))
-        inv.usageError(u"SITE is hu, sk or cz"_s);
-    return site;
-}
-
 const bool registered = [] {
     registerCommand({u"summary"_s, u"ID SITE"_s,
                      u"prints the component summary of a product"_s, [](Invocation& inv) {
-                         if (inv.args.size() != 2)
-                             inv.usageError();
-                         const QString site = siteArgument(inv, inv.args[1]);
-                         const QString id = inv.requireProductId(inv.args[0]);
+                         const auto [id, site] = inv.requireProductAndSite(inv.args);
                          DirectProductSource source(*inv.ctx.connection());
                          inv.out << Termeknev_generator(source, inv.prompter, id, site) << "\n";
                          return 0;
                      }});
     registerCommand({u"name"_s, u"ID SITE"_s,
                      u"prints the full product name for a shop"_s, [](Invocation& inv) {
-                         if (inv.args.size() != 2)
-                             inv.usageError();
-                         const QString site = siteArgument(inv, inv.args[1]);
-                         const QString id = inv.requireProductId(inv.args[0]);
+                         const auto [id, site] = inv.requireProductAndSite(inv.args);
                          DirectProductSource source(*inv.ctx.connection());
                          Dictionary dictionary(*inv.ctx.connection(), inv.prompter, inv.untranslated);
                          inv.out << Generate_name(source, dictionary, inv.prompter, id, site) << "\n";

@@ -33,13 +33,7 @@ const bool registered = [] {
                              else
                                  positional.append(a);
                          }
-                         if (positional.size() != 2)
-                             inv.usageError();
-                         const QString site = lowerAscii(positional[1]);
-                         if (site != QLatin1String("hu") && site != QLatin1String("sk")
-                             && site != QLatin1String("cz"))
-                             inv.usageError(u"SITE is hu, sk or cz"_s);
-                         const QString id = inv.requireProductId(positional[0]);
+                         const auto [id, site] = inv.requireProductAndSite(positional);
                          Query query(*inv.ctx.connection());
                          inv.out << Generate_price_with_tax(query, inv.ctx, id, site, previousNet,
                                                             fixedAllowed)
@@ -49,8 +43,7 @@ const bool registered = [] {
     registerCommand({u"calc-price"_s, u"CURRENCY NET WAREHOUSE EXTRA DISCOUNT"_s,
                      u"prints the Hungarian gross price of a net price typed in"_s,
                      [](Invocation& inv) {
-                         if (inv.args.size() != 5)
-                             inv.usageError();
+                         inv.requireArgumentCount(5);
                          inv.requireConnection();
                          Query query(*inv.ctx.connection());
                          try {

@@ -20,14 +20,6 @@ using namespace vornelda::cli;
 
 namespace {
 
-QString siteArgument(Invocation& inv, const QString& text)
-{
-    const QString site = lowerAscii(text);
-    if (!isShopSite(site))
-        inv.usageError(u"SITE is hu, sk or cz"_s);
-    return site;
-}
-
 QStringList allProductIds(Connection& connection)
 {
     Query query(connection);
@@ -57,7 +49,7 @@ int runGenerator(Invocation& inv, const Generator& generate)
 {
     if (inv.args.isEmpty() || inv.args.size() > 2)
         inv.usageError();
-    const QString site = siteArgument(inv, inv.args[0]);
+    const QString site = inv.requireSite(inv.args[0]);
     inv.requireConnection();
     Connection& connection = *inv.ctx.connection();
     const QStringList ids = idArgument(inv, connection);

@@ -25,8 +25,7 @@ namespace {
 
 int renderCommand(Invocation& inv)
 {
-    if (inv.args.size() != 2)
-        inv.usageError();
+    inv.requireArgumentCount(2);
     const QString& column = inv.args[0];
     if (!readableKindOfColumn(column))
         inv.usageError(u"the values of column \"%1\" have no readable form"_s.arg(column));
@@ -40,8 +39,7 @@ int renderCommand(Invocation& inv)
 
 int templateCommand(Invocation& inv)
 {
-    if (inv.args.size() != 2)
-        inv.usageError();
+    inv.requireArgumentCount(2);
     const QString& column = inv.args[0];
     const QString& text = inv.args[1];
     if (column == QLatin1String("nagyraktar")) {
@@ -68,8 +66,7 @@ int templateCommand(Invocation& inv)
 
 int nextSerialCommand(Invocation& inv)
 {
-    if (!inv.args.isEmpty())
-        inv.usageError();
+    inv.requireArgumentCount(0);
     inv.requireConnection();
     try {
         inv.out << GetNextSorszam(inv.ctx) << "\n";

@@ -15,8 +15,7 @@ const bool registered = [] {
                      u"prints the dictionary's translation of TEXT into LANGUAGE (hu, sk, cz); "
                                     "a missing one is handled as --untranslated says"_s,
                      [](Invocation& inv) {
-                         if (inv.args.size() != 2)
-                             inv.usageError();
+                         inv.requireArgumentCount(2);
                          inv.requireConnection();
                          Dictionary dictionary(*inv.ctx.connection(), inv.prompter, inv.untranslated);
                          inv.out << dictionary.GetTranslation(inv.args[0], inv.args[1]) << "\n";

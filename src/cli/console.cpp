@@ -1,7 +1,10 @@
 #include "cli/cli.h"
 
+#include "core/base/textcase.h"
 #include "core/catalog/productids.h"
 #include "core/db/connection.h"
+#include "core/export/exportoptions.h"
+#include "core/export/productfields.h"
 #include "core/seams/errorreport.h"
 
 #include <QFile>
@@ -15,14 +18,6 @@ using namespace Qt::StringLiterals;
 namespace vornelda::cli {
 
 namespace {
-QString displayText(QString text)
-{
-    // Message texts use carriage returns as line breaks.
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 std::optional<QString> readLine()
 {
     std::string line;
@@ -38,20 +33,20 @@ void ConsolePrompter::message(const QString& text)
 {
     if (text.startsWith(QLatin1String("Error in Query: ")))
         ++failedStatements;
-    std::cerr << displayText(text).toStdString() << std::endl;
+    std::cerr << messageDisplayText(text).toStdString() << std::endl;
 }
 
 bool ConsolePrompter::askYesNo(const QString& text)
 {
     if (assumeYes) {
-        std::cerr << displayText(text).toStdString() << " [Yes]" << std::endl;
+        std::cerr << messageDisplayText(text).toStdString() << " [Yes]" << std::endl;
         return true;
     }
     if (!interactive)
-        throw CliExit(3, u"A question needs an answer and there is no terminal: "_s + displayText(text)
+        throw CliExit(3, u"A question needs an answer and there is no terminal: "_s + messageDisplayText(text)
                              + u"\n(--yes answers Yes)"_s);
     for (;;) {
-        std::cerr << displayText(text).toStdString() << " [y/n] " << std::flush;
+        std::cerr << messageDisplayText(text).toStdString() << " [y/n] " << std::flush;
         const auto line = readLine();
         if (!line)
             return false;
@@ -67,13 +62,13 @@ std::optional<QString> ConsolePrompter::askText(const QString& caption, const QS
                                                 const QString& defaultValue)
 {
     if (!interactive)
-        throw CliExit(3, u"An input is needed and there is no terminal: "_s + displayText(caption)
-                             + u" - "_s + displayText(prompt));
+        throw CliExit(3, u"An input is needed and there is no terminal: "_s + messageDisplayText(caption)
+                             + u" - "_s + messageDisplayText(prompt));
     // After the end of input a repeated question (one that comes again on Cancel) would never end.
     if (std::cin.eof())
-        throw CliExit(3, u"An input is needed and the input has ended: "_s + displayText(caption)
-                             + u" - "_s + displayText(prompt));
-    std::cerr << displayText(caption).toStdString() << "\n" << displayText(prompt).toStdString();
+        throw CliExit(3, u"An input is needed and the input has ended: "_s + messageDisplayText(caption)
+                             + u" - "_s + messageDisplayText(prompt));
+    std::cerr << messageDisplayText(caption).toStdString() << "\n" << messageDisplayText(prompt).toStdString();
     if (!defaultValue.isEmpty())
         std::cerr << " [" << defaultValue.toStdString() << "]";
     std::cerr << " (end of input cancels): " << std::flush;
@@ -180,6 +175,83 @@ void Invocation::usageError(const QString& why) const
         text = why + QLatin1Char('\n');
     text += u"usage: vornelda-cli [options] "_s + usage;
     throw CliExit(2, text);
+}
+
+void Invocation::requireArgumentCount(qsizetype count) const
+{
+    if (args.size() != count)
+        usageError();
+}
+
+QString Invocation::requireSite(const QString& text) const
+{
+    const QString site = lowerAscii(text);
+    if (!isShopSite(site))
+        usageError(u"SITE is hu, sk or cz"_s);
+    return site;
+}
+
+Invocation::ProductAndSite Invocation::requireProductAndSite(const QStringList& arguments)
+{
+    if (arguments.size() != 2)
+        usageError();
+    ProductAndSite r;
+    r.site = requireSite(arguments[1]);
+    r.id = requireProductId(arguments[0]);
+    return r;
+}
+
+int Invocation::requireBenchCount(const QString& unit) const
+{
+    requireArgumentCount(1);
+    bool ok = false;
+    const int count = args[0].toInt(&ok);
+    if (!ok || count < 1)
+        usageError(u"N is a positive number of "_s + unit);
+    return count;
+}
+
+void takeOverSettings(const AppContext& from, AppContext& to)
+{
+    to.applicationpath = from.applicationpath;
+    to.unique_id = from.unique_id;
+    to.separator = from.separator;
+    to.switches = from.switches;
+    to.settings = from.settings;
+}
+
+QStringList idListArgument(const QString& text)
+{
+    QStringList ids;
+    for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids.append(id.trimmed());
+    return ids;
+}
+
+bool takeDescriptionOption(const QString& arg, ExportOptions& options)
+{
+    if (arg == QLatin1String("--no-toggle-script"))
+        options.appendToggleScript = false;
+    else if (arg == QLatin1String("--modules"))
+        options.addModules = true;
+    else if (arg == QLatin1String("--blogs"))
+        options.addBlogs = true;
+    else
+        return false;
+    return true;
+}
+
+void rethrowBenchFailure()
+{
+    try {
+        throw;
+    } catch (const CliExit&) {
+        throw;
+    } catch (const SqlError& e) {
+        throw CliExit(1, u"Statement failed: "_s + e.sql().left(300) + QLatin1Char('\n') + e.message());
+    } catch (const std::runtime_error& e) {
+        throw CliExit(1, QString::fromStdString(e.what()));
+    }
 }
 
 bool registerCommand(Command command)

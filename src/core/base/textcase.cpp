@@ -45,16 +45,26 @@ bool equalsIgnoreCaseAscii(const QString& a, const QString& b)
     return true;
 }
 
+namespace {
+
+// Whether `part` stands in `text` at `at` (which leaves room for it), a-z and A-Z alike.
+bool matchesAtIgnoreCaseAscii(const QString& text, const QString& part, qsizetype at)
+{
+    for (qsizetype j = 0; j < part.size(); ++j)
+        if (upperAsciiChar(text[at + j]) != upperAsciiChar(part[j]))
+            return false;
+    return true;
+}
+
+} // namespace
+
 qsizetype indexOfIgnoreCaseAscii(const QString& text, const QString& part, qsizetype from)
 {
     if (part.isEmpty())
         return from <= text.size() ? from : -1;
     const qsizetype last = text.size() - part.size();
     for (qsizetype i = qMax<qsizetype>(0, from); i <= last; ++i) {
-        qsizetype j = 0;
-        while (j < part.size() && upperAsciiChar(text[i + j]) == upperAsciiChar(part[j]))
-            ++j;
-        if (j == part.size())
+        if (matchesAtIgnoreCaseAscii(text, part, i))
             return i;
     }
     return -1;
@@ -65,10 +75,7 @@ qsizetype lastIndexOfIgnoreCaseAscii(const QString& text, const QString& part)
     if (part.isEmpty())
         return text.size();
     for (qsizetype i = text.size() - part.size(); i >= 0; --i) {
-        qsizetype j = 0;
-        while (j < part.size() && upperAsciiChar(text[i + j]) == upperAsciiChar(part[j]))
-            ++j;
-        if (j == part.size())
+        if (matchesAtIgnoreCaseAscii(text, part, i))
             return i;
     }
     return -1;

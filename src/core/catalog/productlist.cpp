@@ -1,6 +1,7 @@
 #include "core/catalog/productlist.h"
 
 #include "core/db/connection.h"
+#include "core/db/productsource.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/base/textcase.h"
@@ -11,51 +12,7 @@ namespace vornelda {
 
 const QStringList& ProductColumns()
 {
-    static const QStringList columns = {
-        u"id"_s,
-        u"sorszam"_s,
-        u"nagyraktar"_s,
-        u"beszerzesi_link"_s,
-        u"gyarto"_s,
-        u"product_number"_s,
-        u"tipusmegnevezes"_s,
-        u"nev"_s,
-        u"tipus"_s,
-        u"processzor"_s,
-        u"kijelzo"_s,
-        u"memoria"_s,
-        u"merevlemez"_s,
-        u"grafikus_kartya"_s,
-        u"optikai_meghajto"_s,
-        u"wifi"_s,
-        u"usb"_s,
-        u"kartyaolvaso"_s,
-        u"hdmi"_s,
-        u"vga"_s,
-        u"webkamera"_s,
-        u"esata"_s,
-        u"express_card"_s,
-        u"bluetooth"_s,
-        u"lan"_s,
-        u"tv"_s,
-        u"3g"_s,
-        u"ujjlenyomat_olvaso"_s,
-        u"kulonlegessegek"_s,
-        u"kiegeszitok"_s,
-        u"akkumulator"_s,
-        u"operacios_rendszer"_s,
-        u"garancia"_s,
-        u"status"_s,
-        u"netto_darabar"_s,
-        u"uj_netto_darabar"_s,
-        u"tobbletnyeresegek"_s,
-        u"kedvezmenyek"_s,
-        u"published"_s,
-        u"special"_s,
-        u"billentyuzet"_s,
-        u"extra_mezo"_s,
-    };
-    return columns;
+    return ProductRecord::columns();
 }
 
 const QStringList& ProductColumnTitles()

@@ -18,6 +18,17 @@ void showStatement(const StatementLabel& label, bool show, const QString& sql)
         label(sql);
 }
 
+// Shows (when asked) and runs a lookup: the column of its first row, "-1" when the statement
+// fails or finds nothing.
+QString lookUpId(Query& query, Prompter& prompter, const QString& sql, const QString& column,
+                 const StatementLabel& label, bool show)
+{
+    showStatement(label, show, sql);
+    if (!RunQuery(prompter, query, sql))
+        return u"-1"_s;
+    return query.isEmpty() ? u"-1"_s : query.value(1, column);
+}
+
 // A LIKE pattern that matches names beginning with `prefix`: the pattern characters of
 // the prefix itself stand for themselves.
 QString likePrefixLiteral(const QString& prefix)
@@ -82,10 +93,7 @@ QString GetCategoryId(Query& query, Prompter& prompter, const QString& name, boo
 {
     const QString sql = u"SELECT cat_id FROM categories WHERE cat_category_name LIKE "_s
         + likePrefixLiteral(name) + QLatin1Char(';');
-    showStatement(label, show, sql);
-    if (!RunQuery(prompter, query, sql))
-        return u"-1"_s;
-    return query.isEmpty() ? u"-1"_s : query.value(1, u"cat_id"_s);
+    return lookUpId(query, prompter, sql, u"cat_id"_s, label, show);
 }
 
 QString GetProductCategoryId(Query& query, Prompter& prompter, const QString& categoryId, const QString& productId,
@@ -94,10 +102,7 @@ QString GetProductCategoryId(Query& query, Prompter& prompter, const QString& ca
     const QString sql = u"SELECT prod_cat_id FROM product_categories WHERE prod_cat_product_id="_s
         + sqlQuote(productId) + u" AND prod_cat_category_id="_s + sqlQuote(categoryId)
         + QLatin1Char(';');
-    showStatement(label, show, sql);
-    if (!RunQuery(prompter, query, sql))
-        return u"-1"_s;
-    return query.isEmpty() ? u"-1"_s : query.value(1, u"prod_cat_id"_s);
+    return lookUpId(query, prompter, sql, u"prod_cat_id"_s, label, show);
 }
 
 void CreateAssociation(Query& query, Prompter& prompter, const QString& categoryId, const QString& productId,

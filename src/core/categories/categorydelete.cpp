@@ -23,6 +23,25 @@ QString categoryIdSql(const CategoryNode* node)
         + u" ORDER BY cat_id DESC LIMIT 1;"_s;
 }
 
+// The id of the node's category row, found by name and depth; empty, with a message, when
+// there is none or the statement fails.
+QString nodeCategoryId(Query& query, Prompter& prompter, const CategoryNode* node)
+{
+    const QString lookup = categoryIdSql(node);
+    try {
+        query.exec(lookup);
+        if (query.isEmpty()) {
+            prompter.message(u"Nem találom a megfelelõ kategóriát!"_s);
+            return {};
+        }
+        return query.value(1, u"cat_id"_s);
+    } catch (const SqlError&) {
+        prompter.message(categoryQueryErrorText(
+            lookup, u"Nem sikerült lekérni a kategória egyedi azonosítóját a szervertõl!"_s));
+    }
+    return {};
+}
+
 QString deleteSql(int kind, const QString& categoryId, const QString& productId)
 {
     if (kind == CategoryModeTree)
@@ -67,18 +86,7 @@ void deleteAssignmentsBelow(Query* query, Prompter& prompter, CategoryTree& tree
         CategoryNode* child = node->child(0);
         deleteAssignmentsBelow(query, prompter, tree, child, productId);
         if (query) {
-            QString id;
-            const QString lookup = categoryIdSql(child);
-            try {
-                query->exec(lookup);
-                if (query->isEmpty())
-                    prompter.message(u"Nem találom a megfelelõ kategóriát!"_s);
-                else
-                    id = query->value(1, u"cat_id"_s);
-            } catch (const SqlError&) {
-                prompter.message(categoryQueryErrorText(
-                    lookup, u"Nem sikerült lekérni a kategória egyedi azonosítóját a szervertõl!"_s));
-            }
+            const QString id = nodeCategoryId(*query, prompter, child);
             if (!id.isEmpty()) {
                 const QString sql = deleteSql(CategoryModeProduct, id, productId);
                 try {
@@ -137,18 +145,7 @@ void DeleteChilds(AppContext& ctx, CategoryTree& tree, CategoryNode* node, int m
         return;
     }
     if (query) {
-        QString id;
-        const QString lookup = categoryIdSql(node);
-        try {
-            query->exec(lookup);
-            if (query->isEmpty())
-                prompter.message(u"Nem találom a megfelelõ kategóriát!"_s);
-            else
-                id = query->value(1, u"cat_id"_s);
-        } catch (const SqlError&) {
-            prompter.message(categoryQueryErrorText(
-                lookup, u"Nem sikerült lekérni a kategória egyedi azonosítóját a szervertõl!"_s));
-        }
+        const QString id = nodeCategoryId(*query, prompter, node);
         if (!id.isEmpty()) {
             deleteRowsBelow(
                 *query, id,

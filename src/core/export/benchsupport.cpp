@@ -1,5 +1,7 @@
 #include "core/export/benchsupport.h"
 
+#include "core/seams/context.h"
+
 #include "core/base/sqlquote.h"
 #include "core/db/connection.h"
 #include "core/db/sqlscript.h"
@@ -117,6 +119,12 @@ void ScratchCatalog::drop()
         q.exec(u"DROP DATABASE IF EXISTS "_s + sqlIdentifier(m_settings.database) + u";"_s);
     } catch (const SqlError&) {
     }
+}
+
+void ScratchCatalog::connect(AppContext& bench) const
+{
+    if (!bench.connectWith(m_settings))
+        throw std::runtime_error(QString(u"Cannot open "_s + m_settings.database).toStdString());
 }
 
 qint64 peakMemoryKb()

@@ -13,6 +13,7 @@
 
 namespace vornelda {
 
+class AppContext;
 class Connection;
 class Query;
 
@@ -29,6 +30,9 @@ public:
 
     // The admin connection's settings with the scratch database.
     const ConnectionSettings& settings() const { return m_settings; }
+    // Connects a benchmark's context to the scratch database. Throws std::runtime_error
+    // ("Cannot open " + the database's name) when it cannot.
+    void connect(AppContext& bench) const;
     // The product ids, highest first (the order of the export commands' lists).
     const QStringList& ids() const { return m_ids; }
 

@@ -20,6 +20,15 @@ QString AddTextDelimiter2(const QString& text)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
+QString delimitedLine(const QStringList& values, QString (*delimit)(const QString&))
+{
+    QStringList fields;
+    fields.reserve(values.size());
+    for (const QString& value : values)
+        fields.append(delimit(value));
+    return fields.join(QLatin1Char(','));
+}
+
 ExportFile::ExportFile(const QString& path, ExportFolders* staging) : m_path(path), m_staging(staging) {}
 
 ExportFile::~ExportFile()

@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace vornelda {
@@ -12,6 +13,8 @@ class ExportFolders;
 QString AddTextDelimiter(const QString& text);
 // "\"" + text with every "\"" doubled + "\"": the field quoting of the comparison feeds.
 QString AddTextDelimiter2(const QString& text);
+// The values, each quoted by `delimit`, joined with ",": a line of a CSV export file.
+QString delimitedLine(const QStringList& values, QString (*delimit)(const QString&) = AddTextDelimiter);
 
 // An export file written line by line: UTF-8 without byte-order mark, CR LF after every
 // line (the last one too). Lines go straight to a temporary file beside the target, which

@@ -8,6 +8,23 @@ using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
+namespace {
+
+// Runs a side table's statement on `query`: true when it gave a row; a failure is reported
+// as a field's is, and gives false.
+bool readRow(Query& query, Prompter& prompter, const QString& sql)
+{
+    try {
+        query.exec(sql);
+    } catch (const SqlError&) {
+        reportFieldError(prompter, sql);
+        return false;
+    }
+    return !query.isEmpty();
+}
+
+} // namespace
+
 // ---- Custom fields -----------------------------------------------------------------------
 
 QString customFieldAssignmentSql(const QString& productId, const QString& site)
@@ -33,13 +50,7 @@ DirectCustomFields::~DirectCustomFields() = default;
 std::optional<QString> DirectCustomFields::assignedField(const QString& productId, const QString& site)
 {
     const QString sql = customFieldAssignmentSql(productId, site);
-    try {
-        m_query->exec(sql);
-    } catch (const SqlError&) {
-        reportFieldError(m_prompter, sql);
-        return std::nullopt;
-    }
-    if (m_query->isEmpty())
+    if (!readRow(*m_query, m_prompter, sql))
         return std::nullopt;
     return m_query->value(1, u"pcf_cf_id"_s);
 }
@@ -51,13 +62,7 @@ std::optional<CustomFieldDefinition> DirectCustomFields::definition(const QStrin
     if (!isShopSite(site.toLower()))
         return std::nullopt;
     const QString sql = customFieldDefinitionSql(columns, site, cfId);
-    try {
-        m_query->exec(sql);
-    } catch (const SqlError&) {
-        reportFieldError(m_prompter, sql);
-        return std::nullopt;
-    }
-    if (m_query->isEmpty())
+    if (!readRow(*m_query, m_prompter, sql))
         return std::nullopt;
     CustomFieldDefinition d;
     d.title = m_query->value(1, u"cf_title"_s);

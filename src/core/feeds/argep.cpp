@@ -88,15 +88,13 @@ QStringList Generate_Argep_line(ExportRun& run, const QString& id, const QString
 namespace {
 
 // "argep.xml": a "termek" element per product, written as the products come.
-class ArgepXml : public FeedSink {
+class ArgepXml : public XmlFeedSink {
 public:
-    ArgepXml(ExportRun& run, const QString& site, QString path) : m_run(run), m_site(site), m_xml(std::move(path)) {}
-
-    void header() override
+    ArgepXml(ExportRun& run, const QString& site, QString path)
+        : XmlFeedSink(run, site, std::move(path), u"termeklista"_s, u"Saving Excel..."_s)
     {
-        m_xml.open();
-        m_xml.markupLine(u"<termeklista>"_s);
     }
+
     void product(const QString& id) override
     {
         // Header column -> element; "Bruttó ár" is written without CDATA, the shipping cost
@@ -117,21 +115,6 @@ public:
         m_xml.markupLine(u"\t\t<szallitas>890</szallitas>"_s);
         m_xml.markupLine(u"\t</termek>"_s);
     }
-    void save(ExportProgress& progress) override
-    {
-        progress.log(u"Saving Excel..."_s);
-        m_xml.markupLine(u"</termeklista>"_s);
-        m_xml.commit(m_run.staging());
-        progress.window().setPercent(100);
-        if (m_xml.removedCharacters() > 0)
-            progress.log(QString::number(m_xml.removedCharacters())
-                         + u" characters that XML does not allow were left out of argep.xml"_s);
-    }
-
-private:
-    ExportRun& m_run;
-    QString m_site;
-    FeedXmlFile m_xml;
 };
 
 } // namespace
@@ -146,7 +129,7 @@ void ArgepFeed::write(ExportRun& run, const QStringList& ids, const QString& sit
     if (ids.isEmpty())
         return;
     // The file always goes to the Hungarian shop's folder.
-    const QString path = QDir(ensureExportFolder(run.context().applicationpath, u"hu"_s)).filePath(u"argep.xml"_s);
+    const QString path = feedFilePath(run, u"hu"_s, u"argep.xml"_s);
     ArgepXml sink(run, site, path);
     FeedFrame frame;
     frame.type = u"ARGEP"_s;

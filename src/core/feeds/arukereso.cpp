@@ -248,7 +248,7 @@ void ArukeresoFeed::write(ExportRun& run, const QStringList& ids, const QString&
 {
     if (ids.isEmpty())
         return;
-    const QString path = QDir(ensureExportFolder(run.context().applicationpath, site)).filePath(u"arukereso.csv"_s);
+    const QString path = feedFilePath(run, site, u"arukereso.csv"_s);
     CsvFeedSink sink(run, path, Generate_Arukereso_header(),
                      [&run, &site](const QString& id) { return Generate_Arukereso_line(run, id, site); });
     FeedFrame frame;

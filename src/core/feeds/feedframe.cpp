@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +106,34 @@ void CsvFeedSink::save(ExportProgress&)
     if (!m_file->commit())
         throw ExportWriteError(m_path, m_file->errorString());
     m_file.reset();
+}
+
+XmlFeedSink::XmlFeedSink(ExportRun& run, QString site, QString path, QString root, QString savingLine)
+    : m_run(run), m_site(std::move(site)), m_xml(std::move(path)), m_root(std::move(root)),
+      m_savingLine(std::move(savingLine))
+{
+}
+
+void XmlFeedSink::header()
+{
+    m_xml.open();
+    m_xml.markupLine(u"<"_s + m_root + u">"_s);
+}
+
+void XmlFeedSink::save(ExportProgress& progress)
+{
+    progress.log(m_savingLine);
+    m_xml.markupLine(u"</"_s + m_root + u">"_s);
+    m_xml.commit(m_run.staging());
+    progress.window().setPercent(100);
+    if (m_xml.removedCharacters() > 0)
+        progress.log(QString::number(m_xml.removedCharacters()) + u" characters that XML does not allow were left out of "_s
+                     + QFileInfo(m_xml.path()).fileName());
+}
+
+QString feedFilePath(ExportRun& run, const QString& shop, const QString& fileName)
+{
+    return QDir(ensureExportFolder(run.context().applicationpath, shop)).filePath(fileName);
 }
 
 QString feedFieldSql(const QString& columns, const QString& id)

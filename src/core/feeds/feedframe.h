@@ -5,6 +5,7 @@
 // list rules, reading a product row for a column generator, and the feeds' settings.
 
 #include "core/db/productsource.h"
+#include "core/feeds/feedxml.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,6 +70,28 @@ private:
     std::function<QString(const QString&)> m_line;
     std::unique_ptr<ExportFile> m_file;
 };
+
+// The sink of the XML feeds: the declaration and "<root>" first, the products as the feed
+// writes them into m_xml, and at the end the saving line, "</root>" and the file (with a log
+// line counting the characters XML does not allow, when there were any).
+class XmlFeedSink : public FeedSink {
+public:
+    XmlFeedSink(ExportRun& run, QString site, QString path, QString root, QString savingLine);
+    void header() override;
+    void save(ExportProgress& progress) override;
+
+protected:
+    ExportRun& m_run;
+    QString m_site;
+    FeedXmlFile m_xml;
+
+private:
+    QString m_root;
+    QString m_savingLine;
+};
+
+// The feed file `fileName` in the export folder of `shop` (made when missing).
+QString feedFilePath(ExportRun& run, const QString& shop, const QString& fileName);
 
 // Runs a feed over `ids` for `site`: nothing for an empty list; otherwise the progress window,
 // the header, the publishing filter, a line per product (minus the products reserved for

@@ -333,18 +333,13 @@ QStringList Generate_Grando_line(ExportRun& run, const QString& id, const QStrin
 
 namespace {
 
-class GrandoXml : public FeedSink {
+class GrandoXml : public XmlFeedSink {
 public:
     GrandoXml(ExportRun& run, const QString& site, QString path)
-        : m_run(run), m_site(site), m_xml(std::move(path)), m_lookups(run)
+        : XmlFeedSink(run, site, std::move(path), u"products"_s, u"Saving XML..."_s), m_lookups(run)
     {
     }
 
-    void header() override
-    {
-        m_xml.open();
-        m_xml.markupLine(u"<products>"_s);
-    }
     void product(const QString& id) override
     {
         const QStringList row = Generate_Grando_line(m_run, id, m_site, &m_lookups);
@@ -359,21 +354,8 @@ public:
         m_xml.markupLine(u"\t\t<status><![CDATA[1]]></status>"_s);
         m_xml.markupLine(u"\t</product>"_s);
     }
-    void save(ExportProgress& progress) override
-    {
-        progress.log(u"Saving XML..."_s);
-        m_xml.markupLine(u"</products>"_s);
-        m_xml.commit(m_run.staging());
-        progress.window().setPercent(100);
-        if (m_xml.removedCharacters() > 0)
-            progress.log(QString::number(m_xml.removedCharacters())
-                         + u" characters that XML does not allow were left out of grando.xml"_s);
-    }
 
 private:
-    ExportRun& m_run;
-    QString m_site;
-    FeedXmlFile m_xml;
     GrandoLookups m_lookups;
 };
 
@@ -388,7 +370,7 @@ void GrandoFeed::write(ExportRun& run, const QStringList& ids, const QString& si
 {
     if (ids.isEmpty())
         return;
-    const QString path = QDir(ensureExportFolder(run.context().applicationpath, u"hu"_s)).filePath(u"grando.xml"_s);
+    const QString path = feedFilePath(run, u"hu"_s, u"grando.xml"_s);
     GrandoXml sink(run, site, path);
     FeedFrame frame;
     frame.type = u"GRANDO"_s;

@@ -236,15 +236,13 @@ HeurekaRow Generate_HeurekaSK_line(ExportRun& run, const QString& id, const QStr
 
 namespace {
 
-class HeurekaXml : public FeedSink {
+class HeurekaXml : public XmlFeedSink {
 public:
-    HeurekaXml(ExportRun& run, const QString& site, QString path) : m_run(run), m_site(site), m_xml(std::move(path)) {}
-
-    void header() override
+    HeurekaXml(ExportRun& run, const QString& site, QString path)
+        : XmlFeedSink(run, site, std::move(path), u"SHOP"_s, u"Saving XML..."_s)
     {
-        m_xml.open();
-        m_xml.markupLine(u"<SHOP>"_s);
     }
+
     void product(const QString& id) override
     {
         const HeurekaRow row = Generate_HeurekaSK_line(m_run, id, m_site);
@@ -287,21 +285,6 @@ public:
         }
         m_xml.markupLine(u"\t</SHOPITEM>"_s);
     }
-    void save(ExportProgress& progress) override
-    {
-        progress.log(u"Saving XML..."_s);
-        m_xml.markupLine(u"</SHOP>"_s);
-        m_xml.commit(m_run.staging());
-        progress.window().setPercent(100);
-        if (m_xml.removedCharacters() > 0)
-            progress.log(QString::number(m_xml.removedCharacters())
-                         + u" characters that XML does not allow were left out of heureka.xml"_s);
-    }
-
-private:
-    ExportRun& m_run;
-    QString m_site;
-    FeedXmlFile m_xml;
 };
 
 } // namespace
@@ -315,7 +298,7 @@ void HeurekaFeed::write(ExportRun& run, const QStringList& ids, const QString& s
 {
     if (ids.isEmpty())
         return;
-    const QString path = QDir(ensureExportFolder(run.context().applicationpath, u"sk"_s)).filePath(u"heureka.xml"_s);
+    const QString path = feedFilePath(run, u"sk"_s, u"heureka.xml"_s);
     HeurekaXml sink(run, site, path);
     FeedFrame frame;
     frame.type = u"HEUREKA.SK"_s;

@@ -172,8 +172,7 @@ void OlcsobbatFeed::write(ExportRun& run, const QStringList& ids, const QString&
 {
     if (ids.isEmpty())
         return;
-    const QString path =
-        QDir(ensureExportFolder(run.context().applicationpath, u"hu"_s)).filePath(u"olcsobbat.xlsx"_s);
+    const QString path = feedFilePath(run, u"hu"_s, u"olcsobbat.xlsx"_s);
     OlcsobbatSheet sink(run, site, path);
     FeedFrame frame;
     frame.fixedCaption = u"Progress windows (filter export) ..."_s;

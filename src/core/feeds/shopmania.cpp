@@ -94,7 +94,7 @@ void ShopManiaFeed::write(ExportRun& run, const QStringList& ids, const QString&
 {
     if (ids.isEmpty())
         return;
-    const QString path = QDir(ensureExportFolder(run.context().applicationpath, site)).filePath(u"shopmania.csv"_s);
+    const QString path = feedFilePath(run, site, u"shopmania.csv"_s);
     CsvFeedSink sink(run, path, Generate_shopmania_header(),
                      [&run, &site](const QString& id) { return Generate_shopmania_line(run, id, site); });
     FeedFrame frame;

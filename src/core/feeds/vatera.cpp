@@ -130,7 +130,7 @@ void VateraFeed::write(ExportRun& run, const QStringList& ids, const QString& si
         return;
     const FeedSettings settings = FeedSettings::read(run.context().applicationpath);
     GrandoLookups lookups(run);
-    const QString path = QDir(ensureExportFolder(run.context().applicationpath, site)).filePath(u"vatera.csv"_s);
+    const QString path = feedFilePath(run, site, u"vatera.csv"_s);
     CsvFeedSink sink(run, path, QString(), [&](const QString& id) {
         return Generate_Vatera_line(run, id, site, settings, &lookups);
     });

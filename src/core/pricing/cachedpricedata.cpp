@@ -27,6 +27,20 @@ std::optional<QString> keyPart(const QString& text)
     return r;
 }
 
+// Reads one table's rows of a batch. The batch counts as loaded for that table only when the
+// statement succeeded; otherwise its lookups run the direct statements, which report the failure.
+void readRows(BatchReader& reader, const QStringList& batch, const std::function<QString(const QString&)>& sql,
+              const std::function<void(const Query&)>& row, QSet<QString>& loaded)
+{
+    try {
+        reader.read(batch, sql, row);
+    } catch (const SqlError&) {
+        return;
+    }
+    for (const QString& id : batch)
+        loaded.insert(id);
+}
+
 } // namespace
 
 CachedPriceData::CachedPriceData(Query& query, Prompter& prompter) : m_direct(query, prompter), m_query(query)
@@ -142,62 +156,48 @@ void CachedPriceData::loadRows(const QStringList& batch)
     const QSet<QString> wanted(batch.cbegin(), batch.cend());
     BatchReader own(m_query.connection(), nullptr);
     BatchReader& reader = m_run ? *m_run : own;
-    try {
-        reader.read(
-            batch,
-            [](const QString& inList) -> QString {
-                return u"SELECT fix_product_id, fix_ar_hu, fix_ar_sk, fix_ar_cz FROM fix_arak "
-                       "WHERE fix_product_type_id='0' AND fix_product_id IN ("_s
-                    + inList + u") ORDER BY fix_id;"_s;
-            },
-            [&](const Query& q) {
-                const auto id = keyPart(q.value(u"fix_product_id"_s));
-                if (id && wanted.contains(*id))
-                    m_fixed.insert(*id, FixedRow{q.value(u"fix_ar_hu"_s), q.value(u"fix_ar_sk"_s),
-                                                 q.value(u"fix_ar_cz"_s)});
-            });
-        for (const QString& id : batch)
-            m_fixedLoaded.insert(id);
-    } catch (const SqlError&) {
-    }
-
-    try {
-        reader.read(
-            batch,
-            [](const QString& inList) -> QString {
-                return u"SELECT prod_val_product_id, prod_val_valuta FROM product_valuta "
-                       "WHERE prod_val_product_type_id='0' AND prod_val_product_id IN ("_s
-                    + inList + u") ORDER BY prod_val_id;"_s;
-            },
-            [&](const Query& q) {
-                const auto id = keyPart(q.value(u"prod_val_product_id"_s));
-                if (id && wanted.contains(*id))
-                    m_currency.insert(*id, q.value(u"prod_val_valuta"_s));
-            });
-        for (const QString& id : batch)
-            m_currencyLoaded.insert(id);
-    } catch (const SqlError&) {
-    }
-
-    try {
-        reader.read(
-            batch,
-            [](const QString& inList) -> QString {
-                return u"SELECT id, nagyraktar, netto_darabar, uj_netto_darabar, kedvezmenyek, "
-                       "tobbletnyeresegek FROM laptop_adatbazis WHERE id IN ("_s
-                    + inList + u");"_s;
-            },
-            [&](const Query& q) {
-                ProductRow row;
-                row.nagyraktar = q.value(u"nagyraktar"_s);
-                row.prices = ProductPriceRow{q.value(u"netto_darabar"_s), q.value(u"uj_netto_darabar"_s),
-                                             q.value(u"kedvezmenyek"_s), q.value(u"tobbletnyeresegek"_s)};
-                m_products.insert(q.value(u"id"_s), row);
-            });
-        for (const QString& id : batch)
-            m_productLoaded.insert(id);
-    } catch (const SqlError&) {
-    }
+    readRows(
+        reader, batch,
+        [](const QString& inList) -> QString {
+            return u"SELECT fix_product_id, fix_ar_hu, fix_ar_sk, fix_ar_cz FROM fix_arak "
+                   "WHERE fix_product_type_id='0' AND fix_product_id IN ("_s
+                + inList + u") ORDER BY fix_id;"_s;
+        },
+        [&](const Query& q) {
+            const auto id = keyPart(q.value(u"fix_product_id"_s));
+            if (id && wanted.contains(*id))
+                m_fixed.insert(*id, FixedRow{q.value(u"fix_ar_hu"_s), q.value(u"fix_ar_sk"_s),
+                                             q.value(u"fix_ar_cz"_s)});
+        },
+        m_fixedLoaded);
+    readRows(
+        reader, batch,
+        [](const QString& inList) -> QString {
+            return u"SELECT prod_val_product_id, prod_val_valuta FROM product_valuta "
+                   "WHERE prod_val_product_type_id='0' AND prod_val_product_id IN ("_s
+                + inList + u") ORDER BY prod_val_id;"_s;
+        },
+        [&](const Query& q) {
+            const auto id = keyPart(q.value(u"prod_val_product_id"_s));
+            if (id && wanted.contains(*id))
+                m_currency.insert(*id, q.value(u"prod_val_valuta"_s));
+        },
+        m_currencyLoaded);
+    readRows(
+        reader, batch,
+        [](const QString& inList) -> QString {
+            return u"SELECT id, nagyraktar, netto_darabar, uj_netto_darabar, kedvezmenyek, "
+                   "tobbletnyeresegek FROM laptop_adatbazis WHERE id IN ("_s
+                + inList + u");"_s;
+        },
+        [&](const Query& q) {
+            ProductRow row;
+            row.nagyraktar = q.value(u"nagyraktar"_s);
+            row.prices = ProductPriceRow{q.value(u"netto_darabar"_s), q.value(u"uj_netto_darabar"_s),
+                                         q.value(u"kedvezmenyek"_s), q.value(u"tobbletnyeresegek"_s)};
+            m_products.insert(q.value(u"id"_s), row);
+        },
+        m_productLoaded);
 }
 
 std::optional<QString> CachedPriceData::fromTable(const KeyTable& table, const QStringList& keyParts,
@@ -224,22 +224,16 @@ std::optional<QString> CachedPriceData::fixedPrice(const QString& id, const QStr
     const QString column = pricesql::fixedPriceColumn(site);
     if (column.isEmpty())
         return std::nullopt;
-    const QString sql = pricesql::fixedPrice(id, site);
-    noteStatement(sql);
-    loadBatchOf(id);
-    if (m_fixedLoaded.contains(id)) {
-        ++m_cachedLookups;
-        const auto it = m_fixed.constFind(id);
-        if (it == m_fixed.constEnd())
-            return std::nullopt;
-        if (column.endsWith(QLatin1String("hu")))
-            return it->hu;
-        if (column.endsWith(QLatin1String("sk")))
-            return it->sk;
-        return it->cz;
-    }
-    ++m_directLookups;
-    return m_direct.fixedPrice(id, site);
+    return fromRows<QString>(
+        id, pricesql::fixedPrice(id, site), m_fixedLoaded, m_fixed,
+        [&](const FixedRow& row) {
+            if (column.endsWith(QLatin1String("hu")))
+                return row.hu;
+            if (column.endsWith(QLatin1String("sk")))
+                return row.sk;
+            return row.cz;
+        },
+        [&] { return m_direct.fixedPrice(id, site); });
 }
 
 std::optional<QString> CachedPriceData::tax(const QString& site)
@@ -249,18 +243,9 @@ std::optional<QString> CachedPriceData::tax(const QString& site)
 
 std::optional<QString> CachedPriceData::productCurrency(const QString& id)
 {
-    const QString sql = pricesql::productCurrency(id);
-    noteStatement(sql);
-    loadBatchOf(id);
-    if (m_currencyLoaded.contains(id)) {
-        ++m_cachedLookups;
-        const auto it = m_currency.constFind(id);
-        if (it == m_currency.constEnd())
-            return std::nullopt;
-        return *it;
-    }
-    ++m_directLookups;
-    return m_direct.productCurrency(id);
+    return fromRows<QString>(id, pricesql::productCurrency(id), m_currencyLoaded, m_currency,
+                             [](const QString& currency) { return currency; },
+                             [&] { return m_direct.productCurrency(id); });
 }
 
 std::optional<QString> CachedPriceData::exchangeRate(const QString& from, const QString& to)
@@ -277,14 +262,16 @@ std::optional<QString> CachedPriceData::profitMargin(const QString& from, const 
 
 std::optional<QString> CachedPriceData::supplier(const QString& id)
 {
-    return fromProduct<QString>(id, pricesql::supplier(id), [](const auto& row) { return row.nagyraktar; },
-                                [&] { return m_direct.supplier(id); });
+    return fromRows<QString>(id, pricesql::supplier(id), m_productLoaded, m_products,
+                             [](const ProductRow& row) { return row.nagyraktar; },
+                             [&] { return m_direct.supplier(id); });
 }
 
 std::optional<ProductPriceRow> CachedPriceData::productPrices(const QString& id)
 {
-    return fromProduct<ProductPriceRow>(id, pricesql::productPrices(id), [](const auto& row) { return row.prices; },
-                                        [&] { return m_direct.productPrices(id); });
+    return fromRows<ProductPriceRow>(id, pricesql::productPrices(id), m_productLoaded, m_products,
+                                     [](const ProductRow& row) { return row.prices; },
+                                     [&] { return m_direct.productPrices(id); });
 }
 
 const QStringList& CachedPriceData::germanRetailers()

@@ -74,19 +74,21 @@ private:
     static KeyTable loadKeyTable(Query& query, const QString& sql, const QStringList& keyColumns,
                                  const QString& valueColumn);
     static std::optional<QString> tableKey(const QStringList& parts);
-    // A column of a loaded product row, or the direct statement for a product not loaded.
-    template <typename T, typename Pick, typename Direct>
-    std::optional<T> fromProduct(const QString& id, const QString& sql, Pick pick, Direct direct)
+    // A value from a loaded row (`loaded` the ids whose rows were read, `rows` those found),
+    // or the direct statement for a product not loaded.
+    template <typename T, typename Row, typename Pick, typename Direct>
+    std::optional<T> fromRows(const QString& id, const QString& sql, const QSet<QString>& loaded,
+                              const QHash<QString, Row>& rows, Pick pick, Direct direct)
     {
         noteStatement(sql);
         loadBatchOf(id);
-        if (!m_productLoaded.contains(id)) {
+        if (!loaded.contains(id)) {
             ++m_directLookups;
             return direct();
         }
         ++m_cachedLookups;
-        const auto it = m_products.constFind(id);
-        if (it == m_products.constEnd())
+        const auto it = rows.constFind(id);
+        if (it == rows.constEnd())
             return std::nullopt;
         return pick(*it);
     }

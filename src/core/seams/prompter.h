@@ -28,4 +28,13 @@ public:
                                               bool forSaving) = 0;
 };
 
+// A message's text as a window or the terminal shows it: the messages use carriage returns
+// as line breaks ("\r\n" or "\r"), which become "\n".
+inline QString messageDisplayText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 } // namespace vornelda

@@ -59,10 +59,7 @@ const QStringList& customFieldHeaderNames()
 
 QString Generate_custom_fields_header()
 {
-    QStringList fields;
-    for (const QString& name : customFieldHeaderNames())
-        fields.append(AddTextDelimiter2(name));
-    return fields.join(QLatin1Char(','));
+    return delimitedLine(customFieldHeaderNames(), AddTextDelimiter2);
 }
 
 QString Generate_custom_fields_product_sku(ExportRun& run, const QString& id, const QString& site)

@@ -293,13 +293,8 @@ void Generate_FILTER(ExportRun& run, const QStringList& ids, const QString& site
     if (!parameters.open())
         throw ExportWriteError(parameters.path(), parameters.errorString());
     progress.log(u"Exporting header..."_s);
-    parameters.writeLine(QStringList{AddTextDelimiter(u"product_type_name"_s),
-                                     AddTextDelimiter(u"parameter_name"_s),
-                                     AddTextDelimiter(u"parameter_label"_s),
-                                     AddTextDelimiter(u"parameter_multiselect"_s),
-                                     AddTextDelimiter(u"parameter_type"_s),
-                                     AddTextDelimiter(u"parameter_values"_s)}
-                             .join(QLatin1Char(',')));
+    parameters.writeLine(delimitedLine({u"product_type_name"_s, u"parameter_name"_s, u"parameter_label"_s,
+                                        u"parameter_multiselect"_s, u"parameter_type"_s, u"parameter_values"_s}));
     progress.log(u"Exporting data..."_s);
     for (const QString& name : typeNames.items()) {
         ProductTypeOutput& type = *typeByKey.value(upperAscii(name));
@@ -307,11 +302,8 @@ void Generate_FILTER(ExportRun& run, const QStringList& ids, const QString& site
         for (int c = 2; c < oszlop_db; ++c) {
             FieldList& values = type.values[c - 2];
             values.sort();
-            parameters.writeLine(QStringList{AddTextDelimiter(name), AddTextDelimiter(prefix + header[c]),
-                                             AddTextDelimiter(ChangeNameForSite(site, header[c])),
-                                             AddTextDelimiter(u"Y"_s), AddTextDelimiter(u"S"_s),
-                                             AddTextDelimiter(values.items().join(QLatin1Char(';')))}
-                                     .join(QLatin1Char(',')));
+            parameters.writeLine(delimitedLine({name, prefix + header[c], ChangeNameForSite(site, header[c]), u"Y"_s,
+                                                u"S"_s, values.items().join(QLatin1Char(';'))}));
         }
     }
     commitOrThrow(parameters);

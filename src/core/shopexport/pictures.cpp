@@ -50,10 +50,7 @@ const QStringList& pictureHeaderNames()
 
 QString Generate_pictures_header()
 {
-    QStringList fields;
-    for (const QString& name : pictureHeaderNames())
-        fields.append(AddTextDelimiter(name));
-    return fields.join(QLatin1Char(','));
+    return delimitedLine(pictureHeaderNames());
 }
 
 QString pictureFileName(int pictureNumber)

@@ -40,10 +40,7 @@ const QStringList& productHeaderNames()
 
 QString Generate_products_header()
 {
-    QStringList fields;
-    for (const QString& name : productHeaderNames())
-        fields.append(AddTextDelimiter(name));
-    return fields.join(QLatin1Char(','));
+    return delimitedLine(productHeaderNames());
 }
 
 namespace {

@@ -7,24 +7,14 @@
 
 namespace vornelda::gui {
 
-namespace {
-QString displayText(QString text)
-{
-    // Message texts use carriage returns as line breaks.
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-} // namespace
-
 void WidgetPrompter::message(const QString& text)
 {
-    QMessageBox::information(m_parent, QApplication::applicationName(), displayText(text));
+    QMessageBox::information(m_parent, QApplication::applicationName(), messageDisplayText(text));
 }
 
 bool WidgetPrompter::askYesNo(const QString& text)
 {
-    return QMessageBox::question(m_parent, QApplication::applicationName(), displayText(text),
+    return QMessageBox::question(m_parent, QApplication::applicationName(), messageDisplayText(text),
                                  QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
@@ -33,7 +23,7 @@ std::optional<QString> WidgetPrompter::askText(const QString& caption, const QSt
                                                const QString& defaultValue)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(m_parent, displayText(caption), displayText(prompt),
+    const QString answer = QInputDialog::getText(m_parent, messageDisplayText(caption), messageDisplayText(prompt),
                                                  QLineEdit::Normal, defaultValue, &ok);
     if (!ok)
         return std::nullopt;

@@ -18,21 +18,30 @@ RecordField valueField(const QString& label)
     field.rejected = {u"0"_s};
     return field;
 }
+
+// A rate table's manager: the parts in which the three windows differ.
+ManagerDescription rateManager(const QString& caption, const QString& objectName, ManagedTable table,
+                               const QStringList& titles, GridMessages messages, QList<RecordField> fields)
+{
+    ManagerDescription d;
+    d.caption = caption;
+    d.objectName = objectName;
+    d.table = std::move(table);
+    d.columns = titledColumns(titles);
+    d.messages = std::move(messages);
+    d.details.fields = std::move(fields);
+    return d;
+}
 } // namespace
 
 ManagerDescription exchangeRatesManager()
 {
-    ManagerDescription d;
-    d.caption = u"SET Exchange Rates"_s;
-    d.objectName = u"ExchangeRateManager"_s;
-    d.table = exchangeRatesTable();
-    d.columns = titledColumns({u"ID"_s, u"FROM"_s, u"TO"_s, u"VALUE"_s});
-    d.messages.noRecords = u"No records in database"_s;
-    d.messages.noRecordsToDelete = u"No records in database"_s;
-    d.messages.noSelection = u"No record selected"_s;
-    d.messages.deleteQuestion = u"Do you want to delete the selected record?"_s;
-    d.messages.deleteAllQuestion = u"Empty database?"_s;
-    d.details.fields = {RecordField::of(u"FROM:"_s), RecordField::of(u"TO:"_s), valueField(u"VALUE:"_s)};
+    ManagerDescription d = rateManager(
+        u"SET Exchange Rates"_s, u"ExchangeRateManager"_s, exchangeRatesTable(),
+        {u"ID"_s, u"FROM"_s, u"TO"_s, u"VALUE"_s},
+        {u"No records in database"_s, u"No records in database"_s, u"No record selected"_s,
+         u"Do you want to delete the selected record?"_s, u"Empty database?"_s},
+        {RecordField::of(u"FROM:"_s), RecordField::of(u"TO:"_s), valueField(u"VALUE:"_s)});
     d.details.invalidMessage = u"Valamelyik mezo nem megfelelo"_s;
     d.storedValues = [](const AppContext& ctx, const QStringList& typed, bool newRecord) {
         return exchangeRateValues(typed, newRecord, ctx.separator);
@@ -42,34 +51,19 @@ ManagerDescription exchangeRatesManager()
 
 ManagerDescription taxesManager()
 {
-    ManagerDescription d;
-    d.caption = u"Taxes"_s;
-    d.objectName = u"TaxManager"_s;
-    d.table = taxesTable();
-    d.columns = titledColumns({u"ID"_s, u"Country"_s, u"Value"_s});
-    d.messages.noRecords = u"No records in database."_s;
-    d.messages.noRecordsToDelete = u"No records in database"_s;
-    d.messages.noSelection = u"No record is selected"_s;
-    d.messages.deleteQuestion = u"Delete record?"_s;
-    d.messages.deleteAllQuestion = u"Delete all records?"_s;
-    d.details.fields = {RecordField::of(u"COUNTRY: "_s), valueField(u"VALUE (%):"_s)};
-    return d;
+    return rateManager(u"Taxes"_s, u"TaxManager"_s, taxesTable(), {u"ID"_s, u"Country"_s, u"Value"_s},
+                       {u"No records in database."_s, u"No records in database"_s, u"No record is selected"_s,
+                        u"Delete record?"_s, u"Delete all records?"_s},
+                       {RecordField::of(u"COUNTRY: "_s), valueField(u"VALUE (%):"_s)});
 }
 
 ManagerDescription profitMarginsManager()
 {
-    ManagerDescription d;
-    d.caption = u"Profit Margins"_s;
-    d.objectName = u"ProfitMarginManager"_s;
-    d.table = profitMarginsTable();
-    d.columns = titledColumns({u"ID"_s, u"FROM Country"_s, u"TO Country"_s, u"VALUE (%)"_s});
-    d.messages.noRecords = u"No records in database"_s;
-    d.messages.noRecordsToDelete = u"No records in database"_s;
-    d.messages.noSelection = u"No record is selected"_s;
-    d.messages.deleteQuestion = u"Delete selected record?"_s;
-    d.messages.deleteAllQuestion = u"Delete all records?"_s;
-    d.details.fields = {RecordField::of(u"FROM:"_s), RecordField::of(u"TO:"_s), valueField(u"VALUE (%): "_s)};
-    return d;
+    return rateManager(u"Profit Margins"_s, u"ProfitMarginManager"_s, profitMarginsTable(),
+                       {u"ID"_s, u"FROM Country"_s, u"TO Country"_s, u"VALUE (%)"_s},
+                       {u"No records in database"_s, u"No records in database"_s, u"No record is selected"_s,
+                        u"Delete selected record?"_s, u"Delete all records?"_s},
+                       {RecordField::of(u"FROM:"_s), RecordField::of(u"TO:"_s), valueField(u"VALUE (%): "_s)});
 }
 
 void openManager(AppContext& ctx, const ManagerDescription& description, QWidget* parent)

@@ -5,6 +5,7 @@
 #include "core/seams/prompter.h"
 #include "core/base/textcase.h"
 #include "gui/managers/kit/tablemanager.h"
+#include "gui/managers/translationwindow.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -43,33 +44,18 @@ TranslationDetailsWindow::TranslationDetailsWindow(QWidget* parent) : QDialog(pa
     auto* sourceLayout = new QVBoxLayout(sourceBox);
     sourceLayout->addWidget(m_source);
 
-    m_languages = new QComboBox(this);
-    m_languages->setObjectName(u"languageBox"_s);
-    m_translation = new QPlainTextEdit(this);
-    m_translation->setObjectName(u"translationMemo"_s);
+    const TranslationFields fields = makeTranslationFields(this, Qt::AlignLeft);
+    m_languages = fields.languages;
+    m_translation = fields.translation;
 
-    auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(u"Language:"_s, this), 0, 0);
-    fields->addWidget(m_languages, 0, 1, Qt::AlignLeft);
-    fields->addWidget(new QLabel(u"Fordítás:"_s, this), 1, 0, Qt::AlignTop);
-    fields->addWidget(m_translation, 1, 1);
-    fields->setColumnStretch(1, 1);
-
-    m_save = new QPushButton(u"Save"_s, this);
-    m_save->setObjectName(u"saveButton"_s);
-    m_cancel = new QPushButton(u"Cancel"_s, this);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    m_save->setAutoDefault(false);
-    m_cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_cancel);
+    m_save = makeRowButton(u"Save"_s, u"saveButton"_s, this);
+    m_cancel = makeRowButton(u"Cancel"_s, u"cancelButton"_s, this);
+    QHBoxLayout* buttons = buttonRow({m_save, m_cancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(idPanel);
     layout->addWidget(sourceBox, 1);
-    layout->addLayout(fields, 1);
+    layout->addLayout(fields.layout, 1);
     layout->addLayout(buttons);
     resize(480, 380);
 

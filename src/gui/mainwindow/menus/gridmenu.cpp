@@ -81,27 +81,15 @@ void buildGridMenu(CommandSet& c, QMenu* grid)
     grid->addAction(c.addAlias(VisitOwnSiteHu, u"Mutasd - SOLVENTRA"_s));
     grid->addSeparator();
 
-    QMenu* associations = grid->addMenu(u"FIX Category Associations"_s);
-    associations->addAction(c.addCommand(GridFixAll, u"FIX ALL"_s));
-    associations->addSeparator();
-    const QStringList& rules = AssociationRuleCaptions();
-    for (int i = 0; i < rules.size(); ++i)
-        associations->addAction(c.addCommand(gridFixRule(i), rules[i]));
+    addAssociationMenu(c, grid, u"FIX Category Associations"_s, GridFixAll, gridFixRule);
     grid->addSeparator();
 
     QMenu* doIt = grid->addMenu(u"Csináld"_s);
-    QMenu* publish = doIt->addMenu(u"Publikál"_s);
-    publish->addAction(c.addCommand(PublishYes, u"Igen"_s));
-    publish->addAction(c.addCommand(PublishNo, u"Nem"_s));
-    QMenu* special = doIt->addMenu(u"Special"_s);
-    special->addAction(c.addCommand(SpecialYes, u"Igen"_s));
-    special->addAction(c.addCommand(SpecialNo, u"Nem"_s));
-    QMenu* stock = doIt->addMenu(u"Raktárkészlet"_s);
-    stock->addAction(c.addCommand(StockYes, u"Igen"_s));
-    stock->addAction(c.addCommand(StockNo, u"Nem"_s));
-    QMenu* markA = doIt->addMenu(u"Add To A Betu"_s);
-    markA->addAction(c.addCommand(AddSelectedToA, u"Selected Item"_s));
-    markA->addAction(c.addCommand(AddAllListedToA, u"All Items Listed"_s));
+    addCommandMenu(c, doIt, u"Publikál"_s, {{PublishYes, u"Igen"_s}, {PublishNo, u"Nem"_s}});
+    addCommandMenu(c, doIt, u"Special"_s, {{SpecialYes, u"Igen"_s}, {SpecialNo, u"Nem"_s}});
+    addCommandMenu(c, doIt, u"Raktárkészlet"_s, {{StockYes, u"Igen"_s}, {StockNo, u"Nem"_s}});
+    addCommandMenu(c, doIt, u"Add To A Betu"_s,
+                   {{AddSelectedToA, u"Selected Item"_s}, {AddAllListedToA, u"All Items Listed"_s}});
 }
 
 void installGridArea(MainWindow& w)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QMenu;
 
 namespace vornelda {
@@ -30,6 +32,19 @@ void buildModifyMenu(CommandSet& commands, QMenu* options);
 void buildVisitMenu(CommandSet& commands, QMenu* options);
 void buildShowMenu(CommandSet& commands, QMenu* options);
 void buildPicturesMenu(CommandSet& commands, QMenu* options);
+
+// ---- Shared pieces
+struct MenuCommand {
+    QString id;
+    QString caption;
+};
+// A submenu of `parent` titled `title` with these commands in order.
+QMenu* addCommandMenu(CommandSet& commands, QMenu* parent, const QString& title,
+                      std::initializer_list<MenuCommand> entries);
+// A category association submenu: `allId` ("FIX ALL"), a separator, then a command per
+// rule, its id made by `ruleId`.
+QMenu* addAssociationMenu(CommandSet& commands, QMenu* parent, const QString& title, const QString& allId,
+                          QString (*ruleId)(int));
 
 // The command id of an export mark: "option.shop.hu", "option.feed.heureka",
 // "option.general.filters".

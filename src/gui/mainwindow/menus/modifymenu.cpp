@@ -28,9 +28,9 @@ void buildModifyMenu(CommandSet& c, QMenu* options)
     exclusions->addAction(byWarehouse);
     exclusions->addAction(c.addInert(ExclusionsByProduct, u"By Product"_s));
     exclusions->addAction(c.addInert(ExclusionsByCategory, u"By Category"_s));
-    QMenu* customFields = modify->addMenu(u"Custom Fields"_s);
-    customFields->addAction(c.addCommand(CreateCustomFields, u"CREATE Custom Fields"_s));
-    customFields->addAction(c.addCommand(CustomFieldsForCategories, u"Custom Fields For Categories"_s));
+    addCommandMenu(c, modify, u"Custom Fields"_s,
+                   {{CreateCustomFields, u"CREATE Custom Fields"_s},
+                    {CustomFieldsForCategories, u"Custom Fields For Categories"_s}});
     QMenu* blogs = modify->addMenu(u"Blogs"_s);
     blogs->addAction(c.addCommand(CreateBlogs, u"CREATE Blogs"_s));
     blogs->addAction(c.addInert(BlogsForCategories, u"Blogs for Categories"_s));

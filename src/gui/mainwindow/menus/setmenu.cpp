@@ -14,10 +14,10 @@ namespace vornelda::gui {
 void buildSetMenu(CommandSet& c, QMenu* options)
 {
     using namespace cmd;
-    QMenu* set = options->addMenu(u"SET"_s);
-    set->addAction(c.addCommand(SetExchangeRates, u"Exchange Rates"_s));
-    set->addAction(c.addCommand(SetTaxes, u"Taxes"_s));
-    set->addAction(c.addCommand(SetProfitMargins, u"Profit Margins"_s));
+    addCommandMenu(c, options, u"SET"_s,
+                   {{SetExchangeRates, u"Exchange Rates"_s},
+                    {SetTaxes, u"Taxes"_s},
+                    {SetProfitMargins, u"Profit Margins"_s}});
 }
 
 void installSetArea(MainWindow& w)

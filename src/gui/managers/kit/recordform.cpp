@@ -42,6 +42,23 @@ QWidget* makeFieldWidget(const RecordField& field, QWidget* parent)
 }
 } // namespace
 
+QPushButton* makeRowButton(const QString& caption, const QString& objectName, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
 QString RecordForm::captionFor(const QString& caption, const QString& word)
 {
     return replaceIgnoreCase(caption, u"item"_s, word);
@@ -89,16 +106,9 @@ RecordForm::RecordForm(const RecordFormDescription& description, Mode mode, cons
         }
     }
 
-    m_save = new QPushButton(description.saveCaption, this);
-    m_save->setObjectName(u"saveButton"_s);
-    m_cancel = new QPushButton(description.cancelCaption, this);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    m_save->setAutoDefault(false);
-    m_cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_save);
+    m_save = makeRowButton(description.saveCaption, u"saveButton"_s, this);
+    m_cancel = makeRowButton(description.cancelCaption, u"cancelButton"_s, this);
+    QHBoxLayout* buttons = buttonRow({m_cancel, m_save});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(idPanel);

@@ -6,10 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -18,6 +20,11 @@ class Prompter;
 } // namespace vornelda
 
 namespace vornelda::gui {
+
+// A button of a details window's button row: named, and never pressed by Enter.
+QPushButton* makeRowButton(const QString& caption, const QString& objectName, QWidget* parent);
+// The buttons in a row at the right.
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
 
 // One field of a record-details form.
 struct RecordField {
