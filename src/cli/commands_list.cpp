@@ -1,0 +1,117 @@
+// Commands of the product list: list (the advanced filter), export-view, picture-names,
+// check-pictures.
+#include "cli/cli.h"
+
+#include "core/catalog/productfilter.h"
+#include "core/catalog/productlist.h"
+#include "core/db/connection.h"
+#include "core/specs/fieldlists.h"
+
+using namespace Qt::StringLiterals;
+
+using namespace vornelda;
+using namespace vornelda::cli;
+
+namespace {
+
+// ---- list ----------------------------------------------------------------------------------
+
+int listCommand(Invocation& inv)
+{
+    ProductFilter filter;
+    bool aMarked = false;
+    bool inStock = false;
+    bool printSql = false;
+    QStringList categories;
+    QString limit = u"100"_s;
+    for (int i = 0; i < inv.args.size(); ++i) {
+        const QString a = inv.args[i];
+        auto next = [&]() -> QString {
+            if (i + 1 >= inv.args.size())
+                inv.usageError(a + u" needs a value"_s);
+            return inv.args[++i];
+        };
+        if (a == QLatin1String("--filter")) {
+            const QString spec = next();
+            const qsizetype eq = spec.indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                inv.usageError(u"--filter takes COLUMN=VALUE[,VALUE...]"_s);
+            const int item = static_cast<int>(ProductColumns().indexOf(spec.left(eq)));
+            if (item < 0)
+                inv.usageError(u"unknown column: "_s + spec.left(eq) + u" (one of "_s + ProductColumns().join(u", "_s) +
+                               u")"_s);
+            filter.ticked[item] = true;
+            filter.values[item] += spec.mid(eq + 1).split(QLatin1Char(','));
+        } else if (a == QLatin1String("--a-marked")) {
+            aMarked = true;
+        } else if (a == QLatin1String("--in-stock")) {
+            inStock = true;
+        } else if (a == QLatin1String("--category")) {
+            categories.append(next());
+        } else if (a == QLatin1String("--or")) {
+            filter.operatorIndex = 1;
+        } else if (a == QLatin1String("--limit")) {
+            limit = next().toLower();
+            bool ok = false;
+            if (limit != QLatin1String("all") && (limit.toInt(&ok) <= 0 || !ok))
+                inv.usageError(u"--limit takes a positive number or all"_s);
+        } else if (a == QLatin1String("--sql")) {
+            printSql = true;
+        } else {
+            inv.usageError(u"unknown argument: "_s + a);
+        }
+    }
+    inv.requireConnection();
+    Query query(*inv.ctx.connection());
+    try {
+        // The A-marked and in-stock items keep every value of their list, as the panel ticks
+        // them when the item is ticked.
+        if (aMarked) {
+            FieldList list;
+            GetFieldList(query, u"a_betu"_s, list);
+            filter.ticked[FilterItemAMarked] = true;
+            filter.values[FilterItemAMarked] = list.items();
+        }
+        if (inStock) {
+            FieldList list;
+            GetFieldList(query, u"raktaron"_s, list);
+            filter.ticked[FilterItemInStock] = true;
+            filter.values[FilterItemInStock] = list.items();
+        }
+        for (const QString& name : categories) {
+            const QString id = CategoryIdByName(query, name);
+            if (id == QLatin1String("-1"))
+                throw CliExit(ExitFailed, u"No category named "_s + name);
+            filter.ticked[FilterItemCategories] = true;
+            for (const QString& p : CategoryProductIds(query, inv.prompter, id))
+                if (!filter.values[FilterItemCategories].contains(p))
+                    filter.values[FilterItemCategories].append(p);
+        }
+    } catch (const SqlError& e) {
+        throw CliExit(ExitFailed, u"Error in Query: "_s + e.sql() + u"\n"_s + e.message());
+    }
+    QString orderBy = GetOrderBy(DefaultSortColumn, DefaultSortDirection, 0);
+    if (limit != QLatin1String("all"))
+        orderBy += u" LIMIT "_s + QString::number(limit.toInt());
+    if (printSql) {
+        inv.out << FilterStatement(filter, orderBy) << "\n";
+        return ExitOk;
+    }
+    ProductList list(inv.ctx);
+    if (!RunFilter(list, filter, orderBy))
+        return ExitFailed;
+    for (const QString& id : list.ids())
+        inv.out << id << "\n";
+    return ExitOk;
+}
+
+const bool registered = [] {
+    registerCommand({u"list"_s,
+                     u"[--filter COLUMN=VALUE[,VALUE...]]... [--a-marked] [--in-stock] [--category NAME]... [--or] "
+                     u"[--limit N|all] [--sql]"_s,
+                     u"prints the ids of the filtered product list, newest first (--sql: the statement)"_s,
+                     listCommand});
+    return true;
+}();
+
+} // namespace

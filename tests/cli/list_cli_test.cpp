@@ -1,0 +1,64 @@
+#include "support/clirunner.h"
+#include "support/testdb.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+using namespace vornelda;
+using namespace vornelda::test;
+
+class ListCliTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db->exec(u"INSERT INTO laptop_adatbazis (id, gyarto, nev, status) VALUES "
+                 "('1', 'Norvik', 'Arvel 15', 'Raktáron'), ('2', 'Kelto', 'O''Neil 15', 'Rendelhető'), "
+                 "('3', 'Norvik', 'Arvel 17', 'Rendelhető'), ('4', 'Talvo', 'Zed', 'Raktáron');"
+                 "INSERT INTO a_betu VALUES ('', '3'), ('', '4');"
+                 "INSERT INTO product_raktaron VALUES ('', '0', '4');"
+                 "INSERT INTO categories (cat_id, cat_category_name, cat_category_level) VALUES ('7', 'Ultrabook', '1');"
+                 "INSERT INTO product_categories (prod_cat_id, prod_cat_type_id, prod_cat_product_id, prod_cat_category_id) "
+                 "VALUES ('', '0', '2', '7'), ('', '0', '4', '7');"_s);
+        dir = std::make_unique<AppDir>(db->settings());
+    }
+    CliResult run(const QStringList& args) { return runCli(dir->args() + args); }
+    std::unique_ptr<AppDir> dir;
+};
+
+TEST_F(ListCliTest, PrintsTheFilteredIds)
+{
+    struct Case {
+        QStringList args;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{}, "4\n3\n2\n1\n"},
+        {{u"--limit"_s, u"2"_s}, "4\n3\n"},
+        {{u"--filter"_s, u"gyarto=Norvik,Kelto"_s}, "3\n2\n1\n"},
+        {{u"--filter"_s, u"gyarto=Norvik"_s, u"--filter"_s, u"status=Raktáron"_s}, "1\n"},
+        {{u"--filter"_s, u"gyarto=Norvik"_s, u"--filter"_s, u"status=Raktáron"_s, u"--or"_s}, "4\n3\n1\n"},
+        {{u"--a-marked"_s}, "4\n3\n"},
+        {{u"--a-marked"_s, u"--in-stock"_s}, "4\n"},
+        {{u"--category"_s, u"Ultrabook"_s}, "4\n2\n"},
+        {{u"--filter"_s, u"nev=O'Neil 15"_s}, "2\n"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = run(QStringList{u"list"_s} + c.args);
+        EXPECT_EQ(r.status, 0) << c.args.join(u' ').toStdString() << r.err.toStdString();
+        EXPECT_EQ(r.out.toStdString(), c.out) << c.args.join(u' ').toStdString();
+    }
+}
+
+TEST_F(ListCliTest, PrintsTheStatementAndRefusesBadArguments)
+{
+    CliResult r = run({u"list"_s, u"--filter"_s, u"gyarto=Norvik,Kelto"_s, u"--limit"_s, u"all"_s, u"--sql"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(),
+              "SELECT * FROM laptop_adatbazis WHERE ((gyarto='Norvik') OR (gyarto='Kelto')) ORDER BY id DESC;\n");
+    EXPECT_EQ(run({u"list"_s, u"--filter"_s, u"nosuch=1"_s}).status, 2);
+    EXPECT_EQ(run({u"list"_s, u"--limit"_s, u"x"_s}).status, 2);
+    EXPECT_EQ(run({u"list"_s, u"--bogus"_s}).status, 2);
+    EXPECT_EQ(run({u"list"_s, u"--category"_s, u"Nothing"_s}).status, 1);
+}
