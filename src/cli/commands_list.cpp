@@ -5,7 +5,12 @@
 #include "core/catalog/productfilter.h"
 #include "core/catalog/productlist.h"
 #include "core/db/connection.h"
+#include "core/export/productfields.h"
+#include "core/feeds/listexport.h"
 #include "core/specs/fieldlists.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -105,12 +110,37 @@ int listCommand(Invocation& inv)
     return ExitOk;
 }
 
+// ---- export-view -------------------------------------------------------------------------
+
+int exportViewCommand(Invocation& inv)
+{
+    if (inv.args.size() != 2)
+        inv.usageError();
+    QString file = inv.args[0];
+    if (QFileInfo(file).isRelative())
+        file = QDir::current().absoluteFilePath(file);
+    const QStringList ids = inv.requireProductIds(inv.args[1].split(QLatin1Char(','), Qt::SkipEmptyParts));
+    ProductList list(inv.ctx);
+    if (!list.RunQuery(IdListStatement(ids)))
+        return ExitFailed;
+    try {
+        const int n = WriteListWorkbook(inv.ctx, list.rows(), file);
+        inv.out << n << " products written to " << file << "\n";
+    } catch (const ExportWriteError& e) {
+        throw CliExit(ExitFailed, u"Writing "_s + e.path() + u" failed: "_s + e.message());
+    }
+    return ExitOk;
+}
+
 const bool registered = [] {
     registerCommand({u"list"_s,
                      u"[--filter COLUMN=VALUE[,VALUE...]]... [--a-marked] [--in-stock] [--category NAME]... [--or] "
                      u"[--limit N|all] [--sql]"_s,
                      u"prints the ids of the filtered product list, newest first (--sql: the statement)"_s,
                      listCommand});
+    registerCommand({u"export-view"_s, u"FILE ID[,ID...]"_s,
+                     u"writes the spreadsheet of the listed products (Export View To Excel) for these products"_s,
+                     exportViewCommand});
     return true;
 }();
 

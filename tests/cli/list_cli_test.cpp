@@ -62,3 +62,21 @@ TEST_F(ListCliTest, PrintsTheStatementAndRefusesBadArguments)
     EXPECT_EQ(run({u"list"_s, u"--bogus"_s}).status, 2);
     EXPECT_EQ(run({u"list"_s, u"--category"_s, u"Nothing"_s}).status, 1);
 }
+
+TEST_F(ListCliTest, ExportViewWritesTheWorkbook)
+{
+    // Rows as the editor writes them, and the tax the price needs.
+    db->exec(u"UPDATE laptop_adatbazis SET processzor='||||0|', kijelzo='|||0|0|0|', memoria='||', "
+             "merevlemez='||||0|', grafikus_kartya='0||||||0';"
+             "INSERT INTO taxes VALUES ('', 'hu', '27');"_s);
+    const QString file = dir->path() + u"/view.xlsx"_s;
+    CliResult r = run({u"export-view"_s, file, u"3,1"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(u"2 products written"_s)) << r.out.toStdString();
+    EXPECT_TRUE(QFile::exists(file));
+    // A bad id is refused before anything is written.
+    const QString other = dir->path() + u"/other.xlsx"_s;
+    EXPECT_EQ(run({u"export-view"_s, other, u"3,x"_s}).status, 1);
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_EQ(run({u"export-view"_s, other}).status, 2);
+}

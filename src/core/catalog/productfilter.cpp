@@ -90,6 +90,14 @@ QString FilterStatement(const ProductFilter& filter, const QString& orderBy)
     return base + u" WHERE "_s + joined + u" "_s + orderBy + u";"_s;
 }
 
+QString IdListStatement(const QStringList& ids)
+{
+    if (ids.isEmpty())
+        return {};
+    const QString list = sqlQuoteList(ids);
+    return u"SELECT * FROM laptop_adatbazis WHERE id IN ("_s + list + u") ORDER BY FIELD(id, "_s + list + u");"_s;
+}
+
 bool RunFilter(ProductList& list, const ProductFilter& filter, const QString& orderBy)
 {
     return list.RunQuery(FilterStatement(filter, orderBy));

@@ -48,6 +48,10 @@ QString FilterClause(int item, const QStringList& values);
 // then the sort clause and ";". Without any clause only the sort clause follows.
 QString FilterStatement(const ProductFilter& filter, const QString& orderBy);
 
+// The products of an id list in the order given: "SELECT * FROM laptop_adatbazis WHERE id IN
+// (...) ORDER BY FIELD(id, ...);" ("" for no ids).
+QString IdListStatement(const QStringList& ids);
+
 // The filter statement run as the list query; false (after the report) when it failed, and
 // the list keeps its previous rows.
 bool RunFilter(ProductList& list, const ProductFilter& filter, const QString& orderBy);
