@@ -6,7 +6,12 @@
 #include "core/catalog/productlist.h"
 #include "core/db/connection.h"
 #include "core/export/productfields.h"
+#include "core/export/exportrun.h"
+#include "core/export/productfields.h"
 #include "core/feeds/listexport.h"
+#include "core/intake/picturecheck.h"
+#include "core/shopexport/picturenames.h"
+#include "core/base/textcase.h"
 #include "core/specs/fieldlists.h"
 
 #include <QDir>
@@ -132,6 +137,62 @@ int exportViewCommand(Invocation& inv)
     return ExitOk;
 }
 
+// ---- picture-names, check-pictures -------------------------------------------------------
+
+int pictureNamesCommand(Invocation& inv)
+{
+    if (inv.args.size() != 2)
+        inv.usageError();
+    const QString site = lowerAscii(inv.args[1]);
+    if (!isShopSite(site))
+        inv.usageError(u"SITE is hu, sk or cz"_s);
+    const QString id = inv.requireProductId(inv.args[0]);
+    ExportRun run(inv.ctx, *inv.ctx.connection(), ExportOptions{}, {id});
+    for (const QString& name : ProductPictureNames(run, id, site))
+        inv.out << name << "\n";
+    return ExitOk;
+}
+
+int checkPicturesCommand(Invocation& inv)
+{
+    QString baseUrl;
+    int timeoutMs = 10000;
+    QStringList given;
+    for (int i = 0; i < inv.args.size(); ++i) {
+        const QString a = inv.args[i];
+        if (a == QLatin1String("--base-url") && i + 1 < inv.args.size()) {
+            baseUrl = inv.args[++i];
+            while (baseUrl.endsWith(QLatin1Char('/')))
+                baseUrl.chop(1);
+        } else if (a == QLatin1String("--timeout") && i + 1 < inv.args.size()) {
+            bool ok = false;
+            const double seconds = inv.args[++i].toDouble(&ok);
+            if (!ok || seconds <= 0 || seconds > 10)
+                inv.usageError(u"--timeout takes seconds, above 0 and at most 10"_s);
+            timeoutMs = static_cast<int>(seconds * 1000);
+        } else if (a.startsWith(QLatin1String("--"))) {
+            inv.usageError(u"unknown option: "_s + a);
+        } else if (given.isEmpty()) {
+            given = a.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        } else {
+            inv.usageError();
+        }
+    }
+    if (given.isEmpty())
+        inv.usageError();
+    const QStringList ids = inv.requireProductIds(given);
+    ExportRun run(inv.ctx, *inv.ctx.connection(), ExportOptions{}, ids);
+    run.prepare(ids);
+    const PictureAvailability checker(timeoutMs);
+    for (const QString& id : ids) {
+        for (const SitePictures& site : CheckImageAvailability(run, checker, id, baseUrl))
+            for (int n = 0; n < site.fileNames.size(); ++n)
+                inv.out << site.site << ' ' << (n + 1) << ' ' << site.fileNames[n] << ' '
+                        << (site.available[n] ? "yes" : "no") << "\n";
+    }
+    return ExitOk;
+}
+
 const bool registered = [] {
     registerCommand({u"list"_s,
                      u"[--filter COLUMN=VALUE[,VALUE...]]... [--a-marked] [--in-stock] [--category NAME]... [--or] "
@@ -141,6 +202,11 @@ const bool registered = [] {
     registerCommand({u"export-view"_s, u"FILE ID[,ID...]"_s,
                      u"writes the spreadsheet of the listed products (Export View To Excel) for these products"_s,
                      exportViewCommand});
+    registerCommand({u"picture-names"_s, u"ID SITE"_s, u"prints the product's four picture file names for the site"_s,
+                     pictureNamesCommand});
+    registerCommand({u"check-pictures"_s, u"ID[,ID...] [--base-url URL] [--timeout SECONDS]"_s,
+                     u"asks the shops (or URL) whether each product's pictures exist: SITE N FILENAME yes|no"_s,
+                     checkPicturesCommand});
     return true;
 }();
 

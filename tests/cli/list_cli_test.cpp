@@ -1,4 +1,5 @@
 #include "support/clirunner.h"
+#include "support/loopbackhttp.h"
 #include "support/testdb.h"
 
 #include <QFile>
@@ -79,4 +80,32 @@ TEST_F(ListCliTest, ExportViewWritesTheWorkbook)
     EXPECT_EQ(run({u"export-view"_s, other, u"3,x"_s}).status, 1);
     EXPECT_FALSE(QFile::exists(other));
     EXPECT_EQ(run({u"export-view"_s, other}).status, 2);
+}
+
+TEST_F(ListCliTest, PictureNamesAndChecks)
+{
+    CliResult r = run({u"picture-names"_s, u"1"_s, u"hu"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList names = r.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(names.size(), 4);
+    EXPECT_TRUE(names[0].startsWith(u"NORVIK--01-"_s)) << names[0].toStdString();
+    EXPECT_EQ(names[3], QString(names[0]).replace(u"-01-"_s, u"-04-"_s));
+    EXPECT_EQ(run({u"picture-names"_s, u"1"_s, u"de"_s}).status, 2);
+
+    LoopbackHttpServer server([](const QString& path) { return path.contains(u"-03-"_s) ? 404 : 200; });
+    r = run({u"check-pictures"_s, u"1"_s, u"--base-url"_s, server.baseUrl() + u"/"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[0], u"hu 1 "_s + names[0] + u" yes"_s);
+    EXPECT_EQ(lines[2], u"hu 3 "_s + QString(names[0]).replace(u"-01-"_s, u"-03-"_s) + u" no"_s);
+    EXPECT_TRUE(lines[4].startsWith(u"sk 1 "_s));
+    EXPECT_TRUE(lines[11].startsWith(u"cz 4 "_s));
+
+    // A shop that never answers ends with the time-out.
+    SilentPort silent;
+    r = run({u"check-pictures"_s, u"1"_s, u"--base-url"_s, silent.baseUrl(), u"--timeout"_s, u"0.5"_s});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.count(u" no\n"_s), 12);
+    EXPECT_EQ(run({u"check-pictures"_s, u"1,x"_s}).status, 1);
 }
