@@ -33,34 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace vornelda::gui {
 
-// The category tree with a check box per category; a click toggles it.
-class CheckableCategoryModel : public CategoryTreeModel {
-public:
-    using CategoryTreeModel::CategoryTreeModel;
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role == Qt::CheckStateRole && index.isValid())
-            return m_checked.value(node(index)) ? Qt::Checked : Qt::Unchecked;
-        return CategoryTreeModel::data(index, role);
-    }
-    bool isChecked(const QModelIndex& index) const { return m_checked.value(node(index)); }
-    void toggle(const QModelIndex& index)
-    {
-        const CategoryNode* n = node(index);
-        m_checked[n] = !m_checked.value(n);
-        emit dataChanged(index, index, {Qt::CheckStateRole});
-    }
-    void clearChecks()
-    {
-        beginResetModel();
-        m_checked.clear();
-        endResetModel();
-    }
-
-private:
-    QHash<const CategoryNode*, bool> m_checked;
-};
-
 namespace {
 constexpr int GroupWidth = 230;
 constexpr int ValueRows = 12;
@@ -165,7 +137,7 @@ FilterPanel::~FilterPanel() = default;
 
 void FilterPanel::toggleShown()
 {
-    if (isVisible()) {
+    if (!isHidden()) {
         hide();
         return;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/catalog/productfilter.h"
+#include "gui/managers/categorytreemodel.h"
+
+#include <QHash>
 
 #include <QWidget>
 #include <array>
@@ -21,9 +24,37 @@ class CategoryTree;
 
 namespace vornelda::gui {
 
-class CheckableCategoryModel;
 class FilterValueModel;
 class MainWindow;
+
+// The category tree with a check box per category; a click toggles it.
+class CheckableCategoryModel : public CategoryTreeModel {
+public:
+    using CategoryTreeModel::CategoryTreeModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::CheckStateRole && index.isValid())
+            return m_checked.value(node(index)) ? Qt::Checked : Qt::Unchecked;
+        return CategoryTreeModel::data(index, role);
+    }
+    bool isChecked(const QModelIndex& index) const { return m_checked.value(node(index)); }
+    void toggle(const QModelIndex& index)
+    {
+        const CategoryNode* n = node(index);
+        m_checked[n] = !m_checked.value(n);
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+    }
+    void clearChecks()
+    {
+        beginResetModel();
+        m_checked.clear();
+        endResetModel();
+    }
+
+private:
+    QHash<const CategoryNode*, bool> m_checked;
+};
+
 
 // The advanced filter above the product list: the 45 filter items on the left, the value
 // group of every ticked item on the right (a search edit and a tickable value list; the
