@@ -6,6 +6,7 @@
 #include "core/catalog/productlist.h"
 #include "core/db/connection.h"
 #include "core/export/productfields.h"
+#include "core/export/benchsupport.h"
 #include "core/export/exportrun.h"
 #include "core/export/productfields.h"
 #include "core/feeds/listexport.h"
@@ -15,6 +16,9 @@
 #include "core/specs/fieldlists.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <unistd.h>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -129,10 +133,55 @@ int exportViewCommand(Invocation& inv)
     if (!list.RunQuery(IdListStatement(ids)))
         return ExitFailed;
     try {
-        const int n = WriteListWorkbook(inv.ctx, list.rows(), file);
+        const int n = WriteListWorkbook(inv.ctx, list.rows(), file, inv.untranslated);
         inv.out << n << " products written to " << file << "\n";
     } catch (const ExportWriteError& e) {
         throw CliExit(ExitFailed, u"Writing "_s + e.path() + u" failed: "_s + e.message());
+    }
+    return ExitOk;
+}
+
+// ---- bench-export-view ---------------------------------------------------------------------
+
+int benchExportViewCommand(Invocation& inv)
+{
+    if (inv.args.size() != 1)
+        inv.usageError();
+    bool ok = false;
+    const int count = inv.args[0].toInt(&ok);
+    if (!ok || count < 1)
+        inv.usageError(u"N is a positive number of products"_s);
+    inv.requireConnection();
+    try {
+        ScratchCatalog scratch(*inv.ctx.connection(), u"vornelda_viewbench_%1"_s.arg(getpid()), count);
+        AppContext bench(inv.prompter, inv.ctx.progress());
+        QTemporaryDir work(QDir::tempPath() + u"/vornelda-bench-XXXXXX"_s);
+        if (!work.isValid())
+            throw CliExit(ExitFailed, u"Cannot create a temporary folder: "_s + work.errorString());
+        bench.applicationpath = work.path() + QLatin1Char('/');
+        if (!bench.connectWith(scratch.settings()))
+            throw CliExit(ExitFailed, u"Cannot open "_s + scratch.settings().database);
+        ProductList list(bench);
+        if (!list.RunQuery(ListStatement(GetOrderBy(DefaultSortColumn, DefaultSortDirection, 0))))
+            return ExitFailed;
+        const qint64 memoryBefore = peakMemoryKb();
+        bench.counter()->reset();
+        QElapsedTimer timer;
+        timer.start();
+        const QString file = bench.applicationpath + u"view.xlsx"_s;
+        const int n = WriteListWorkbook(bench, list.rows(), file, UntranslatedPolicy::UseSource);
+        const qint64 ms = timer.elapsed();
+        inv.out << "products: " << n << "\n";
+        inv.out << "export-view: " << QString::number(ms / 1000.0, 'f', 2) << " s, "
+                << QString::number(n ? double(ms) / n : 0.0, 'f', 2) << " ms per product, "
+                << bench.counter()->count() << " statements\n";
+        inv.out << "workbook: " << megabytes(QFileInfo(file).size()) << "\n";
+        inv.out << "peak memory: " << memoryBefore / 1024 << " MB with the list loaded, " << peakMemoryKb() / 1024
+                << " MB after the export\n";
+    } catch (const std::runtime_error& e) {
+        if (const auto* exit = dynamic_cast<const CliExit*>(&e))
+            throw *exit;
+        throw CliExit(ExitFailed, QString::fromUtf8(e.what()));
     }
     return ExitOk;
 }
@@ -202,6 +251,10 @@ const bool registered = [] {
     registerCommand({u"export-view"_s, u"FILE ID[,ID...]"_s,
                      u"writes the spreadsheet of the listed products (Export View To Excel) for these products"_s,
                      exportViewCommand});
+    registerCommand({u"bench-export-view"_s, u"N"_s,
+                     u"copies the configured catalogue into a scratch database of N products and writes the "
+                     u"list's spreadsheet into a temporary folder; prints time, statements and memory"_s,
+                     benchExportViewCommand});
     registerCommand({u"picture-names"_s, u"ID SITE"_s, u"prints the product's four picture file names for the site"_s,
                      pictureNamesCommand});
     registerCommand({u"check-pictures"_s, u"ID[,ID...] [--base-url URL] [--timeout SECONDS]"_s,

@@ -3,6 +3,7 @@
 #include "support/testdb.h"
 
 #include <QFile>
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 
@@ -108,4 +109,20 @@ TEST_F(ListCliTest, PictureNamesAndChecks)
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.count(u" no\n"_s), 12);
     EXPECT_EQ(run({u"check-pictures"_s, u"1,x"_s}).status, 1);
+}
+
+TEST_F(ListCliTest, ExportViewBenchmarkPrintsItsFigures)
+{
+    // The demo catalogue instead of the fixture's bare rows.
+    db->exec(u"DELETE FROM laptop_adatbazis; DELETE FROM a_betu; DELETE FROM product_raktaron; "
+             "DELETE FROM product_categories; DELETE FROM categories;"_s);
+    db->loadDemo();
+    const int n = qEnvironmentVariableIsSet("VORNELDA_BENCH_N") ? qEnvironmentVariableIntValue("VORNELDA_BENCH_N") : 60;
+    CliResult r = run({u"bench-export-view"_s, QString::number(n)});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    std::cout << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith(u"products: "_s + QString::number(n) + u"\n"_s)) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(u"peak memory: "_s));
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name LIKE 'vornelda_viewbench_%';"_s),
+              u"0"_s);
 }

@@ -70,7 +70,7 @@ QString GetFileNameForExport(Prompter& prompter, const QString& filter, const QS
     return name;
 }
 
-int WriteListWorkbook(AppContext& ctx, const ListRows& rows, const QString& fileName)
+int WriteListWorkbook(AppContext& ctx, const ListRows& rows, const QString& fileName, UntranslatedPolicy untranslated)
 {
     XlsxSheetFile sheet(fileName);
     sheet.open();
@@ -85,6 +85,7 @@ int WriteListWorkbook(AppContext& ctx, const ListRows& rows, const QString& file
             return l;
         }();
         ExportRun run(ctx, *connection, ExportOptions{}, ids);
+        run.dictionary().setPolicy(untranslated);
         run.prepare(ids);
         const auto progress = ctx.progress().open(u"export"_s, u"Export View To Excel"_s);
         const int n = rows.rowCount();

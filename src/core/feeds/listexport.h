@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/dictionary.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +28,10 @@ QString GetFileNameForExport(Prompter& prompter, const QString& filter, const QS
 // Writes `rows` into `fileName` (replaced only when the workbook is complete), with the
 // progress window of the run. Columns 2 to 5 are read on a connection of its own; when it
 // can't be opened only the title row is written. Throws ExportWriteError.
+// A missing translation of the product names is handled by `untranslated`.
 // Returns the number of product rows written.
-int WriteListWorkbook(AppContext& ctx, const ListRows& rows, const QString& fileName);
+int WriteListWorkbook(AppContext& ctx, const ListRows& rows, const QString& fileName,
+                      UntranslatedPolicy untranslated = UntranslatedPolicy::Ask);
 
 // "Export View To Excel (SQL -> XLS)": asks for the file name, refuses an empty list,
 // writes the workbook and shows "Finished" (or why it could not be written).
