@@ -255,3 +255,14 @@ TEST_F(FilterPanelTest, Screenshot)
     QTest::qWait(200);
     window->grab().save(QDir(dir).filePath(u"filter_panel.png"_s));
 }
+
+TEST_F(FilterPanelTest, ListedPictureCheckNeedsListedRows)
+{
+    ASSERT_TRUE(window->productList().RunQuery(u"SELECT * FROM laptop_adatbazis WHERE id='0';"_s));
+    EXPECT_TRUE(window->triggerCommand(QString::fromLatin1(cmd::CheckListedPictures)));
+    EXPECT_EQ(prompter.messages.value(0), u"no record is listed"_s);
+    // The spreadsheet of an empty list: the file name is asked first, then the refusal.
+    prompter.answerFile(u"view"_s);
+    EXPECT_TRUE(window->triggerCommand(QString::fromLatin1(cmd::ExportViewToExcel)));
+    EXPECT_EQ(prompter.messages.value(1), u"There are no records to export"_s);
+}
