@@ -28,6 +28,7 @@ public:
     void answerText(const QString& text) { m_texts.push_back(text); }
     void answerCancel() { m_texts.push_back(std::nullopt); }
     void answerFile(const QString& path) { m_files.push_back(path); }
+    void answerCancelFile() { m_files.push_back(std::nullopt); }
 
     QStringList messages;  // texts of message boxes, in order
     QStringList questions; // texts of Yes/No questions, in order

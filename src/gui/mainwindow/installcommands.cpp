@@ -16,6 +16,7 @@ void installCommands(MainWindow& window)
     installModifyArea(window);
     installIntakeCommands(window);
     installFixCommands(window);
+    installListArea(window);
 }
 
 } // namespace vornelda::gui

@@ -9,8 +9,10 @@
 #include <initializer_list>
 
 class QMenu;
+class QWidget;
 
 namespace vornelda {
+class AppContext;
 struct ExportOptionSpec;
 } // namespace vornelda
 
@@ -57,5 +59,12 @@ void installSetArea(MainWindow& window);     // the rate managers
 void installModifyArea(MainWindow& window);  // translations, categories
 void installGridArea(MainWindow& window);    // the grid menu's flag and marker commands
 void installWindowHooks(MainWindow& window); // status bar timer, price label
+// The filter panel, "Export View To Excel", the shop pages and the picture checks.
+void installListArea(MainWindow& window);
+
+// RunLink: opens the product's page in the shop with the system's handler.
+void RunLink(AppContext& ctx, const QString& id, const QString& site);
+// RunBrowser: shows the product's detail page (its Árgép description) in a browser window.
+void RunBrowser(AppContext& ctx, QWidget* owner, const QString& id, const QString& site);
 
 } // namespace vornelda::gui
