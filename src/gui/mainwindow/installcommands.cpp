@@ -1,5 +1,6 @@
 #include "gui/mainwindow/installcommands.h"
 
+#include "gui/editor/recordcommands.h"
 #include "gui/intake/installintake.h"
 #include "gui/mainwindow/fixcommands.h"
 #include "gui/mainwindow/menus/menuareas.h"
@@ -16,6 +17,7 @@ void installCommands(MainWindow& window)
     installModifyArea(window);
     installIntakeCommands(window);
     installFixCommands(window);
+    installRecordCommands(window);
 }
 
 } // namespace vornelda::gui
