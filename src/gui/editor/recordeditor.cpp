@@ -276,6 +276,7 @@ QWidget* RecordEditor::buildFieldsPanel()
     moreGrid->setColumnStretch(1, 1);
     moreGrid->setColumnStretch(4, 1);
     grid->addWidget(more, row, 0, 1, 4);
+    grid->setRowStretch(row + 1, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return panel;
