@@ -261,3 +261,59 @@ TEST_F(RecordEditorTest, Screenshot)
     QTest::qWait(50);
     editor.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(u"editor.png"_s));
 }
+
+TEST_F(RecordEditorTest, ComponentDialogsOnTheirOwn)
+{
+    // Processor: the readable text comes apart into its items and saving unchanged gives it back.
+    const QString cpu = u"Intel Core i5-2410M (2 x 2.30GHz / 2.90GHz Turbo, 3MB Cache)"_s;
+    {
+        ComponentDialog d(*componentKind(u"processzor"_s), prompter);
+        d.load(cpu);
+        EXPECT_EQ(d.choice(0)->currentText().toStdString(), "Intel");
+        EXPECT_EQ(d.choice(2)->currentText().toStdString(), "2.30GHz");
+        EXPECT_EQ(d.choice(3)->currentText().toStdString(), "2.90GHz");
+        d.save();
+        EXPECT_EQ(d.result().toStdString(), cpu.toStdString());
+    }
+    // A feature field left empty: unticked, and saved unticked it stays empty.
+    {
+        ComponentDialog d(*componentKind(u"wifi"_s), prompter);
+        EXPECT_EQ(d.windowTitle().toStdString(), "Elem módosítása (wifi)");
+        d.load(QString());
+        EXPECT_FALSE(d.tick(0)->isChecked());
+        EXPECT_TRUE(d.choice(1)->currentText().isEmpty());
+        d.save();
+        EXPECT_TRUE(d.result().isEmpty()) << d.result().toStdString();
+    }
+    // Battery: two pieces at "+", written back trimmed.
+    {
+        ComponentDialog d(*componentKind(u"akkumulator"_s), prompter);
+        d.load(u"6 cellás+4 óra"_s);
+        EXPECT_EQ(d.choice(0)->currentText().toStdString(), "6 cellás");
+        d.choice(1)->setEditText(u" 5 óra "_s);
+        d.save();
+        EXPECT_EQ(d.result().toStdString(), "6 cellás+5 óra");
+    }
+    // Hard disks: each stored value offered once; "Minden elem törlése" always asks.
+    {
+        ComponentDialog d(*componentKind(u"merevlemez"_s), prompter);
+        d.setStoredValues({u"1|500 GB|SATA|5400rpm|1"_s, u"1|500 GB|SSD||1^2|128 GB|SSD||1"_s});
+        EXPECT_EQ(d.choice(4)->count(), 1);
+        EXPECT_EQ(d.choice(2)->count(), 2);
+        prompter.answerNo();
+        d.deleteAllEntries();
+        EXPECT_EQ(prompter.questions.last().toStdString(), "Delete All Items?");
+    }
+    // Numbered features: the word goes into the captions; an empty graphics list asks nothing.
+    {
+        ComponentDialog d(*componentKind(u"usb"_s), prompter);
+        EXPECT_EQ(d.windowTitle().toStdString(), "Elem módosítása (usb)");
+        d.addNewEntry();
+        EXPECT_EQ(d.entryGroup()->title().toStdString(), " 1. usb (NEW)");
+        ComponentDialog g(*componentKind(u"grafikus_kartya"_s), prompter);
+        const qsizetype asked = prompter.questions.size();
+        g.deleteAllEntries();
+        EXPECT_EQ(prompter.questions.size(), asked);
+    }
+    EXPECT_EQ(componentKind(u"nev"_s), nullptr);
+}

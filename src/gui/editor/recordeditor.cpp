@@ -43,6 +43,8 @@ void selectText(QComboBox* box, const QString& text)
 {
     box->setCurrentIndex(box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     box->setEditText(text);
+    if (box->lineEdit())
+        box->lineEdit()->setCursorPosition(0); // a long text shows its beginning
 }
 
 } // namespace
