@@ -5,6 +5,7 @@
 #include "core/db/connection.h"
 #include "core/seams/context.h"
 #include "core/seams/errorreport.h"
+#include "core/seams/progress.h"
 #include "core/seams/prompter.h"
 #include "core/specs/fieldlists.h"
 #include "core/specs/renderings.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractItemView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -350,6 +352,30 @@ void RecordEditor::fillChoices()
 {
     const FieldLists& lists = m_session.valueLists();
     Prompter& prompter = m_ctx.prompter();
+    // The 36 steps of filling the lists, as the progress window names them.
+    static const QList<std::pair<QString, QString>> steps{
+        {u"Státusz"_s, u"status"_s}, {u"Nagyraktár"_s, u"nagyraktar"_s}, {u"Gyártó"_s, u"gyarto"_s},
+        {u"Product Number"_s, u"product_number"_s}, {u"Típusmegnevezés"_s, u"tipusmegnevezes"_s}, {u"Név"_s, u"nev"_s},
+        {u"Típus"_s, u"tipus"_s}, {u"Processzor"_s, u"processzor"_s}, {u"Kijelzõ"_s, u"kijelzo"_s},
+        {u"Memória"_s, u"memoria"_s}, {u"Merevlemez"_s, u"merevlemez"_s}, {u"Grafikus kártya"_s, u"grafikus_kartya"_s},
+        {u"Optikai meghajtó"_s, u"optikai_meghajto"_s}, {u"WiFi"_s, u"wifi"_s}, {u"USB"_s, u"usb"_s},
+        {u"Kártyaolvasó"_s, u"kartyaolvaso"_s}, {u"HDMI"_s, u"hdmi"_s}, {u"VGA"_s, u"vga"_s},
+        {u"Webkamera"_s, u"webkamera"_s}, {u"e-SATA"_s, u"esata"_s}, {u"ExpressCard"_s, u"express_card"_s},
+        {u"BlueTooth"_s, u"bluetooth"_s}, {u"LAN"_s, u"lan"_s}, {u"TV"_s, u"tv"_s}, {u"3G"_s, u"3g"_s},
+        {u"Ujjlenyomat olvasó"_s, u"ujjlenyomat_olvaso"_s}, {u"Akkumulátor"_s, u"akkumulator"_s},
+        {u"Operációs rendszer"_s, u"operacios_rendszer"_s}, {u"Különlegességek"_s, u"kulonlegessegek"_s},
+        {u"Kiegészítõk"_s, u"kiegeszitok"_s}, {u"Garancia"_s, u"garancia"_s}, {u"Billentyûzet"_s, u"billentyuzet"_s},
+        {u"Extra mezõ"_s, u"extra_mezo"_s}, {u"Category First LEVEL"_s, QString()},
+        {u"Category Second LEVEL"_s, QString()}, {u"Category Third LEVEL"_s, QString()},
+    };
+    const auto window = m_ctx.progress().open(u"lists"_s, u"Initialize Progress..."_s);
+    auto widen = [](QComboBox* box) {
+        int width = box->width();
+        const QFontMetrics fm(box->font());
+        for (int i = 0; i < box->count(); ++i)
+            width = std::max(width, std::min(fm.horizontalAdvance(box->itemText(i)) + 8, 600));
+        box->view()->setMinimumWidth(width);
+    };
     auto fill = [](QComboBox* box, const QStringList& items) {
         box->clear();
         for (const QString& i : items)
@@ -357,21 +383,28 @@ void RecordEditor::fillChoices()
                 box->addItem(i);
         box->setCurrentIndex(-1);
     };
-    fill(m_status, lists.items(u"status"_s));
-    for (const auto& [column, caption] : editorFieldCaptions()) {
-        QComboBox* box = m_choices.value(column);
-        const QStringList items = lists.items(FieldLists::listNameOfColumn(column));
-        if (kPlainColumns.contains(column))
-            fill(box, items);
-        else
-            fill(box, MakeListReadable(items, column, prompter));
-    }
-    m_levels[0]->clear();
-    m_levels[0]->addItems({u"Select"_s, u"Laptop"_s, u"Minden egyben PC - AIO PC"_s, u"Tablet"_s});
-    for (int i = 1; i < 3; ++i) {
-        m_levels[i]->clear();
-        m_levels[i]->addItem(u"Select"_s);
-        m_levels[i]->setEnabled(false);
+    for (qsizetype step = 0; step < steps.size(); ++step) {
+        const auto& [caption, column] = steps[step];
+        window->keepAlive();
+        window->setPercent(int((step + 1) * 100 / steps.size()));
+        window->setCaption(QString(), u"Választható lista készítése: "_s + caption);
+        if (column == QLatin1String("status")) {
+            fill(m_status, lists.items(u"status"_s));
+            widen(m_status);
+        } else if (!column.isEmpty()) {
+            QComboBox* box = m_choices.value(column);
+            const QStringList items = lists.items(FieldLists::listNameOfColumn(column));
+            fill(box, kPlainColumns.contains(column) ? items : MakeListReadable(items, column, prompter));
+            widen(box);
+        } else if (step == steps.size() - 3) {
+            m_levels[0]->clear();
+            m_levels[0]->addItems({u"Select"_s, u"Laptop"_s, u"Minden egyben PC - AIO PC"_s, u"Tablet"_s});
+        } else {
+            QComboBox* level = m_levels[step - (steps.size() - 3)];
+            level->clear();
+            level->addItem(u"Select"_s);
+            level->setEnabled(false);
+        }
     }
     for (QComboBox* box : findChildren<QComboBox*>())
         box->setMaxVisibleItems(16);
