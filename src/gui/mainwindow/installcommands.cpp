@@ -1,5 +1,6 @@
 #include "gui/mainwindow/installcommands.h"
 
+#include "gui/editor/recordcommands.h"
 #include "gui/intake/installintake.h"
 #include "gui/mainwindow/fixcommands.h"
 #include "gui/mainwindow/menus/menuareas.h"
@@ -17,6 +18,7 @@ void installCommands(MainWindow& window)
     installIntakeCommands(window);
     installFixCommands(window);
     installListArea(window);
+    installRecordCommands(window);
 }
 
 } // namespace vornelda::gui

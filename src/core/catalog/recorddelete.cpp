@@ -1,0 +1,87 @@
+#include "core/catalog/recorddelete.h"
+
+#include "core/base/sqlquote.h"
+#include "core/db/connection.h"
+#include "core/seams/errorreport.h"
+#include "core/seams/prompter.h"
+
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace vornelda {
+
+namespace {
+
+using Step = std::pair<QString, QString>; // statement, words shown when it fails
+
+// Runs the steps in order until one fails; the failure is shown with the server's message,
+// two line breaks and the step's words.
+bool runChain(Query& query, Prompter& prompter, const std::vector<Step>& steps)
+{
+    for (const Step& step : steps) {
+        try {
+            query.exec(step.first);
+        } catch (const SqlError& e) {
+            Exception_Found(prompter, e.sql(), e.message() + u"\r\r"_s + step.second);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool DeleteRecord(Query& query, Prompter& prompter, const QString& id)
+{
+    const QString qid = sqlQuote(id);
+    try {
+        query.exec(u"DELETE FROM laptop_adatbazis WHERE id="_s + qid + u";"_s);
+    } catch (const SqlError&) {
+        prompter.message(u"Couldn't delete record with id: "_s + id + u"\r\r"_s + u"Try again later..."_s);
+        return false;
+    }
+    runChain(query, prompter,
+             {
+                 {u"DELETE FROM product_categories WHERE prod_cat_product_id="_s + qid + u" "_s + u"AND prod_cat_type_id='0';"_s,
+                  u"Couldn't delete assigned categories!"_s},
+                 {u"DELETE FROM fix_arak WHERE fix_product_id="_s + qid + u" "_s + u"AND fix_product_type_id='0';"_s,
+                  u"Couldn't delete assigned fix arak!"_s},
+                 {u"DELETE FROM product_valuta WHERE prod_val_product_id="_s + qid + u" "_s
+                      + u"AND prod_val_product_type_id='0';"_s,
+                  u"Couldn't delete assigned valuta"_s},
+                 {u"DELETE FROM product_raktaron WHERE prod_rak_product_type_id='0' AND prod_rak_product_id="_s + qid + u";"_s,
+                  u"Couldn't delete assigned raktaron"_s},
+                 {u"DELETE FROM extra_jellemzok WHERE ex_product_type_id='0' AND ex_product_id="_s + qid + u";"_s,
+                  u"Couldn't delete extra jellemzok"_s},
+                 {u"DELETE FROM modules WHERE mod_product_type_id='0' AND mod_product_id="_s + qid + u";"_s,
+                  u"Couldn't delete modules"_s},
+             });
+    return true;
+}
+
+bool DeleteAllRecords(Query& query, Prompter& prompter)
+{
+    try {
+        query.exec(u"TRUNCATE TABLE laptop_adatbazis;"_s);
+    } catch (const SqlError& e) {
+        Exception_Found(prompter, e.sql(),
+                        e.message() + u"\r\r"_s + u"Couldn't truncate database: laptop_adatbazis"_s + u"\r\r"_s
+                            + u"Try again later..."_s);
+        return false;
+    }
+    return runChain(query, prompter,
+                    {
+                        {u"DELETE FROM product_categories WHERE prod_cat_type_id='0';"_s,
+                         u"Couldn't delete assigned categories!"_s},
+                        {u"DELETE FROM fix_arak WHERE fix_product_type_id='0';"_s, u"Couldn't delete assigned fix_arak!"_s},
+                        {u"DELETE FROM product_raktaron WHERE prod_rak_product_type_id='0';"_s,
+                         u"Couldn't delete assigned raktaron!"_s},
+                        {u"DELETE FROM extra_jellemzok WHERE ex_product_type_id='0';"_s,
+                         u"Couldn't delete assigned extra jellemzok!"_s},
+                        {u"DELETE FROM modules WHERE mod_product_type_id='0';"_s, u"Couldn't delete assigned modules!"_s},
+                    });
+}
+
+} // namespace vornelda

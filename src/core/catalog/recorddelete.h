@@ -1,0 +1,23 @@
+#pragma once
+
+// Removing products: one product with its side rows ("Delete"), or the whole product table
+// ("Delete All"). The questions are the caller's; these routines only write.
+
+#include <QString>
+
+namespace vornelda {
+
+class Prompter;
+class Query;
+
+// Deletes the product row and then, each only after the earlier ones succeeded, its
+// categories, fixed prices, currency, stock row, extra properties and modules. A failure of
+// the product row shows "Couldn't delete record with id: ..."; a later failure the statement,
+// the server message and what could not be deleted. True when the product row was deleted.
+bool DeleteRecord(Query& query, Prompter& prompter, const QString& id);
+
+// Empties laptop_adatbazis and then the side rows of every product; every failure is shown and
+// ends the chain. True when the whole chain ran.
+bool DeleteAllRecords(Query& query, Prompter& prompter);
+
+} // namespace vornelda

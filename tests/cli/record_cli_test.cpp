@@ -1,0 +1,97 @@
+#include "support/clirunner.h"
+#include "support/testdb.h"
+
+using namespace Qt::StringLiterals;
+
+using namespace vornelda;
+using namespace vornelda::test;
+
+class RecordCliTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam, gyarto, nev, processzor, status) VALUES "
+                 "('4', '0004', 'Norvik', 'Arvel 15', 'Intel|Core i5-2410M|2.30GHz|2.90GHz|2|3MB', 'elérhetõ');"
+                 "INSERT INTO fix_arak VALUES ('', '4', '0', '1', '2', '3');"
+                 "INSERT INTO product_valuta VALUES ('', '0', '4', 'HUF');"
+                 "INSERT INTO modules VALUES ('', 'top', 'Box', '1', 'Module text', '0', '4');"
+                 "INSERT INTO product_blogs VALUES ('', '3', '0', '4', 'Blog');"_s);
+        dir = std::make_unique<AppDir>(db->settings());
+    }
+    CliResult run(const QStringList& args, const QByteArray& input = {}) { return runCli(dir->args() + args, input); }
+    std::string s(const QString& sql) { return db->scalar(sql).toStdString(); }
+    std::unique_ptr<AppDir> dir;
+};
+
+TEST_F(RecordCliTest, CloneCarriesCompanionRowsAndLeavesNothingUnderTheKey)
+{
+    CliResult r = run({u"clone"_s, u"4"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), "5\n");
+    EXPECT_EQ(s(u"SELECT CONCAT(gyarto, '/', nev, '/', processzor) FROM laptop_adatbazis WHERE id=5;"_s),
+              "Norvik/Arvel 15/Intel|Core i5-2410M|2.30GHz|2.90GHz|2|3MB");
+    EXPECT_EQ(s(u"SELECT mod_text FROM modules WHERE mod_product_id='5';"_s), "Module text");
+    EXPECT_EQ(s(u"SELECT prod_blog_title FROM product_blogs WHERE prod_blog_product_id='5';"_s), "Blog");
+    EXPECT_EQ(s(u"SELECT CONCAT(fix_ar_hu, fix_ar_sk, fix_ar_cz) FROM fix_arak WHERE fix_product_id='5';"_s), "123");
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM modules WHERE mod_product_id < 0;"_s), "0");
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM product_blogs WHERE prod_blog_product_id < 0;"_s), "0");
+    EXPECT_EQ(run({u"clone"_s, u"77"_s}).status, 1);
+}
+
+TEST_F(RecordCliTest, AddAndEditTakeTypedTexts)
+{
+    CliResult r = run({u"add"_s, u"--set"_s, u"gyarto=O'Neil \\ Co"_s, u"--set"_s, u"netto_darabar=1 234,5"_s,
+                       u"--set"_s, u"memoria=4GB DDR3 1333MHz"_s, u"--set"_s, u"valuta= huf "_s, u"--set"_s,
+                       u"kulonlegessegek=it's"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), "5\n");
+    EXPECT_EQ(s(u"SELECT CONCAT_WS('/', gyarto, netto_darabar, kulonlegessegek, status, billentyuzet <> '') "
+                "FROM laptop_adatbazis WHERE id=5;"_s),
+              "O'Neil \\ Co/1234.5/it\"s/elérhetõ/1");
+    EXPECT_EQ(s(u"SELECT prod_val_valuta FROM product_valuta WHERE prod_val_product_id='5';"_s), "HUF");
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM a_betu WHERE a_product_id='5';"_s), "1");
+
+    r = run({u"edit"_s, u"4"_s, u"--set"_s, u"nev=Arvel 17"_s, u"--set"_s, u"fix_ar=9|8|7"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), "4\n");
+    EXPECT_EQ(s(u"SELECT CONCAT(nev, '/', processzor) FROM laptop_adatbazis WHERE id=4;"_s),
+              "Arvel 17/Intel|Core i5-2410M|2.30GHz|2.90GHz|2|3MB");
+    EXPECT_EQ(s(u"SELECT CONCAT(fix_ar_hu, fix_ar_sk, fix_ar_cz) FROM fix_arak WHERE fix_product_id='4';"_s), "987");
+
+    // A text too long for its column is refused with its message; nothing changes.
+    r = run({u"edit"_s, u"4"_s, u"--set"_s, u"gyarto="_s + QString(300, QLatin1Char('x'))});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(u"legfeljebb 255"_s)) << r.err.toStdString();
+    EXPECT_EQ(s(u"SELECT gyarto FROM laptop_adatbazis WHERE id=4;"_s), "Norvik");
+
+    EXPECT_EQ(run({u"edit"_s, u"4"_s, u"--set"_s, u"bogus=1"_s}).status, 2);
+    EXPECT_EQ(run({u"edit"_s, u"4"_s, u"--set"_s, u"id=1"_s}).status, 2);
+    EXPECT_EQ(run({u"edit"_s, u"4x"_s, u"--set"_s, u"nev=x"_s}).status, 1);
+}
+
+TEST_F(RecordCliTest, DeleteAsksAndCleansUp)
+{
+    // Without a terminal the question needs --yes.
+    EXPECT_EQ(run({u"delete"_s, u"4"_s}).status, 3);
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), "1");
+    CliResult r = run({u"--yes"_s, u"delete"_s, u"4"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), "0");
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM fix_arak;"_s), "0");
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM modules;"_s), "0");
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM product_blogs;"_s), "1");
+    EXPECT_EQ(run({u"--yes"_s, u"delete"_s, u"4"_s}).status, 1);
+}
+
+TEST_F(RecordCliTest, DeleteAllEmptiesTheTable)
+{
+    db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam) VALUES ('6', '0006');"_s);
+    EXPECT_EQ(run({u"delete-all"_s, u"4,6"_s}).status, 3);
+    EXPECT_EQ(run({u"--yes"_s, u"delete-all"_s, u"4,99"_s}).status, 1);
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), "2");
+    CliResult r = run({u"--yes"_s, u"delete-all"_s, u"4,6"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), "0");
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM modules;"_s), "0");
+}
