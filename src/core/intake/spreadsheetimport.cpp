@@ -2,6 +2,7 @@
 
 #include "core/base/conventions.h"
 #include "core/base/sqlquote.h"
+#include "core/db/columnlimits.h"
 #include "core/db/connection.h"
 #include "core/intake/importrow.h"
 #include "core/intake/workbook.h"
@@ -132,6 +133,8 @@ private:
     // only the rows that fail are lost. Gives each row's success.
     QVector<bool> insertRows(const QString& table, const QStringList& tuples);
     QVector<QString> insertProducts(const std::vector<ImportRow>& rows);
+    // The message of the row's first value that does not fit its column; nullopt when all fit.
+    std::optional<QString> unfitValue(const ImportRow& row);
     void checkTranslations(const QVector<Triple>& triples);
     QString categoryId(const QString& name, int level, const QString& parent);
 
@@ -213,6 +216,12 @@ void ImportRun::addProduct(ImportRow row)
 {
     if (row.values.isEmpty())
         row.values = ProductValues(row);
+    // A value that does not fit its column refuses the row: the server would cut it short or
+    // turn it into 0 without a word.
+    if (const std::optional<QString> refusal = unfitValue(row)) {
+        log(u"INSERT INTO laptop_adatbazis VALUES "_s + row.values + u"; "_s + *refusal, false);
+        return;
+    }
     m_rows.push_back(std::move(row));
     if (int(m_rows.size()) >= kImportBatchRows)
         flushProducts();
@@ -241,6 +250,19 @@ QVector<bool> ImportRun::insertRows(const QString& table, const QStringList& tup
         }
     }
     return ok;
+}
+
+std::optional<QString> ImportRun::unfitValue(const ImportRow& row)
+{
+    try {
+        const ColumnLimits& limits = columnLimits(m_query.connection());
+        QStringList values{QString()}; // the key, which the server gives
+        for (const QString& value : row.adat)
+            values.append(value);
+        return checkValues(limits, u"laptop_adatbazis"_s, valuesInColumnOrder(limits, u"laptop_adatbazis"_s, values));
+    } catch (const SqlError&) {
+        return std::nullopt; // limits unknown: the insert itself reports what fails
+    }
 }
 
 QVector<QString> ImportRun::insertProducts(const std::vector<ImportRow>& rows)

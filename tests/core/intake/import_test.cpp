@@ -307,3 +307,20 @@ TEST_F(ImportTest, ManyRowsGoInBatches)
 }
 
 } // namespace
+
+// A value longer than its column refuses its row with an "ERROR - " line; the other rows import.
+TEST_F(ImportTest, ARowWithAValueTooLongForItsColumnIsRefused)
+{
+    QList<Product> rows = three;
+    rows[1].sorszam = QString(65, QLatin1Char('S')); // sorszam holds 64 characters
+    prompter.answerNo();
+    const ImportOutcome outcome = runImport(writeWorkbook(rows));
+    EXPECT_EQ(outcome.imported, 2);
+    const QStringList errors = log().filter(u"ERROR - "_s);
+    ASSERT_EQ(errors.size(), 1) << log().join(u"\n"_s).toStdString();
+    EXPECT_TRUE(errors[0].startsWith(u"ERROR - INSERT INTO laptop_adatbazis VALUES ("_s)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(u"legfeljebb 64 karakter lehet (most 65)"_s)) << errors[0].toStdString();
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), u"2"_s);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM laptop_adatbazis WHERE sorszam LIKE 'SSSS%';"_s), u"0"_s);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM product_valuta;"_s), u"2"_s);
+}
