@@ -310,3 +310,27 @@ TEST_F(RateManagersTest, Screenshots)
         form.grab().save(QDir(dir).filePath(name + u"_details.png"_s));
     }
 }
+
+// A typed value longer than its column is refused with its message and the form opens again
+// with what was typed; nothing is written until it fits.
+TEST_F(RateManagersTest, AValueTooLongForItsColumnOpensTheFormAgain)
+{
+    TableManager m(*ctx, taxesManager());
+    const QString tooLong(17, QLatin1Char('x')); // tax_country holds 16 characters
+    QStringList reopened;
+    onNextModal<RecordForm>([&](RecordForm* form) {
+        fill(form, {tooLong, u"27"_s});
+        onNextModal<RecordForm>([&](RecordForm* again) {
+            reopened = formTexts(again);
+            fill(again, {u"hu"_s, u"27"_s});
+            QTest::mouseClick(again->saveButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    });
+    m.newClicked();
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].contains(u"legfeljebb 16 karakter lehet (most 17)"_s))
+        << prompter.messages[0].toStdString();
+    EXPECT_EQ(reopened, (QStringList{tooLong, u"27"_s}));
+    EXPECT_EQ(db->scalar(u"SELECT GROUP_CONCAT(tax_country) FROM taxes;"_s), u"hu"_s);
+}

@@ -1,5 +1,7 @@
 #include "core/db/managedtable.h"
 
+#include "core/db/columnlimits.h"
+
 #include "core/base/sqlquote.h"
 #include "core/db/connection.h"
 
@@ -79,6 +81,17 @@ void DeleteTableRow(Query& query, const ManagedTable& table, const TableFilter& 
 void DeleteAllTableRows(Query& query, const ManagedTable& table, const TableFilter& filter)
 {
     query.exec(table.deleteAllStatement(filter));
+}
+
+std::optional<QString> UnfitTableValues(Query& query, const ManagedTable& table, const TableFilter& filter,
+                                        const QStringList& values, const QStringList& labels)
+{
+    QList<ColumnValue> checked;
+    for (qsizetype i = 0; i < table.valueColumns.size() && i < values.size(); ++i) {
+        const QString label = labels.value(i).trimmed();
+        checked.append({table.valueColumns[i], values[i], label.isEmpty() ? table.valueColumns[i] : label});
+    }
+    return checkValues(query.connection(), table.tableName(filter), checked);
 }
 
 } // namespace vornelda

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace vornelda {
 
@@ -55,6 +56,11 @@ void ListTableRows(Query& query, const ManagedTable& table, const TableFilter& f
 void InsertTableRow(Query& query, const ManagedTable& table, const TableFilter& filter, const QStringList& values);
 void UpdateTableRow(Query& query, const ManagedTable& table, const TableFilter& filter, const QString& id,
                     const QStringList& values);
+// The first typed value that does not fit its column, as its message (fields named by
+// `labels`, in the order of the value columns; a missing label is the column's name);
+// nullopt when every value fits. Checked before InsertTableRow and UpdateTableRow.
+std::optional<QString> UnfitTableValues(Query& query, const ManagedTable& table, const TableFilter& filter,
+                                        const QStringList& values, const QStringList& labels = {});
 void DeleteTableRow(Query& query, const ManagedTable& table, const TableFilter& filter, const QString& id);
 void DeleteAllTableRows(Query& query, const ManagedTable& table, const TableFilter& filter);
 

@@ -77,6 +77,30 @@ bool TableManager::runDetails(RecordForm::Mode mode)
     return m_rekord.addable;
 }
 
+bool TableManager::runDetailsUntilValuesFit(RecordForm::Mode mode, QStringList& values)
+{
+    QStringList labels;
+    for (const RecordField& field : m_description.details.fields) {
+        QString label = field.label.trimmed();
+        if (label.endsWith(QLatin1Char(':')))
+            label.chop(1);
+        labels.append(label.trimmed());
+    }
+    for (;;) {
+        if (!runDetails(mode))
+            return false;
+        values = storedValues(mode == RecordForm::Mode::Add);
+        std::optional<QString> refusal;
+        const TableFilter f = filter();
+        if (!run([&](Query& q) { refusal = UnfitTableValues(q, m_description.table, f, values, labels); }))
+            return false;
+        if (!refusal)
+            return true;
+        // The form opens again with what was typed, so nothing is lost.
+        prompter().message(*refusal);
+    }
+}
+
 QStringList TableManager::storedValues(bool newRecord) const
 {
     if (m_description.storedValues)
@@ -91,10 +115,10 @@ void TableManager::newRecord()
     m_rekord = RecordData{QString::number(m_ctx.unique_id), {}, false};
     for (const RecordField& field : m_description.details.fields)
         m_rekord.values.append(field.newValue);
-    if (!runDetails(RecordForm::Mode::Add))
+    QStringList values;
+    if (!runDetailsUntilValuesFit(RecordForm::Mode::Add, values))
         return;
     const TableFilter f = filter();
-    const QStringList values = storedValues(true);
     if (run([&](Query& q) { InsertTableRow(q, m_description.table, f, values); }))
         listRecords();
 }
@@ -106,10 +130,10 @@ void TableManager::editRecord(int row)
     m_rekord = RecordData{value(row, m_description.table.key), {}, false};
     for (const QString& column : m_description.table.valueColumns)
         m_rekord.values.append(value(row, column));
-    if (!runDetails(RecordForm::Mode::Edit))
+    QStringList values;
+    if (!runDetailsUntilValuesFit(RecordForm::Mode::Edit, values))
         return;
     const TableFilter f = filter();
-    const QStringList values = storedValues(false);
     const QString id = m_rekord.id;
     if (run([&](Query& q) { UpdateTableRow(q, m_description.table, f, id, values); }))
         listRecords();

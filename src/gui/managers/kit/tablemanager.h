@@ -79,6 +79,10 @@ protected:
 private:
     // Runs the details form on m_rekord; true when it was closed with Save.
     bool runDetails(RecordForm::Mode mode);
+    // Runs the details form until the values it stores fit their columns (a value that does
+    // not is refused with its message and the form opens again with what was typed); false
+    // when the form was cancelled or the check failed. `values` gets the values to store.
+    bool runDetailsUntilValuesFit(RecordForm::Mode mode, QStringList& values);
     QStringList storedValues(bool newRecord) const;
     // Runs a statement of the table through `action`; reports a failure.
     bool run(const std::function<void(Query&)>& action);
