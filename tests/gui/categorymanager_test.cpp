@@ -19,20 +19,10 @@ using namespace vornelda;
 using namespace vornelda::gui;
 using namespace vornelda::test;
 
-namespace {
-
-int argc = 1;
-char name[] = "gui_tests";
-char* argv[] = {name, nullptr};
-
-} // namespace
-
 class CategoryManagerWindowTest : public DbTest {
 protected:
     void SetUp() override
     {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
         DbTest::SetUp();
         db->exec(u"INSERT INTO categories VALUES (1, 'Laptop', '0', '-1'), (2, 'HP Laptop', '1', '1'), "
                                 "(3, 'HP Pavilion', '2', '2'), (4, 'Tablet', '0', '-1'), (5, 'ASUS K53', '2', '2');"

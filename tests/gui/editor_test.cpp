@@ -26,20 +26,10 @@ using namespace vornelda;
 using namespace vornelda::gui;
 using namespace vornelda::test;
 
-namespace {
-
-int argc = 1;
-char name[] = "gui_tests";
-char* argv[] = {name, nullptr};
-
-} // namespace
-
 class RecordEditorTest : public DbTest {
 protected:
     void SetUp() override
     {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
         DbTest::SetUp();
         ctx->unique_id = -777;
         db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam, nagyraktar, gyarto, nev, processzor, merevlemez, status, "

@@ -22,18 +22,10 @@ using namespace vornelda;
 using namespace vornelda::gui;
 using namespace vornelda::test;
 
-namespace {
-int argc = 1;
-char name[] = "gui_tests";
-char* argv[] = {name, nullptr};
-} // namespace
-
 class ImplicationManagerTest : public DbTest {
 protected:
     void SetUp() override
     {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
         DbTest::SetUp();
         db->exec(u"INSERT INTO categories VALUES (1, 'Laptop', '0', '-1'), (2, 'HP Laptop', '1', '1'), "
                  "(3, 'HP Spectre', '2', '2'), (4, 'HP Envy', '2', '2'), (5, 'Ultrabook', '0', '-1'), "
