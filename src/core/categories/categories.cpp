@@ -252,13 +252,20 @@ QString CountAssignedCustomFields(const AppContext& ctx, const QString& productI
 
 QString CountAssignedModules(const AppContext& ctx, const QString& productId)
 {
-    return countRows(ctx, u"SELECT mod_id FROM modules WHERE mod_product_id="_s + sqlQuote(productId)
+    // The copies a clone carries in `modules` and the modules of the three shops' tables,
+    // which the modules manager edits: the button counts what its window shows.
+    const QString id = sqlQuote(productId);
+    return countRows(ctx, u"SELECT mod_id FROM modules WHERE mod_product_id="_s + id
+                              + u" UNION ALL SELECT mod_id FROM modules_hu WHERE mod_product_id="_s + id
+                              + u" UNION ALL SELECT mod_id FROM modules_sk WHERE mod_product_id="_s + id
+                              + u" UNION ALL SELECT mod_id FROM modules_cz WHERE mod_product_id="_s + id
                               + QLatin1Char(';'));
 }
 
 QString CountAssignedExtraJellemzok(const AppContext& ctx, const QString& productId)
 {
-    return countRows(ctx, u"SELECT ex_id FROM extra_jellemzok WHERE ex_product_id="_s
+    // The texts of the site-specific property window (extra_jellemzok is never written).
+    return countRows(ctx, u"SELECT ex_id FROM extra_jellemzo WHERE ex_product_id="_s
                               + sqlQuote(productId) + QLatin1Char(';'));
 }
 

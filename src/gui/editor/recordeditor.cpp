@@ -342,8 +342,10 @@ QWidget* RecordEditor::buildSidePanel()
     addButton(u"Extra Properties"_s, u"Extra Properties (0)"_s, false);
     connect(addButton(u"Show Link in Browser"_s, u"Show Link in Browser"_s, true), &QPushButton::clicked, this,
             &RecordEditor::showLinkInBrowser);
-    addButton(u"kép neve?"_s, u"kép neve?"_s, false);
-    addButton(u"elérhető?"_s, u"elérhető?"_s, false);
+    connect(addButton(u"kép neve?"_s, u"kép neve?"_s, true), &QPushButton::clicked, this,
+            &RecordEditor::showPictureNames);
+    connect(addButton(u"elérhető?"_s, u"elérhető?"_s, true), &QPushButton::clicked, this,
+            &RecordEditor::checkPictureAvailability);
     layout->addStretch();
     return panel;
 }

@@ -101,6 +101,9 @@ private:
     // Side windows (editorsave.cpp).
     void openCategories();
     void showLinkInBrowser();
+    // Side windows of the content and the pictures (editorsidewindows.cpp).
+    void showPictureNames();
+    void checkPictureAvailability();
     void reject() override;
 
     AppContext& m_ctx;

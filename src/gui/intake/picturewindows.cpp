@@ -1,5 +1,11 @@
 #include "gui/intake/picturewindows.h"
 
+#include "core/db/connection.h"
+#include "core/export/exportrun.h"
+#include "core/intake/picturecheck.h"
+#include "core/seams/context.h"
+#include "core/seams/prompter.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -92,6 +98,39 @@ ImageAvailabilityWindow::ImageAvailabilityWindow(const QVector<SitePictures>& in
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignRight);
     resize(560, 260);
+}
+
+namespace {
+std::unique_ptr<Connection> pictureConnection(AppContext& ctx)
+{
+    auto connection = ctx.openConnection();
+    if (!connection)
+        ctx.prompter().message(u"Could not connect to the database server."_s);
+    return connection;
+}
+} // namespace
+
+void ShowPictureNames(AppContext& ctx, QWidget* owner, const QString& id)
+{
+    auto connection = pictureConnection(ctx);
+    if (!connection)
+        return;
+    ExportRun run(ctx, *connection, ExportOptions{}, {id});
+    PictureNameWindow window(ProductPictureNames(run, id, u"hu"_s), owner);
+    window.exec();
+}
+
+void ShowPictureAvailability(AppContext& ctx, QWidget* owner, const QString& id)
+{
+    auto connection = pictureConnection(ctx);
+    if (!connection)
+        return;
+    ExportRun run(ctx, *connection, ExportOptions{}, {id});
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QVector<SitePictures> information = CheckImageAvailability(run, PictureAvailability(), id);
+    QApplication::restoreOverrideCursor();
+    ImageAvailabilityWindow window(information, owner);
+    window.exec();
 }
 
 } // namespace vornelda::gui

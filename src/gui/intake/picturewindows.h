@@ -11,6 +11,10 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 
+namespace vornelda {
+class AppContext;
+} // namespace vornelda
+
 namespace vornelda::gui {
 
 // "::// Picture filename \\::": the four picture file names of a product in read-only
@@ -48,5 +52,10 @@ private:
 
 // The tab captions of the availability window, in site order hu, sk, cz.
 const QStringList& AvailabilityTabCaptions();
+
+// The picture name window of a product, and the availability check of its pictures with its
+// window; each on a connection of its own (without one: a message and nothing else).
+void ShowPictureNames(AppContext& ctx, QWidget* owner, const QString& id);
+void ShowPictureAvailability(AppContext& ctx, QWidget* owner, const QString& id);
 
 } // namespace vornelda::gui

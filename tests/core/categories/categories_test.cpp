@@ -208,13 +208,17 @@ TEST_F(CategoryLookupTest, CountersCountTheProductsRows)
                             "INSERT INTO modules VALUES ('', 'left', 'c', '1', 't', '0', '100'), "
                             "('', 'left', 'c', '1', 't', '0', '100'), ('', 'left', 'c', '1', 't', '0', '100');"
                             "INSERT INTO jellemzok VALUES ('', '100', 'none', '0', '0', 't', 'v'), "
-                            "('', '100', 'hu', '0', '0', 't', 'v'), ('', '100', 'all', '0', '0', 't', 'v');"_s);
+                            "('', '100', 'hu', '0', '0', 't', 'v'), ('', '100', 'all', '0', '0', 't', 'v');"
+                            "INSERT INTO modules_sk VALUES ('', 'top', 'c', '1', 't', '0', '100');"
+                            "INSERT INTO modules_cz VALUES ('', 'top', 'c', '1', 't', '0', '101');"
+                            "INSERT INTO extra_jellemzo VALUES ('', 'hu', 'x', '0', '100'), ('', 'sk', 'y', '0', '100');"
+                            "INSERT INTO extra_jellemzok VALUES ('', 'hu', 'x', '0', '100');"_s);
     const QString id = u"100"_s;
     EXPECT_EQ(CountAssignedCategories(*ctx, id).toStdString(), "2");
     EXPECT_EQ(CountAssignedBlogs(*ctx, id).toStdString(), "1");
     EXPECT_EQ(CountAssignedCustomFields(*ctx, id).toStdString(), "1");
-    EXPECT_EQ(CountAssignedModules(*ctx, id).toStdString(), "3");
-    EXPECT_EQ(CountAssignedExtraJellemzok(*ctx, id).toStdString(), "0");
+    EXPECT_EQ(CountAssignedModules(*ctx, id).toStdString(), "4");
+    EXPECT_EQ(CountAssignedExtraJellemzok(*ctx, id).toStdString(), "2");
     EXPECT_EQ(CountAssignedExtraProperties(*ctx, id).toStdString(), "2");
     EXPECT_EQ(CountAssignedCategories(*ctx, u"7"_s).toStdString(), "0");
 

@@ -108,29 +108,9 @@ void installListArea(MainWindow& w)
     }
 
     w.setRowCommandHandler(QString::fromLatin1(cmd::PictureFilename), MainWindow::RowCheck::PictureName,
-                           [&w, &ctx](const QString& id) {
-                               auto connection = openFor(ctx);
-                               if (!connection)
-                                   return;
-                               ExportRun run(ctx, *connection, ExportOptions{}, {id});
-                               PictureNameWindow window(ProductPictureNames(run, id, u"hu"_s), &w);
-                               window.exec();
-                           });
+                           [&w, &ctx](const QString& id) { ShowPictureNames(ctx, &w, id); });
     w.setRowCommandHandler(QString::fromLatin1(cmd::PicturesAvailable), MainWindow::RowCheck::PictureName,
-                           [&w, &ctx](const QString& id) {
-                               auto connection = openFor(ctx);
-                               if (!connection)
-                                   return;
-                               ExportRun run(ctx, *connection, ExportOptions{}, {id});
-                               QVector<SitePictures> information;
-                               {
-                                   QApplication::setOverrideCursor(Qt::WaitCursor);
-                                   information = CheckImageAvailability(run, PictureAvailability(), id);
-                                   QApplication::restoreOverrideCursor();
-                               }
-                               ImageAvailabilityWindow window(information, &w);
-                               window.exec();
-                           });
+                           [&w, &ctx](const QString& id) { ShowPictureAvailability(ctx, &w, id); });
     w.setCommandHandler(QString::fromLatin1(cmd::CheckListedPictures), [&w, &ctx] {
         const QStringList ids = w.listedIds();
         if (ids.isEmpty()) {
