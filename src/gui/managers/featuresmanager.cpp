@@ -62,6 +62,7 @@ ManagerDescription featuresManager(const QString& productId)
     d.messages.deleteAllQuestion = u"Do you really want to delete all items associated with id: "_s + productId + u"?"_s;
     d.closeCaption = u"CLOSE"_s;
     d.notConnectedMessage = u"Couldn't connect to mysql sever"_s;
+    d.size = {800, 420};
 
     RecordField product = RecordField::of(QString(), RecordField::Kind::Hidden);
     product.newValue = productId;
