@@ -104,6 +104,8 @@ bool TableManager::runDetails(RecordForm::Mode mode)
             return false;
     }
     RecordForm form(details, mode, m_rekord, prompter(), this);
+    if (m_description.formCreated)
+        m_description.formCreated(form);
     form.exec();
     m_rekord = form.record();
     return m_rekord.addable;

@@ -57,6 +57,9 @@ struct ManagerDescription {
     std::function<void(Query& query, const TableFilter& filter, RecordFormDescription& form, RecordData& record,
                        RecordForm::Mode mode)>
         prepareDetails;
+    // Called with each details form once it is built, before it is shown: ties its widgets
+    // together where a form needs more than its fields (a choice enabled by a check box).
+    std::function<void(RecordForm& form)> formCreated;
     QSize size{640, 420};
 };
 

@@ -1,0 +1,109 @@
+#include "core/content/siteproperties.h"
+
+#include "core/base/conventions.h"
+#include "core/base/sqlquote.h"
+#include "core/base/textcase.h"
+#include "core/db/connection.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace vornelda {
+
+namespace {
+
+const QString kAll = u"ALL"_s;
+
+// Sorted ignoring the case of a-z; of values equal but for that case the first stays.
+QStringList sortedDistinct(QStringList values)
+{
+    std::stable_sort(values.begin(), values.end(),
+                     [](const QString& a, const QString& b) { return lowerAscii(a) < lowerAscii(b); });
+    values.erase(std::unique(values.begin(), values.end(),
+                             [](const QString& a, const QString& b) { return equalsIgnoreCaseAscii(a, b); }),
+                 values.end());
+    return values;
+}
+
+// Appends the values the list does not hold yet (letter case ignored).
+void appendMissing(QStringList& list, const QStringList& values)
+{
+    for (const QString& value : values) {
+        const bool present =
+            std::any_of(list.cbegin(), list.cend(), [&](const QString& v) { return equalsIgnoreCaseAscii(v, value); });
+        if (!present)
+            list.append(value);
+    }
+}
+
+QStringList storedSites(Query& query)
+{
+    query.exec(u"SELECT ex_site FROM extra_jellemzo ORDER BY ex_id DESC;"_s);
+    QStringList sites;
+    for (int r = 1; r <= query.recordCount(); ++r)
+        sites.append(query.value(r, u"ex_site"_s));
+    return sites;
+}
+
+} // namespace
+
+QString sitePropertiesListStatement(const QString& productId, const QString& siteChoice)
+{
+    const QString head = u"SELECT * FROM extra_jellemzo WHERE ex_product_id="_s + sqlQuote(productId)
+        + u" AND ex_product_type_id='0'"_s;
+    if (siteChoice.isEmpty() || siteChoice == kAll)
+        return head + u";"_s;
+    return head + u" AND ex_site="_s + sqlQuote(siteChoice) + u";"_s;
+}
+
+ManagedTable sitePropertiesTable(const QString& productId)
+{
+    ManagedTable t;
+    t.table = u"extra_jellemzo"_s;
+    t.key = u"ex_id"_s;
+    t.valueColumns = {u"ex_site"_s, u"ex_text"_s, u"ex_product_type_id"_s, u"ex_product_id"_s};
+    t.list = [productId](const TableFilter& filter) -> QString {
+        return sitePropertiesListStatement(productId, filter.choice(QLatin1String(kSitePropertySiteChoice)));
+    };
+    t.deleteAll = [productId](const TableFilter&) -> QString {
+        return u"DELETE FROM extra_jellemzo WHERE ex_product_type_id='0' AND ex_product_id="_s + sqlQuote(productId)
+            + u";"_s;
+    };
+    return t;
+}
+
+QStringList sitePropertySiteChoices(Query& query)
+{
+    QStringList choices = {kAll, u"HU"_s, u"SK"_s, u"CZ"_s};
+    appendMissing(choices, sortedDistinct(storedSites(query)));
+    return choices;
+}
+
+QStringList sitePropertyFormSites(Query& query)
+{
+    QStringList upper;
+    for (const QString& site : storedSites(query))
+        upper.append(upperAscii(site));
+    QStringList sites = {u"HU"_s, u"SK"_s, u"CZ"_s};
+    appendMissing(sites, sortedDistinct(upper));
+    return sites;
+}
+
+QStringList sitePropertyValues(const QString& site, const QString& text, const QString& productId, bool newRecord)
+{
+    return {lowerAscii(site), newRecord ? MagicQuotes(text) : text, u"0"_s, productId};
+}
+
+std::optional<QString> AddSiteProperty(Query& query, const QString& productId, const QString& site,
+                                       const QString& text)
+{
+    const ManagedTable table = sitePropertiesTable(productId);
+    const QStringList values = sitePropertyValues(site, text, productId, true);
+    if (auto refusal = UnfitTableValues(query, table, {}, values, {u"Site"_s, u"Text"_s}))
+        return refusal;
+    InsertTableRow(query, table, {}, values);
+    return std::nullopt;
+}
+
+} // namespace vornelda
