@@ -1,5 +1,6 @@
 // The manager kit: the grid window with its site choice and search field, the table
 // manager over a description, and the record-details form.
+#include "gui/managers/kit/pickwindow.h"
 #include "gui/managers/kit/recordform.h"
 #include "gui/managers/kit/tablemanager.h"
 
@@ -220,4 +221,172 @@ TEST(RecordForm, ChecksAndValues)
     EXPECT_EQ(form.record().id, u"-5"_s);
     form.cancelAndClose();
     EXPECT_FALSE(form.record().addable);
+}
+
+TEST(RecordForm, HiddenValuesCountersNewItemsAndTextCommands)
+{
+    ScriptedPrompter prompter;
+    RecordFormDescription d;
+    RecordField place = RecordField::of(u"Place:"_s, RecordField::Kind::Choice);
+    place.items = {u"bottom"_s, u"top"_s};
+    place.addItemHint = u"Add New Place"_s;
+    place.upperCaseNewItems = true;
+    RecordField text = RecordField::of(u"Text:"_s, RecordField::Kind::Memo);
+    text.counterSuffix = u" characters entered"_s;
+    text.emptyMessage = u"Text needed"_s;
+    text.textCommands = {{u"Shout"_s, [](const QString& t) { return t.toUpper(); }}};
+    RecordField owner = RecordField::of(QString(), RecordField::Kind::Hidden);
+    RecordField site = RecordField::of(u"Site:"_s, RecordField::Kind::Choice);
+    site.items = {u"HU"_s, u"SK"_s};
+    site.typedText = false;
+    d.fields = {place, text, owner, site};
+
+    RecordForm form(d, RecordForm::Mode::Add, RecordData{u"1"_s, {u"top"_s, QString(), u"42"_s, u"XX"_s}, false},
+                    prompter);
+    EXPECT_EQ(form.fieldWidget(2), nullptr);
+    EXPECT_EQ(form.fieldText(2), u"42"_s);
+    auto* siteBox = qobject_cast<QComboBox*>(form.fieldWidget(3));
+    ASSERT_TRUE(siteBox);
+    EXPECT_FALSE(siteBox->isEditable());
+    EXPECT_EQ(form.fieldText(3), u"XX"_s); // a stored value the list does not offer stays shown
+    EXPECT_EQ(form.counterLabel(1)->text(), u"0 characters entered"_s);
+
+    // "+": a new name goes to the top in upper case and is chosen; an existing one is chosen;
+    // "exit" changes nothing.
+    auto* placeBox = qobject_cast<QComboBox*>(form.fieldWidget(0));
+    ASSERT_TRUE(form.addItemButton(0));
+    EXPECT_EQ(form.addItemButton(0)->toolTip(), u"Add New Place"_s);
+    prompter.answerText(u"left"_s);
+    QTest::mouseClick(form.addItemButton(0), Qt::LeftButton);
+    EXPECT_EQ(placeBox->itemText(0), u"LEFT"_s);
+    EXPECT_EQ(form.fieldText(0), u"LEFT"_s);
+    placeBox->setCurrentIndex(1);
+    prompter.answerText(u"left"_s);
+    QTest::mouseClick(form.addItemButton(0), Qt::LeftButton);
+    EXPECT_EQ(form.fieldText(0), u"LEFT"_s);
+    EXPECT_EQ(placeBox->count(), 3);
+    prompter.answerText(u"EXIT"_s);
+    QTest::mouseClick(form.addItemButton(0), Qt::LeftButton);
+    EXPECT_EQ(placeBox->count(), 3);
+    EXPECT_EQ(prompter.textPrompts.front().caption, u"Új hozzáadása"_s);
+
+    // The required text has its own message; the counter and the command follow the text.
+    form.saveAndClose();
+    EXPECT_EQ(prompter.messages, QStringList{u"Text needed"_s});
+    form.setFieldText(1, u"it's <b>bold</b>"_s);
+    EXPECT_EQ(form.counterLabel(1)->text(), u"16 characters entered"_s);
+    QTest::mouseClick(form.textCommandButton(1, 0), Qt::LeftButton);
+    EXPECT_EQ(form.fieldText(1), u"IT'S <B>BOLD</B>"_s);
+    form.saveAndClose();
+    EXPECT_TRUE(form.record().addable);
+    EXPECT_EQ(form.record().values, (QStringList{u"LEFT"_s, u"IT'S <B>BOLD</B>"_s, u"42"_s, u"XX"_s}));
+}
+
+namespace {
+
+// The blog list with a filter choice of its own read from the table, a details form with a
+// hidden site taken from that choice, and texts of its own for the commands.
+ManagerDescription blogListBySite()
+{
+    ManagerDescription d = blogList();
+    d.siteItems.clear();
+    d.filterChoices = {{u"site"_s, u"Site:"_s, [](Query& q) {
+                            q.exec(u"SELECT DISTINCT blog_site FROM blogs ORDER BY blog_site;"_s);
+                            QStringList sites;
+                            for (int r = 1; r <= q.recordCount(); ++r)
+                                sites << q.value(r, u"blog_site"_s);
+                            return sites;
+                        },
+                        1}};
+    d.table.list = [](const TableFilter& f) -> QString {
+        return u"SELECT * FROM blogs WHERE blog_site="_s + sqlQuote(f.choice(u"site"_s)) + u" ORDER BY blog_id;"_s;
+    };
+    d.details.fields[3].kind = RecordField::Kind::Hidden;
+    d.prepareDetails = [](Query&, const TableFilter& f, RecordFormDescription&, RecordData& record,
+                          RecordForm::Mode mode) {
+        if (mode == RecordForm::Mode::Add)
+            record.values[3] = f.choice(u"site"_s);
+    };
+    d.messages.deleteQuestion = u"Delete blog "_s;
+    d.messages.deleteQuestionKeyColumn = u"blog_title"_s;
+    d.messages.noSelectionToDelete = u"Nothing chosen to delete"_s;
+    d.messages.noRecordsToDeleteAll = u"Nothing at all"_s;
+    d.hiddenCommands = {GridCommand::Edit};
+    d.closeCaption = u"CLOSE"_s;
+    return d;
+}
+
+} // namespace
+
+TEST_F(ManagerKitTest, FilterChoicesPreparedFormsAndCommandTexts)
+{
+    TableManager m(*ctx, blogListBySite());
+    QComboBox* sites = m.filterChoice(u"site"_s);
+    ASSERT_TRUE(sites);
+    EXPECT_EQ(sites->count(), 3);
+    EXPECT_EQ(sites->currentText(), u"hu"_s);
+    EXPECT_EQ(titles(m), QStringList{u"Laptop tips"_s});
+    sites->setCurrentText(u"sk"_s);
+    EXPECT_EQ(titles(m), (QStringList{u"Tablet news"_s, u"Laptop bags"_s}));
+    EXPECT_FALSE(m.commandButton(GridCommand::Edit)->isVisibleTo(&m));
+    EXPECT_EQ(m.okButton()->text(), u"CLOSE"_s);
+
+    // NEW stores the chosen site through the hidden field.
+    onNextModal<RecordForm>([&](RecordForm* form) {
+        EXPECT_EQ(form->fieldWidget(3), nullptr);
+        form->setFieldText(0, u"Dock"_s);
+        form->setFieldText(1, u"u"_s);
+        form->setFieldText(2, u"t"_s);
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    });
+    m.newClicked();
+    EXPECT_EQ(titles(m), (QStringList{u"Tablet news"_s, u"Laptop bags"_s, u"Dock"_s}));
+
+    // DELETE names the row; its own texts for no selection and an empty list.
+    m.grid()->clearSelection();
+    m.deleteClicked();
+    m.setCurrentRow(2);
+    prompter.answerNo();
+    m.deleteClicked();
+    EXPECT_EQ(prompter.questions, QStringList{u"Delete blog Dock"_s});
+    sites->setCurrentText(u"cz"_s);
+    db->exec(u"DELETE FROM blogs WHERE blog_site='cz';"_s);
+    m.listRecords();
+    m.deleteAllClicked();
+    EXPECT_EQ(prompter.messages, (QStringList{u"Nothing chosen to delete"_s, u"Nothing at all"_s}));
+}
+
+TEST_F(ManagerKitTest, APickWindowGivesThePickedRowOfEachOpening)
+{
+    PickDescription d;
+    d.caption = u"Pick a blog"_s;
+    d.searchLabel = u"Filter:"_s;
+    d.noRecords = u"Nothing listed"_s;
+    d.noSelection = u"Nothing selected"_s;
+    d.list = [](Query& q, const TableFilter& f) {
+        q.exec(u"SELECT * FROM blogs WHERE blog_title LIKE "_s + sqlQuote(u"%"_s + sqlEscape(f.search) + u"%"_s)
+               + u" ORDER BY blog_id;"_s);
+    };
+    PickWindow w(*ctx, d);
+    EXPECT_EQ(w.rowCount(), 4);
+    onNextModal<PickWindow>([&](PickWindow* p) {
+        p->setCurrentRow(1);
+        QTest::mouseClick(p->selectButton(), Qt::LeftButton);
+    });
+    w.exec();
+    EXPECT_TRUE(w.picked());
+    EXPECT_EQ(w.pickedValue(u"blog_title"_s), u"Tablet news"_s);
+
+    // The next opening closed with CLOSE picks nothing; SELECT checks the list first.
+    onNextModal<PickWindow>([&](PickWindow* p) {
+        p->grid()->clearSelection();
+        p->selectClicked();
+        p->searchField()->setText(u"no such"_s);
+        p->selectClicked();
+        QTest::mouseClick(p->closeButton(), Qt::LeftButton);
+    });
+    w.exec();
+    EXPECT_FALSE(w.picked());
+    EXPECT_EQ(w.pickedValue(u"blog_title"_s), QString());
+    EXPECT_EQ(prompter.messages, (QStringList{u"Nothing selected"_s, u"Nothing listed"_s}));
 }

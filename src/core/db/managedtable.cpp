@@ -21,6 +21,8 @@ QString ManagedTable::listStatement(const TableFilter& filter) const
 
 QString ManagedTable::insertStatement(const TableFilter& filter, const QStringList& values) const
 {
+    if (insertOne)
+        return insertOne(filter, values);
     QString sql = u"INSERT INTO "_s + tableName(filter) + u" VALUES (''"_s;
     for (const QString& value : values)
         sql += u", "_s + sqlQuote(value);
@@ -29,6 +31,8 @@ QString ManagedTable::insertStatement(const TableFilter& filter, const QStringLi
 
 QString ManagedTable::updateStatement(const TableFilter& filter, const QString& id, const QStringList& values) const
 {
+    if (updateOne)
+        return updateOne(filter, id, values);
     QString sql = u"UPDATE "_s + tableName(filter) + u" SET "_s;
     for (qsizetype i = 0; i < valueColumns.size(); ++i) {
         if (i > 0)

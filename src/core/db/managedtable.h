@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,6 +15,10 @@ class Query;
 struct TableFilter {
     QString site;
     QString search;
+    // The manager's own filter choices by name, each as shown ("ALL", "12", "top").
+    QMap<QString, QString> choices;
+
+    QString choice(const QString& name) const { return choices.value(name); }
 };
 
 // One table that a manager window lists and edits: its name, key and value columns and
@@ -38,6 +43,9 @@ struct ManagedTable {
     // Optional: the statements of DELETE and DELETE ALL, when they are not the defaults.
     std::function<QString(const TableFilter&, const QString& id)> deleteOne;
     std::function<QString(const TableFilter&)> deleteAll;
+    // Optional: the statements of a new and of an edited record, when they are not the defaults.
+    std::function<QString(const TableFilter&, const QStringList& values)> insertOne;
+    std::function<QString(const TableFilter&, const QString& id, const QStringList& values)> updateOne;
 
     QString tableName(const TableFilter& filter) const;
     QString listStatement(const TableFilter& filter) const;

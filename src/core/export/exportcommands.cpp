@@ -97,7 +97,10 @@ std::optional<ExportPlan> planOf(ExportCommand command, const ExportOptions& opt
 {
     const QString allIdsSql = u"SELECT id FROM laptop_adatbazis ORDER BY id DESC;"_s;
     ExportPlan plan;
-    SiteStep hu{u"hu"_s}, sk{u"sk"_s}, cz{u"cz"_s};
+    SiteStep hu, sk, cz;
+    hu.site = u"hu"_s;
+    sk.site = u"sk"_s;
+    cz.site = u"cz"_s;
     switch (command) {
     case ExportCommand::AllItems: {
         QStringList all;

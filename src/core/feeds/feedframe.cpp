@@ -155,14 +155,6 @@ std::optional<ProductRecord> feedProduct(ExportRun& run, const QString& id, cons
     }
 }
 
-namespace {
-bool flagIsSet(const QString& value)
-{
-    bool ok = false;
-    const qlonglong v = value.trimmed().toLongLong(&ok);
-    return ok && v != 0;
-}
-} // namespace
 
 QString csvFeedLine(const QStringList& values)
 {

@@ -21,8 +21,15 @@ RecordField valueField(const QString& label)
 
 // A rate table's manager: the parts in which the three windows differ.
 ManagerDescription rateManager(const QString& caption, const QString& objectName, ManagedTable table,
-                               const QStringList& titles, GridMessages messages, QList<RecordField> fields)
+                               const QStringList& titles, const QStringList& texts, QList<RecordField> fields)
 {
+    // The texts: no records (EDIT), no records (DELETE), no selection, the two questions.
+    GridMessages messages;
+    messages.noRecords = texts.value(0);
+    messages.noRecordsToDelete = texts.value(1);
+    messages.noSelection = texts.value(2);
+    messages.deleteQuestion = texts.value(3);
+    messages.deleteAllQuestion = texts.value(4);
     ManagerDescription d;
     d.caption = caption;
     d.objectName = objectName;

@@ -64,7 +64,8 @@ TEST(ManagedTable, PerSiteTablesAndOwnDeleteStatements)
     t.deleteOne = [&t](const TableFilter& f, const QString& id) -> QString {
         return u"DELETE FROM "_s + t.tableName(f) + u" WHERE mod_id='"_s + id + u"' AND mod_product_type_id='0';"_s;
     };
-    const TableFilter sk{u"SK"_s, QString()};
+    TableFilter sk;
+    sk.site = u"SK"_s;
     EXPECT_EQ(t.insertStatement(sk, {u"top"_s}), u"INSERT INTO modules_sk VALUES ('', 'top');"_s);
     EXPECT_EQ(t.deleteStatement(sk, u"3"_s), u"DELETE FROM modules_sk WHERE mod_id='3' AND mod_product_type_id='0';"_s);
     EXPECT_EQ(t.deleteAllStatement(sk), u"TRUNCATE TABLE modules_sk;"_s);

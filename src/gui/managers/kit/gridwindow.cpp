@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableView>
@@ -136,10 +137,49 @@ void GridWindow::addSearchField()
     connect(m_searchField, &QLineEdit::textChanged, this, &GridWindow::filterChanged);
 }
 
+void GridWindow::setSearchLabel(const QString& label)
+{
+    if (!m_searchField || label.isEmpty())
+        return;
+    if (!m_searchLabel) {
+        m_searchLabel = new QLabel(this);
+        m_searchLabel->setBuddy(m_searchField);
+        m_toolStrip->insertWidget(m_toolStrip->indexOf(m_searchField), m_searchLabel);
+        ++m_toolInsertPos;
+    }
+    m_searchLabel->setText(label);
+}
+
+QComboBox* GridWindow::addFilterChoice(const QString& name, const QString& label, const QStringList& items, int current)
+{
+    if (QComboBox* existing = m_filterChoices.value(name))
+        return existing;
+    if (!label.isEmpty())
+        addToolWidget(new QLabel(label, this));
+    auto* choice = new QComboBox(this);
+    choice->setObjectName(name + u"Choice"_s);
+    choice->addItems(items);
+    choice->setCurrentIndex(current);
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    addToolWidget(choice);
+    m_filterChoices.insert(name, choice);
+    connect(choice, &QComboBox::currentIndexChanged, this, &GridWindow::filterChanged);
+    return choice;
+}
+
+void GridWindow::setCloseCaption(const QString& caption)
+{
+    m_ok->setText(caption);
+}
+
 TableFilter GridWindow::filter() const
 {
-    return {m_siteChoice ? m_siteChoice->currentText() : QString(),
-            m_searchField ? m_searchField->text() : QString()};
+    TableFilter f{m_siteChoice ? m_siteChoice->currentText() : QString(),
+                  m_searchField ? m_searchField->text() : QString(),
+                  {}};
+    for (auto it = m_filterChoices.cbegin(); it != m_filterChoices.cend(); ++it)
+        f.choices.insert(it.key(), it.value()->currentText());
+    return f;
 }
 
 void GridWindow::setCommandVisible(GridCommand command, bool visible)
@@ -220,7 +260,7 @@ QStringList GridWindow::columnValues(const QString& column) const
     return values;
 }
 
-int GridWindow::checkedCurrentRow(const QString& noRecords)
+int GridWindow::checkedCurrentRow(const QString& noRecords, const QString& noSelection)
 {
     if (rowCount() == 0) {
         m_prompter.message(noRecords);
@@ -228,7 +268,7 @@ int GridWindow::checkedCurrentRow(const QString& noRecords)
     }
     const int row = currentRow();
     if (row < 0)
-        m_prompter.message(m_messages.noSelection);
+        m_prompter.message(noSelection);
     return row;
 }
 
@@ -239,25 +279,33 @@ void GridWindow::newClicked()
 
 void GridWindow::editClicked()
 {
-    const int row = checkedCurrentRow(m_messages.noRecords);
+    const int row = checkedCurrentRow(m_messages.noRecords, m_messages.noSelection);
     if (row >= 0)
         editRecord(row);
 }
 
 void GridWindow::deleteClicked()
 {
-    const int row = checkedCurrentRow(m_messages.noRecordsToDelete);
+    const int row = checkedCurrentRow(m_messages.noRecordsToDelete, m_messages.noSelectionToDelete.isEmpty()
+                                                                         ? m_messages.noSelection
+                                                                         : m_messages.noSelectionToDelete);
     if (row < 0)
         return;
-    if (!m_messages.deleteQuestion.isEmpty() && !m_prompter.askYesNo(m_messages.deleteQuestion))
-        return;
+    if (!m_messages.deleteQuestion.isEmpty()) {
+        QString question = m_messages.deleteQuestion;
+        if (!m_messages.deleteQuestionKeyColumn.isEmpty())
+            question += value(row, m_messages.deleteQuestionKeyColumn);
+        if (!m_prompter.askYesNo(question))
+            return;
+    }
     deleteRecord(row);
 }
 
 void GridWindow::deleteAllClicked()
 {
     if (rowCount() == 0) {
-        m_prompter.message(m_messages.noRecordsToDelete);
+        m_prompter.message(m_messages.noRecordsToDeleteAll.isEmpty() ? m_messages.noRecordsToDelete
+                                                                    : m_messages.noRecordsToDeleteAll);
         return;
     }
     if (!m_messages.deleteAllQuestion.isEmpty() && !m_prompter.askYesNo(m_messages.deleteAllQuestion))

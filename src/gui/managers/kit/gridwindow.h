@@ -4,6 +4,7 @@
 #include "gui/managers/kit/querytablemodel.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,6 +13,7 @@ using namespace Qt::StringLiterals;
 
 class QComboBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -46,6 +48,12 @@ struct GridMessages {
     // The Yes/No questions before DELETE and DELETE ALL; an empty text asks nothing.
     QString deleteQuestion;
     QString deleteAllQuestion;
+    // DELETE ALL on an empty list, when it differs from noRecordsToDelete.
+    QString noRecordsToDeleteAll;
+    // DELETE without a current row, when it differs from noSelection.
+    QString noSelectionToDelete;
+    // When set, DELETE asks deleteQuestion followed by the row's value of this column.
+    QString deleteQuestionKeyColumn;
 };
 
 enum class GridCommand { New, Edit, Delete, DeleteAll };
@@ -81,6 +89,14 @@ public:
     void addSiteChoice(const QStringList& items, int current = 0);
     // A search field in the tool strip.
     void addSearchField();
+    // A label before the search field.
+    void setSearchLabel(const QString& label);
+    // A labelled choice of the manager in the tool strip (no label when empty); a change emits
+    // filterChanged(), and filter().choices[name] holds its shown text.
+    QComboBox* addFilterChoice(const QString& name, const QString& label, const QStringList& items, int current = 0);
+    QComboBox* filterChoice(const QString& name) const { return m_filterChoices.value(name); }
+    // The caption of the closing button at the right ("OK" unless set).
+    void setCloseCaption(const QString& caption);
 
     // ---- Filter
     // The site choice as shown ("" without one) and the search text as typed.
@@ -124,7 +140,7 @@ protected:
 
 private:
     // The row the command works on, or -1 after the message that says why there is none.
-    int checkedCurrentRow(const QString& noRecords);
+    int checkedCurrentRow(const QString& noRecords, const QString& noSelection);
     void applyColumns();
 
     Prompter& m_prompter;
@@ -139,6 +155,8 @@ private:
     QPushButton* m_ok;
     QComboBox* m_siteChoice = nullptr;
     QLineEdit* m_searchField = nullptr;
+    QLabel* m_searchLabel = nullptr;
+    QMap<QString, QComboBox*> m_filterChoices;
     QVector<GridColumn> m_columns;
     GridMessages m_messages;
 };

@@ -2,6 +2,7 @@
 
 #include "core/base/textcase.h"
 #include "core/seams/prompter.h"
+#include "core/specs/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,12 +30,14 @@ QWidget* makeFieldWidget(const RecordField& field, QWidget* parent)
     }
     case RecordField::Kind::Choice: {
         auto* box = new QComboBox(parent);
-        box->setEditable(true);
+        box->setEditable(field.typedText);
         box->addItems(field.items);
         return box;
     }
     case RecordField::Kind::Check:
         return new QCheckBox(parent);
+    case RecordField::Kind::Hidden:
+        return nullptr;
     case RecordField::Kind::Line:
         break;
     }
@@ -89,19 +92,28 @@ RecordForm::RecordForm(const RecordFormDescription& description, Mode mode, cons
     for (int i = 0; i < description.fields.size(); ++i) {
         const RecordField& field = description.fields[i];
         QWidget* widget = makeFieldWidget(field, this);
+        m_fields.append(widget);
+        if (!widget) {
+            m_labels.append(nullptr);
+            m_hidden.insert(i, record.values.value(i));
+            continue;
+        }
         widget->setObjectName(u"field%1"_s.arg(i));
         auto* label = new QLabel(field.label, this);
         label->setBuddy(widget);
-        form->addRow(label, widget);
-        m_fields.append(widget);
+        form->addRow(label, fieldRow(i, widget));
         m_labels.append(label);
         setFieldText(i, record.values.value(i));
-        if (mode == Mode::Edit && !field.editableWhenEditing)
+        updateCounter(i);
+        if (mode == Mode::Edit && !field.editableWhenEditing) {
             widget->setEnabled(false);
+            if (QPushButton* plus = m_addButtons.value(i))
+                plus->setEnabled(false);
+        }
         if (field.emptyValue) {
             if (auto* line = qobject_cast<QLineEdit*>(widget))
                 connect(line, &QLineEdit::editingFinished, this, [this, i] { applyEmptyValue(i); });
-            else if (auto* box = qobject_cast<QComboBox*>(widget))
+            else if (auto* box = qobject_cast<QComboBox*>(widget); box && box->lineEdit())
                 connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, i] { applyEmptyValue(i); });
         }
     }
@@ -123,8 +135,82 @@ RecordForm::RecordForm(const RecordFormDescription& description, Mode mode, cons
     connect(m_cancel, &QPushButton::clicked, this, &RecordForm::cancelAndClose);
 }
 
+QWidget* RecordForm::fieldRow(int field, QWidget* widget)
+{
+    const RecordField& description = m_description.fields[field];
+    const bool plain = description.counterSuffix.isEmpty() && description.addItemHint.isEmpty()
+                       && description.textCommands.isEmpty();
+    if (plain)
+        return widget;
+    auto* row = new QWidget(this);
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* line = new QHBoxLayout;
+    line->addWidget(widget, 1);
+    if (!description.addItemHint.isEmpty()) {
+        auto* plus = makeRowButton(u"+"_s, u"addItemButton%1"_s.arg(field), row);
+        plus->setToolTip(description.addItemHint);
+        plus->setFixedWidth(plus->sizeHint().height());
+        line->addWidget(plus);
+        m_addButtons.insert(field, plus);
+        connect(plus, &QPushButton::clicked, this, [this, field] { addItem(field); });
+    }
+    column->addLayout(line);
+    if (!description.counterSuffix.isEmpty() || !description.textCommands.isEmpty()) {
+        auto* under = new QHBoxLayout;
+        if (!description.counterSuffix.isEmpty()) {
+            auto* counter = new QLabel(row);
+            counter->setObjectName(u"counter%1"_s.arg(field));
+            under->addWidget(counter);
+            m_counters.insert(field, counter);
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+                connect(memo, &QPlainTextEdit::textChanged, this, [this, field] { updateCounter(field); });
+            else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                connect(edit, &QLineEdit::textChanged, this, [this, field] { updateCounter(field); });
+        }
+        under->addStretch(1);
+        for (int k = 0; k < description.textCommands.size(); ++k) {
+            const auto& command = description.textCommands[k];
+            auto* button = makeRowButton(command.first, u"textCommand%1_%2"_s.arg(field).arg(k), row);
+            under->addWidget(button);
+            m_textCommands[field].append(button);
+            auto transform = command.second;
+            connect(button, &QPushButton::clicked, this,
+                    [this, field, transform] { setFieldText(field, transform(fieldText(field))); });
+        }
+        column->addLayout(under);
+    }
+    return row;
+}
+
+void RecordForm::updateCounter(int field)
+{
+    if (QLabel* counter = m_counters.value(field))
+        counter->setText(QString::number(fieldText(field).length()) + m_description.fields[field].counterSuffix);
+}
+
+void RecordForm::addItem(int field)
+{
+    auto* box = qobject_cast<QComboBox*>(m_fields.value(field));
+    if (!box)
+        return;
+    QString name = EnterElem(m_prompter, QString());
+    if (name.isEmpty())
+        return;
+    if (m_description.fields[field].upperCaseNewItems)
+        name = name.toUpper();
+    int index = box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        box->insertItem(0, name);
+        index = 0;
+    }
+    box->setCurrentIndex(index);
+}
+
 QString RecordForm::fieldText(int field) const
 {
+    if (m_hidden.contains(field))
+        return m_hidden.value(field);
     QWidget* widget = m_fields.value(field);
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return line->text();
@@ -139,14 +225,21 @@ QString RecordForm::fieldText(int field) const
 
 void RecordForm::setFieldText(int field, const QString& text)
 {
+    if (m_hidden.contains(field)) {
+        m_hidden.insert(field, text);
+        return;
+    }
     QWidget* widget = m_fields.value(field);
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         line->setText(text);
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
         memo->setPlainText(text);
-    else if (auto* box = qobject_cast<QComboBox*>(widget))
+    else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        // A fixed list shows a value it does not offer (a stored one) as an item of its own.
+        if (!box->isEditable() && !text.isEmpty() && box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            box->addItem(text);
         box->setCurrentText(text);
-    else if (auto* check = qobject_cast<QCheckBox*>(widget))
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget))
         check->setChecked(text == QLatin1String("1"));
 }
 
@@ -170,6 +263,14 @@ bool RecordForm::fieldFits(int field) const
 
 void RecordForm::saveAndClose()
 {
+    // A required field with a message of its own stops Save with that message, in field order.
+    for (int i = 0; i < fieldCount(); ++i) {
+        const RecordField& field = m_description.fields[i];
+        if (field.required && !field.emptyMessage.isEmpty() && fieldText(i).trimmed().isEmpty()) {
+            m_prompter.message(field.emptyMessage);
+            return;
+        }
+    }
     bool fits = true;
     for (int i = 0; i < fieldCount(); ++i) {
         applyEmptyValue(i);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,7 @@ struct RecordField {
         Memo,   // a multi-line text
         Choice, // a choice list that also takes typed text
         Check,  // a check box; its value is "1" or "0"
+        Hidden, // a value carried with the record but not shown
     };
 
     // A field of that kind with that label and the defaults.
@@ -60,6 +62,20 @@ struct RecordField {
     QStringList items;
     // Whether an existing record's value may be changed.
     bool editableWhenEditing = true;
+    // A Choice that also takes typed text; false: one of its items.
+    bool typedText = true;
+    // A label under the field showing the text's length followed by this text
+    // (" characters entered"); none when empty.
+    QString counterSuffix;
+    // A Choice with a "+" button (this is its hint) that asks for a new item (EnterElem): a new
+    // one is inserted at the top and chosen, an existing one chosen.
+    QString addItemHint;
+    // The "+" button's new items in upper case.
+    bool upperCaseNewItems = false;
+    // A required field left empty: Save shows this (instead of the form's invalidMessage).
+    QString emptyMessage;
+    // Buttons under the field that replace its text by what the function makes of it.
+    QList<std::pair<QString, std::function<QString(const QString&)>>> textCommands;
 };
 
 // A record-details form: a caption whose "item" tells the mode, a framed label with the
@@ -102,8 +118,12 @@ public:
     int fieldCount() const { return static_cast<int>(m_fields.size()); }
     QString fieldText(int field) const;
     void setFieldText(int field, const QString& text);
+    // The edit box, memo, choice or check box of a field; nullptr for a Hidden one.
     QWidget* fieldWidget(int field) const { return m_fields.value(field); }
     QLabel* fieldLabel(int field) const { return m_labels.value(field); }
+    QLabel* counterLabel(int field) const { return m_counters.value(field); }
+    QPushButton* addItemButton(int field) const { return m_addButtons.value(field); }
+    QPushButton* textCommandButton(int field, int index) const { return m_textCommands.value(field).value(index); }
     QLabel* idLabel() const { return m_id; }
     QPushButton* saveButton() const { return m_save; }
     QPushButton* cancelButton() const { return m_cancel; }
@@ -118,6 +138,10 @@ public slots:
 private:
     void applyEmptyValue(int field);
     bool fieldFits(int field) const;
+    // The field's row: its widget with the counter, "+" and text commands it has.
+    QWidget* fieldRow(int field, QWidget* widget);
+    void updateCounter(int field);
+    void addItem(int field);
 
     RecordFormDescription m_description;
     Mode m_mode;
@@ -126,6 +150,10 @@ private:
     QLabel* m_id;
     QList<QWidget*> m_fields;
     QList<QLabel*> m_labels;
+    QMap<int, QString> m_hidden;
+    QMap<int, QLabel*> m_counters;
+    QMap<int, QPushButton*> m_addButtons;
+    QMap<int, QList<QPushButton*>> m_textCommands;
     QPushButton* m_save;
     QPushButton* m_cancel;
 };

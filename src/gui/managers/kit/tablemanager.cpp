@@ -5,6 +5,10 @@
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace vornelda::gui {
@@ -24,8 +28,15 @@ TableManager::TableManager(AppContext& ctx, ManagerDescription description, QWid
     setMessages(m_description.messages);
     if (!m_description.siteItems.isEmpty())
         addSiteChoice(m_description.siteItems, m_description.siteDefault);
-    if (m_description.searchField)
+    for (const FilterChoiceDescription& choice : m_description.filterChoices)
+        addFilterChoice(choice.name, choice.label, {}, -1);
+    if (m_description.searchField) {
         addSearchField();
+        setSearchLabel(m_description.searchLabel);
+    }
+    for (GridCommand command : m_description.hiddenCommands)
+        setCommandVisible(command, false);
+    setCloseCaption(m_description.closeCaption);
     setColumns(m_description.columns);
     resize(m_description.size);
 
@@ -36,8 +47,23 @@ TableManager::TableManager(AppContext& ctx, ManagerDescription description, QWid
         return; // the window stays empty
     }
     m_query = std::make_unique<Query>(*m_conn);
+    fillFilterChoices();
     connect(this, &GridWindow::filterChanged, this, &TableManager::listRecords);
     listRecords();
+}
+
+void TableManager::fillFilterChoices()
+{
+    for (const FilterChoiceDescription& choice : m_description.filterChoices) {
+        QComboBox* box = filterChoice(choice.name);
+        QStringList items;
+        if (choice.items && !run([&](Query& q) { items = choice.items(q); }))
+            continue;
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(items);
+        box->setCurrentIndex(items.isEmpty() ? -1 : std::clamp(choice.current, 0, int(items.size()) - 1));
+    }
 }
 
 TableManager::~TableManager()
@@ -71,7 +97,13 @@ bool TableManager::listRecords()
 
 bool TableManager::runDetails(RecordForm::Mode mode)
 {
-    RecordForm form(m_description.details, mode, m_rekord, prompter(), this);
+    RecordFormDescription details = m_description.details;
+    if (m_description.prepareDetails) {
+        const TableFilter f = filter();
+        if (!run([&](Query& q) { m_description.prepareDetails(q, f, details, m_rekord, mode); }))
+            return false;
+    }
+    RecordForm form(details, mode, m_rekord, prompter(), this);
     form.exec();
     m_rekord = form.record();
     return m_rekord.addable;

@@ -16,6 +16,16 @@ class Query;
 
 namespace vornelda::gui {
 
+// A choice of the manager's own in the tool strip (product, position, manufacturer…).
+struct FilterChoiceDescription {
+    QString name;
+    QString label;
+    // The items, read when the window has connected; a failure is reported and leaves the
+    // fixed items only.
+    std::function<QStringList(Query&)> items;
+    int current = 0;
+};
+
 // Everything a manager over one table is: its window, its grid, its messages, its filter
 // controls, its details form and how typed values are stored. A manager is one of these
 // plus the routines that are its own; TableManager does the rest.
@@ -30,12 +40,23 @@ struct ManagerDescription {
     QStringList siteItems;
     int siteDefault = 0;
     bool searchField = false;
+    QString searchLabel;
+    QList<FilterChoiceDescription> filterChoices;
+    QList<GridCommand> hiddenCommands;
+    QString closeCaption = u"OK"_s;
     // Shown when the window's connection cannot be opened; empty: the window stays empty quietly.
     QString notConnectedMessage;
     RecordFormDescription details;
     // The values written for a record saved in the details form (in field order, one per
     // value column); unset: as typed.
     std::function<QStringList(const AppContext& ctx, const QStringList& typed, bool newRecord)> storedValues;
+    // Called on the window's query before each details form opens: fills choice items from the
+    // table, sets the values a form starts with (a Hidden product id from the filter). A failing
+    // statement is reported and the form does not open. Called again when the form reopens
+    // after a refused value, so it must keep what `record` already holds.
+    std::function<void(Query& query, const TableFilter& filter, RecordFormDescription& form, RecordData& record,
+                       RecordForm::Mode mode)>
+        prepareDetails;
     QSize size{640, 420};
 };
 
@@ -65,27 +86,34 @@ public:
     bool isConnected() const { return static_cast<bool>(m_query); }
     // The record of the last details form (`rekord`).
     const RecordData& rekord() const { return m_rekord; }
+    RecordData& rekord() { return m_rekord; }
 
 public slots:
     // Lists the table for the current filter.
     bool listRecords();
 
 protected:
+    // The commands; a manager with checks of its own overrides them and calls these.
     void newRecord() override;
     void editRecord(int row) override;
     void deleteRecord(int row) override;
     void deleteAllRecords() override;
 
-private:
-    // Runs the details form on m_rekord; true when it was closed with Save.
-    bool runDetails(RecordForm::Mode mode);
+    AppContext& context() const { return m_ctx; }
+    // The window's query; nullptr when it could not connect.
+    Query* query() const { return m_query.get(); }
+    // Runs a statement of the table through `action`; reports a failure.
+    bool run(const std::function<void(Query&)>& action);
     // Runs the details form until the values it stores fit their columns (a value that does
     // not is refused with its message and the form opens again with what was typed); false
     // when the form was cancelled or the check failed. `values` gets the values to store.
     bool runDetailsUntilValuesFit(RecordForm::Mode mode, QStringList& values);
+
+private:
+    // Runs the details form on m_rekord; true when it was closed with Save.
+    bool runDetails(RecordForm::Mode mode);
     QStringList storedValues(bool newRecord) const;
-    // Runs a statement of the table through `action`; reports a failure.
-    bool run(const std::function<void(Query&)>& action);
+    void fillFilterChoices();
 
     AppContext& m_ctx;
     ManagerDescription m_description;
