@@ -404,6 +404,12 @@ ManagedTable productCustomFieldsManagedTable(const QString& productId)
     return table;
 }
 
+bool AssignCustomFieldToProduct(Query& query, Prompter& prompter, const QString& cfId, const QString& cfName,
+                                const QString& productId, const QString& site)
+{
+    return RunQuery(prompter, query, productCustomFieldInsertStatement(cfId, cfName, productId, site));
+}
+
 bool AssignSelectedCustomField(Query& query, Prompter& prompter, const QString& selectedId,
                                const QString& productId, const QString& site)
 {
@@ -412,7 +418,7 @@ bool AssignSelectedCustomField(Query& query, Prompter& prompter, const QString& 
     const QStringList pieces = StringExtract(selectedId, GetItemDelimiter());
     if (pieces.size() != 2)
         return false;
-    return RunQuery(prompter, query, productCustomFieldInsertStatement(pieces[0], pieces[1], productId, site));
+    return AssignCustomFieldToProduct(query, prompter, pieces[0], pieces[1], productId, site);
 }
 
 // ---- Assignment to the products of a category -------------------------------------------

@@ -126,6 +126,10 @@ QString productCustomFieldInsertStatement(const QString& cfId, const QString& cf
 // (of every shop) whose name matches the search.
 ManagedTable productCustomFieldsManagedTable(const QString& productId);
 
+// Assigns the definition to the product for `site` (no check for an equal assignment); a failing
+// statement is reported. True when the row was inserted.
+bool AssignCustomFieldToProduct(Query& query, Prompter& prompter, const QString& cfId, const QString& cfName,
+                                const QString& productId, const QString& site);
 // The selection window's result "cf_id|cf_name" as an assignment of the product to the field
 // for `site`. Nothing happens unless the text splits into exactly two pieces; a failing
 // statement is reported. True when a row was inserted.
