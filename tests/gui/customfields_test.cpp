@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -306,6 +307,19 @@ TEST_F(CustomFieldWindowsTest, AssignToAProductAndRemoveAgain)
     EXPECT_EQ(m.value(0, u"pcf_name"_s), u"zaruka"_s);
     EXPECT_EQ(m.value(0, u"pcf_site"_s), u"sk"_s);
     EXPECT_EQ(m.value(0, u"pcf_product_type_id"_s), u"0"_s);
+
+    // A double click on a row opens nothing: assignments are not edited.
+    bool opened = false;
+    QTimer::singleShot(300, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    emit m.grid()->doubleClicked(m.model()->index(0, 3));
+    QTest::qWait(400);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(m.rowCount(), 1);
 
     // CLOSE adds nothing, also after the earlier selection.
     onNextModal<PickWindow>([&](PickWindow* p) { QTest::mouseClick(p->closeButton(), Qt::LeftButton); });

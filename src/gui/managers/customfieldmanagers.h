@@ -51,6 +51,8 @@ public:
 
 protected:
     void newRecord() override;
+    // Assignments are not edited: a double click on a row does nothing.
+    void editRecord(int) override {}
 
 private:
     QString m_productId;
