@@ -334,12 +334,14 @@ QWidget* RecordEditor::buildSidePanel()
     };
     connect(addButton(u"Categories"_s, u"Categories (0)"_s, true), &QPushButton::clicked, this,
             &RecordEditor::openCategories);
-    // Side windows that are not part of the program yet stay disabled.
-    addButton(u"Blogs"_s, u"Blogs (0)"_s, false);
-    addButton(u"SiteSpecific Properties"_s, u"SiteSpecific Properties (0)"_s, false);
-    addButton(u"Modules"_s, u"Modules (0)"_s, false);
-    addButton(u"Custom Fields"_s, u"Custom Fields (0)"_s, false);
-    addButton(u"Extra Properties"_s, u"Extra Properties (0)"_s, false);
+    connect(addButton(u"Blogs"_s, u"Blogs (0)"_s, true), &QPushButton::clicked, this, &RecordEditor::openBlogs);
+    connect(addButton(u"SiteSpecific Properties"_s, u"SiteSpecific Properties (0)"_s, true), &QPushButton::clicked,
+            this, &RecordEditor::openSiteSpecificProperties);
+    connect(addButton(u"Modules"_s, u"Modules (0)"_s, true), &QPushButton::clicked, this, &RecordEditor::openModules);
+    connect(addButton(u"Custom Fields"_s, u"Custom Fields (0)"_s, true), &QPushButton::clicked, this,
+            &RecordEditor::openCustomFields);
+    connect(addButton(u"Extra Properties"_s, u"Extra Properties (0)"_s, true), &QPushButton::clicked, this,
+            &RecordEditor::openExtraProperties);
     connect(addButton(u"Show Link in Browser"_s, u"Show Link in Browser"_s, true), &QPushButton::clicked, this,
             &RecordEditor::showLinkInBrowser);
     connect(addButton(u"kép neve?"_s, u"kép neve?"_s, true), &QPushButton::clicked, this,
@@ -489,21 +491,23 @@ void RecordEditor::load(const Record& r)
     m_loading = false;
 }
 
+void RecordEditor::setCount(const QString& button, const QString& count)
+{
+    if (QPushButton* b = m_buttons.value(button))
+        b->setText(button + u" ("_s + count + u")"_s);
+}
+
 void RecordEditor::refreshCounts()
 {
     const QString id = shownId();
-    auto set = [&](const QString& key, const QString& count) {
-        if (QPushButton* b = m_buttons.value(key))
-            b->setText(key + u" ("_s + count + u")"_s);
-    };
-    set(u"Categories"_s, CountAssignedCategories(m_ctx, id));
-    set(u"SiteSpecific Properties"_s, CountAssignedExtraJellemzok(m_ctx, id));
-    set(u"Modules"_s, CountAssignedModules(m_ctx, id));
-    set(u"Custom Fields"_s, CountAssignedCustomFields(m_ctx, id));
+    setCount(u"Categories"_s, CountAssignedCategories(m_ctx, id));
+    setCount(u"SiteSpecific Properties"_s, CountAssignedExtraJellemzok(m_ctx, id));
+    setCount(u"Modules"_s, CountAssignedModules(m_ctx, id));
+    setCount(u"Custom Fields"_s, CountAssignedCustomFields(m_ctx, id));
     if (m_mode != Mode::Clone)
-        set(u"Extra Properties"_s, CountAssignedExtraProperties(m_ctx, id));
+        setCount(u"Extra Properties"_s, CountAssignedExtraProperties(m_ctx, id));
     if (m_mode != Mode::Add)
-        set(u"Blogs"_s, CountAssignedBlogs(m_ctx, id));
+        setCount(u"Blogs"_s, CountAssignedBlogs(m_ctx, id));
 }
 
 } // namespace vornelda::gui

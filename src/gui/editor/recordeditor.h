@@ -101,9 +101,17 @@ private:
     // Side windows (editorsave.cpp).
     void openCategories();
     void showLinkInBrowser();
-    // Side windows of the content and the pictures (editorsidewindows.cpp).
+    // Side windows of the content and the pictures (editorsidewindows.cpp); each content
+    // window refreshes its button's count when it closes.
+    void openBlogs();
+    void openSiteSpecificProperties();
+    void openModules();
+    void openCustomFields();
+    void openExtraProperties();
     void showPictureNames();
     void checkPictureAvailability();
+    // A side-window button's caption: its name and " (" + count + ")".
+    void setCount(const QString& button, const QString& count);
     void reject() override;
 
     AppContext& m_ctx;

@@ -4,6 +4,8 @@
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/mainwindow/menus/menuareas.h"
 #include "gui/managers/categorymanager.h"
+#include "gui/managers/customfieldmanagers.h"
+#include "gui/managers/exclusionmanager.h"
 #include "gui/managers/translationmanager.h"
 
 #include <QMenu>
@@ -44,6 +46,10 @@ void installModifyArea(MainWindow& w)
         manager.exec();
     });
     w.setCommandHandler(QString::fromLatin1(cmd::Categories), [&w, &ctx] { CategoryManager::openTreeMode(ctx, &w); });
+    w.setCommandHandler(QString::fromLatin1(cmd::ExclusionsByWarehouse), [&w, &ctx] { openExclusionManager(ctx, &w); });
+    w.setCommandHandler(QString::fromLatin1(cmd::CreateCustomFields), [&w, &ctx] { openCustomFieldsManager(ctx, &w); });
+    w.setCommandHandler(QString::fromLatin1(cmd::CustomFieldsForCategories),
+                        [&w, &ctx] { openCategoryCustomFields(ctx, &w); });
 }
 
 } // namespace vornelda::gui
