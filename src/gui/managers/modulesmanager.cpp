@@ -70,11 +70,12 @@ ManagerDescription modulesManagerDescription()
     d.messages.deleteQuestionKeyColumn = u"mod_id"_s;
     d.messages.deleteAllQuestion = u"Do you really want to empty the database?"_s;
     d.filterChoices = {
-        {productChoiceName(), QString(), [](Query& q) { return ModuleProductChoices(q); }, 0},
-        {QString::fromLatin1(kModulePositionChoice), QString(),
+        {productChoiceName(), u"Product:"_s, [](Query& q) { return ModuleProductChoices(q); }, 0},
+        {QString::fromLatin1(kModulePositionChoice), u"Position:"_s,
          [](Query& q) { return ModulePositionChoices(q, u"hu"_s); }, 0},
     };
     d.searchField = true;
+    d.searchLabel = u"Text:"_s;
     d.siteItems = {u"HU"_s, u"SK"_s, u"CZ"_s};
     d.size = {900, 480};
 
