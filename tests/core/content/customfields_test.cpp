@@ -50,19 +50,19 @@ TEST(CustomFieldStatements, TextsForOrdinaryAndHostileValues)
          "cf_values='0|500|1000' WHERE cf_id='7';"_s},
         {customFieldInsertStatement(u"hu"_s, hostile),
          u"INSERT INTO custom_fields_hu VALUES ('', 'O\\'Neil <b>x</b>', 'it\\'s', '0', 'a\\'b', '1\\\\');"_s},
-        {defs.listStatement({u"HU"_s, u"x"_s}),
+        {defs.listStatement({u"HU"_s, u"x"_s, {}}),
          u"SELECT * FROM custom_fields_hu WHERE cf_title LIKE '%x%' OR cf_items LIKE '%x%' "
          "OR cf_name LIKE '%x%' ORDER BY cf_id DESC;"_s},
-        {defs.deleteStatement({u"CZ"_s, {}}, u"7"_s), u"DELETE FROM custom_fields_cz WHERE cf_id='7';"_s},
-        {defs.deleteAllStatement({u"SK"_s, {}}), u"TRUNCATE TABLE custom_fields_sk;"_s},
+        {defs.deleteStatement({u"CZ"_s, {}, {}}, u"7"_s), u"DELETE FROM custom_fields_cz WHERE cf_id='7';"_s},
+        {defs.deleteAllStatement({u"SK"_s, {}, {}}), u"TRUNCATE TABLE custom_fields_sk;"_s},
         {productCustomFieldsListStatement(u"7"_s, {}),
          u"SELECT * FROM product_custom_fields WHERE pcf_product_type_id='0' AND pcf_product_id='7' "
          "ORDER BY pcf_id DESC;"_s},
-        {assigned.listStatement({u"HU"_s, u"si"_s}),
+        {assigned.listStatement({u"HU"_s, u"si"_s, {}}),
          u"SELECT * FROM product_custom_fields WHERE pcf_product_type_id='0' AND pcf_product_id='7' "
          "AND pcf_name LIKE '%si%' ORDER BY pcf_id DESC;"_s},
         {assigned.deleteStatement({}, u"5"_s), u"DELETE FROM product_custom_fields WHERE pcf_id='5';"_s},
-        {assigned.deleteAllStatement({u"HU"_s, {}}),
+        {assigned.deleteAllStatement({u"HU"_s, {}, {}}),
          u"DELETE FROM product_custom_fields WHERE pcf_product_type_id='0' AND pcf_product_id='7';"_s},
         {productCustomFieldInsertStatement(u"3"_s, u"size"_s, u"7"_s, u"hu"_s),
          u"INSERT INTO product_custom_fields VALUES ('', '3', '0', 'size', '7', 'hu');"_s},
@@ -74,7 +74,7 @@ TEST(CustomFieldStatements, TextsForOrdinaryAndHostileValues)
 TEST(CustomFieldStatements, OnlyTheThreeShopsNameATable)
 {
     EXPECT_EQ(customFieldsTable(u"CZ"_s), u"custom_fields_cz"_s);
-    for (const QString site : {u""_s, u"de"_s, u"hu;"_s, u"hu x"_s})
+    for (const QString& site : {u""_s, u"de"_s, u"hu;"_s, u"hu x"_s})
         EXPECT_THROW(customFieldsTable(site), std::invalid_argument) << site.toStdString();
 }
 
@@ -180,8 +180,9 @@ TEST(CustomFieldPairList, EmptyListAndNoSelectionMessages)
         CustomFieldPairs empty;
         EXPECT_FALSE(c.command(empty, prompter));
         CustomFieldPairs unselected = pairsOf({u"a"_s, u"b"_s});
-        if (!c.unselected.isEmpty())
+        if (!c.unselected.isEmpty()) {
             EXPECT_FALSE(c.command(unselected, prompter));
+        }
         QStringList expected = {c.empty};
         if (!c.unselected.isEmpty())
             expected.append(c.unselected);

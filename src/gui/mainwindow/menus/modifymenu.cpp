@@ -3,9 +3,11 @@
 #include "gui/mainwindow/commands.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/mainwindow/menus/menuareas.h"
+#include "gui/managers/blogmanagers.h"
 #include "gui/managers/categorymanager.h"
 #include "gui/managers/customfieldmanagers.h"
 #include "gui/managers/exclusionmanager.h"
+#include "gui/managers/modulesmanager.h"
 #include "gui/managers/translationmanager.h"
 
 #include <QMenu>
@@ -46,6 +48,8 @@ void installModifyArea(MainWindow& w)
         manager.exec();
     });
     w.setCommandHandler(QString::fromLatin1(cmd::Categories), [&w, &ctx] { CategoryManager::openTreeMode(ctx, &w); });
+    w.setCommandHandler(QString::fromLatin1(cmd::Modules), [&w, &ctx] { openModulesManager(ctx, &w); });
+    w.setCommandHandler(QString::fromLatin1(cmd::CreateBlogs), [&w, &ctx] { openBlogManager(ctx, &w); });
     w.setCommandHandler(QString::fromLatin1(cmd::ExclusionsByWarehouse), [&w, &ctx] { openExclusionManager(ctx, &w); });
     w.setCommandHandler(QString::fromLatin1(cmd::CreateCustomFields), [&w, &ctx] { openCustomFieldsManager(ctx, &w); });
     w.setCommandHandler(QString::fromLatin1(cmd::CustomFieldsForCategories),
