@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 namespace vornelda {
+class Query;
 struct ExportOptions;
 }
 
@@ -57,6 +58,10 @@ public:
 };
 
 // What a command gets: its arguments, the context (not yet connected) and the output streams.
+// A value on one line of tab-separated output: a backslash, tab, line feed and carriage
+// return inside it are written \\, \t, \n and \r, so every row stays one line.
+QString tsvValue(const QString& value);
+
 struct Invocation {
     AppContext& ctx;
     ConsolePrompter& prompter;
@@ -85,6 +90,10 @@ struct Invocation {
         QString site;
     };
     ProductAndSite requireProductAndSite(const QStringList& arguments);
+    // Prints rows as tab-separated lines: a header line (`header`, or the column names when
+    // empty), then the query's `columns` (all of its columns when empty) of each row. Values
+    // go through tsvValue.
+    void printRows(const Query& query, QStringList columns = {}, const QStringList& header = {});
     // A benchmark's one argument N, how many `unit` ("products", "rows") it works on: a
     // positive whole number, or the usage text.
     int requireBenchCount(const QString& unit) const;

@@ -14,24 +14,6 @@ using namespace vornelda::cli;
 
 namespace {
 
-// A value on one line of tab-separated output: a backslash, tab, line feed and carriage
-// return inside it are written \\, \t, \n and \r.
-QString tsvValue(const QString& value)
-{
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 // Runs a list routine on the main connection and prints its rows with the column names as
 // the header line.
 int printRows(Invocation& inv, const std::function<void(Query&)>& list)
@@ -42,16 +24,7 @@ int printRows(Invocation& inv, const std::function<void(Query&)>& list)
     } catch (const SqlError& e) {
         throw CliExit(ExitFailed, u"Error in Query: "_s + e.sql() + u"\n"_s + e.message());
     }
-    QStringList header;
-    for (const QString& column : query.columnNames())
-        header.append(tsvValue(column));
-    inv.out << header.join(u'\t') << "\n";
-    for (int r = 1; r <= query.recordCount(); ++r) {
-        QStringList line;
-        for (int c = 0; c < query.fieldCount(); ++c)
-            line.append(tsvValue(query.value(r, query.columnNames()[c])));
-        inv.out << line.join(u'\t') << "\n";
-    }
+    inv.printRows(query);
     return ExitOk;
 }
 

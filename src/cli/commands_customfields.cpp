@@ -18,17 +18,6 @@ using namespace vornelda::cli;
 
 namespace {
 
-// A value in a tab-separated line: a backslash, a tab and a line break are written as \\, \t and
-// \n, so every row stays on one line with its columns in place.
-QString cell(QString value)
-{
-    value.replace(QLatin1Char('\\'), u"\\\\"_s);
-    value.replace(QLatin1Char('\t'), u"\\t"_s);
-    value.replace(QLatin1Char('\n'), u"\\n"_s);
-    value.replace(QLatin1Char('\r'), u"\\r"_s);
-    return value;
-}
-
 const QStringList kDefinitionColumns = {u"cf_id"_s, u"cf_title"_s, u"cf_name"_s, u"cf_cart_atribute"_s,
                                         u"cf_items"_s, u"cf_values"_s};
 
@@ -53,13 +42,7 @@ int customFieldsCommand(Invocation& inv)
     } catch (const SqlError& e) {
         throw CliExit(1, u"Listing the custom fields failed: "_s + e.message());
     }
-    inv.out << kDefinitionColumns.join(QLatin1Char('\t')) << "\n";
-    for (int r = 1; r <= query.recordCount(); ++r) {
-        QStringList cells;
-        for (const QString& column : kDefinitionColumns)
-            cells.append(cell(query.value(r, column)));
-        inv.out << cells.join(QLatin1Char('\t')) << "\n";
-    }
+    inv.printRows(query, kDefinitionColumns);
     return 0;
 }
 

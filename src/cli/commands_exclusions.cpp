@@ -12,24 +12,6 @@ using namespace vornelda::cli;
 
 namespace {
 
-// A value on one line of tab-separated output: a backslash, tab, line feed and carriage
-// return inside it are written \\, \t, \n and \r.
-QString tsvValue(const QString& value)
-{
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 int exclusionsCommand(Invocation& inv)
 {
     QString site = u"ALL"_s;
@@ -56,14 +38,7 @@ int exclusionsCommand(Invocation& inv)
         throw CliExit(ExitFailed, u"Error in Query: "_s + e.sql() + u"\n"_s + e.message());
     }
     // The grid's columns without the warehouse's user name and password.
-    const QStringList columns = exclusionColumns().mid(0, 6);
-    inv.out << exclusionTitles().mid(0, 6).join(u'\t') << "\n";
-    for (int r = 1; r <= query.recordCount(); ++r) {
-        QStringList line;
-        for (const QString& column : columns)
-            line.append(tsvValue(query.value(r, column)));
-        inv.out << line.join(u'\t') << "\n";
-    }
+    inv.printRows(query, exclusionColumns().mid(0, 6), exclusionTitles().mid(0, 6));
     return ExitOk;
 }
 

@@ -183,6 +183,38 @@ void Invocation::requireArgumentCount(qsizetype count) const
         usageError();
 }
 
+QString tsvValue(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+void Invocation::printRows(const Query& query, QStringList columns, const QStringList& header)
+{
+    if (columns.isEmpty())
+        columns = query.columnNames();
+    QStringList line;
+    for (const QString& title : header.isEmpty() ? columns : header)
+        line.append(tsvValue(title));
+    out << line.join(u'\t') << "\n";
+    for (int r = 1; r <= query.recordCount(); ++r) {
+        line.clear();
+        for (const QString& column : columns)
+            line.append(tsvValue(query.value(r, column)));
+        out << line.join(u'\t') << "\n";
+    }
+}
+
 QString Invocation::requireSite(const QString& text) const
 {
     const QString site = lowerAscii(text);
