@@ -1,5 +1,6 @@
 #include "core/base/textcase.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cstring>
 
@@ -254,6 +255,16 @@ QString trimRightBlanks(const QString& text)
     while (n > 0 && isBlank(text[n - 1]))
         --n;
     return text.left(n);
+}
+
+QStringList sortedDistinctIgnoringCase(QStringList values)
+{
+    std::stable_sort(values.begin(), values.end(),
+                     [](const QString& a, const QString& b) { return lowerAscii(a) < lowerAscii(b); });
+    values.erase(std::unique(values.begin(), values.end(),
+                             [](const QString& a, const QString& b) { return equalsIgnoreCaseAscii(a, b); }),
+                 values.end());
+    return values;
 }
 
 } // namespace vornelda

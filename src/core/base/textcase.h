@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 namespace vornelda {
@@ -13,6 +14,9 @@ namespace vornelda {
 QString upperAscii(const QString& text);
 QString lowerAscii(const QString& text);
 bool equalsIgnoreCaseAscii(const QString& a, const QString& b);
+// The values sorted ignoring the case of a-z, each once: of values equal but for that case
+// the first one stays.
+QStringList sortedDistinctIgnoringCase(QStringList values);
 bool containsIgnoreCaseAscii(const QString& text, const QString& part);
 // Position of `part` in `text` ignoring a-z case; -1 when absent.
 qsizetype indexOfIgnoreCaseAscii(const QString& text, const QString& part, qsizetype from = 0);

@@ -14,17 +14,6 @@ namespace {
 
 const QString kAll = u"ALL"_s;
 
-// Sorted ignoring the case of a-z; of values equal but for that case the first stays.
-QStringList sortedDistinct(QStringList values)
-{
-    std::stable_sort(values.begin(), values.end(),
-                     [](const QString& a, const QString& b) { return lowerAscii(a) < lowerAscii(b); });
-    values.erase(std::unique(values.begin(), values.end(),
-                             [](const QString& a, const QString& b) { return equalsIgnoreCaseAscii(a, b); }),
-                 values.end());
-    return values;
-}
-
 } // namespace
 
 QString exclusionsListStatement(const QString& siteChoice, const QString& manufacturerChoice)
@@ -85,7 +74,7 @@ QStringList exclusionManufacturers(Query& query)
     QStringList names;
     for (int r = 1; r <= query.recordCount(); ++r)
         names.append(query.value(r, u"gyarto"_s));
-    return sortedDistinct(names);
+    return sortedDistinctIgnoringCase(names);
 }
 
 QStringList exclusionWarehouseItems(Query& query)
@@ -94,7 +83,7 @@ QStringList exclusionWarehouseItems(Query& query)
     QStringList items;
     for (int r = 1; r <= query.recordCount(); ++r)
         items.append(query.value(r, u"megnevezes"_s) + u"|"_s + query.value(r, u"id"_s));
-    return sortedDistinct(items);
+    return sortedDistinctIgnoringCase(items);
 }
 
 QString warehouseIdOfItem(const QString& item)

@@ -23,12 +23,7 @@ QStringList distinctTrimmed(const QStringList& values)
         if (!t.isEmpty())
             out.append(t);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const QString& a, const QString& b) { return lowerAscii(a) < lowerAscii(b); });
-    out.erase(std::unique(out.begin(), out.end(),
-                          [](const QString& a, const QString& b) { return equalsIgnoreCaseAscii(a, b); }),
-              out.end());
-    return out;
+    return sortedDistinctIgnoringCase(out);
 }
 
 } // namespace

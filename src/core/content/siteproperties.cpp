@@ -15,17 +15,6 @@ namespace {
 
 const QString kAll = u"ALL"_s;
 
-// Sorted ignoring the case of a-z; of values equal but for that case the first stays.
-QStringList sortedDistinct(QStringList values)
-{
-    std::stable_sort(values.begin(), values.end(),
-                     [](const QString& a, const QString& b) { return lowerAscii(a) < lowerAscii(b); });
-    values.erase(std::unique(values.begin(), values.end(),
-                             [](const QString& a, const QString& b) { return equalsIgnoreCaseAscii(a, b); }),
-                 values.end());
-    return values;
-}
-
 // Appends the values the list does not hold yet (letter case ignored).
 void appendMissing(QStringList& list, const QStringList& values)
 {
@@ -76,7 +65,7 @@ ManagedTable sitePropertiesTable(const QString& productId)
 QStringList sitePropertySiteChoices(Query& query)
 {
     QStringList choices = {kAll, u"HU"_s, u"SK"_s, u"CZ"_s};
-    appendMissing(choices, sortedDistinct(storedSites(query)));
+    appendMissing(choices, sortedDistinctIgnoringCase(storedSites(query)));
     return choices;
 }
 
@@ -86,7 +75,7 @@ QStringList sitePropertyFormSites(Query& query)
     for (const QString& site : storedSites(query))
         upper.append(upperAscii(site));
     QStringList sites = {u"HU"_s, u"SK"_s, u"CZ"_s};
-    appendMissing(sites, sortedDistinct(upper));
+    appendMissing(sites, sortedDistinctIgnoringCase(upper));
     return sites;
 }
 

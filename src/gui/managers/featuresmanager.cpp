@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -109,14 +108,8 @@ ManagerDescription featuresManager(const QString& productId)
 }
 
 FeaturesManager::FeaturesManager(AppContext& ctx, const QString& productId, QWidget* parent)
-    : TableManager(ctx, featuresManager(productId), parent), m_productLabel(new QLabel(productId, this))
+    : TableManager(ctx, featuresManager(productId), parent), m_productLabel(addValueLabel(u"productLabel"_s, productId))
 {
-    m_productLabel->setObjectName(u"productLabel"_s);
-    m_productLabel->setFrameShape(QFrame::Box);
-    m_productLabel->setFrameShadow(QFrame::Sunken);
-    m_productLabel->setMinimumWidth(60);
-    m_productLabel->setAlignment(Qt::AlignCenter);
-    addToolWidget(m_productLabel);
 }
 
 void openFeaturesManager(AppContext& ctx, QWidget* parent, const QString& productId)

@@ -4,7 +4,6 @@
 #include "core/content/siteproperties.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -83,14 +82,8 @@ ManagerDescription sitePropertiesManager(const QString& productId)
 }
 
 SitePropertiesManager::SitePropertiesManager(AppContext& ctx, const QString& productId, QWidget* parent)
-    : TableManager(ctx, sitePropertiesManager(productId), parent), m_productLabel(new QLabel(productId, this))
+    : TableManager(ctx, sitePropertiesManager(productId), parent), m_productLabel(addValueLabel(u"productLabel"_s, productId))
 {
-    m_productLabel->setObjectName(u"productLabel"_s);
-    m_productLabel->setFrameShape(QFrame::Box);
-    m_productLabel->setFrameShadow(QFrame::Sunken);
-    m_productLabel->setMinimumWidth(60);
-    m_productLabel->setAlignment(Qt::AlignCenter);
-    addToolWidget(m_productLabel);
 }
 
 void openSitePropertiesManager(AppContext& ctx, QWidget* parent, const QString& productId)

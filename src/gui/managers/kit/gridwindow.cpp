@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QItemSelectionModel>
@@ -165,6 +166,18 @@ QComboBox* GridWindow::addFilterChoice(const QString& name, const QString& label
     m_filterChoices.insert(name, choice);
     connect(choice, &QComboBox::currentIndexChanged, this, &GridWindow::filterChanged);
     return choice;
+}
+
+QLabel* GridWindow::addValueLabel(const QString& objectName, const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(objectName);
+    label->setFrameShape(QFrame::Box);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(60);
+    label->setAlignment(Qt::AlignCenter);
+    addToolWidget(label);
+    return label;
 }
 
 void GridWindow::setCloseCaption(const QString& caption)

@@ -95,6 +95,8 @@ public:
     // filterChanged(), and filter().choices[name] holds its shown text.
     QComboBox* addFilterChoice(const QString& name, const QString& label, const QStringList& items, int current = 0);
     QComboBox* filterChoice(const QString& name) const { return m_filterChoices.value(name); }
+    // A framed label in the tool strip that shows a value of the window (a product id).
+    QLabel* addValueLabel(const QString& objectName, const QString& text);
     // The caption of the closing button at the right ("OK" unless set).
     void setCloseCaption(const QString& caption);
 
