@@ -9,14 +9,6 @@ namespace vornelda::gui {
 
 namespace {
 
-QVector<GridColumn> columnsShowing(const QStringList& titles, const QStringList& shown)
-{
-    QVector<GridColumn> columns = titledColumns(titles);
-    for (GridColumn& column : columns)
-        column.visible = shown.contains(column.title);
-    return columns;
-}
-
 RecordField requiredField(const QString& label, RecordField::Kind kind, const QString& emptyMessage)
 {
     RecordField field = RecordField::of(label, kind);

@@ -17,14 +17,6 @@ namespace {
 
 const QStringList kSites = {u"HU"_s, u"SK"_s, u"CZ"_s};
 
-// The columns of a grid with these titles, the ones named shown.
-QVector<GridColumn> columnsShowing(const QStringList& titles, const QStringList& shown)
-{
-    QVector<GridColumn> columns = titledColumns(titles);
-    for (GridColumn& column : columns)
-        column.visible = shown.contains(column.title);
-    return columns;
-}
 
 } // namespace
 

@@ -29,6 +29,14 @@ QVector<GridColumn> titledColumns(const QStringList& titles)
     return columns;
 }
 
+QVector<GridColumn> columnsShowing(const QStringList& titles, const QStringList& shown)
+{
+    QVector<GridColumn> columns = titledColumns(titles);
+    for (GridColumn& column : columns)
+        column.visible = shown.contains(column.title);
+    return columns;
+}
+
 // ---- GridWindow --------------------------------------------------------------------------
 
 GridWindow::GridWindow(Prompter& prompter, QWidget* parent)

@@ -36,6 +36,8 @@ struct GridColumn {
 
 // Columns with these titles, all visible, sized by their contents.
 QVector<GridColumn> titledColumns(const QStringList& titles);
+// Columns with these titles sized by their contents, only the ones named in `shown` visible.
+QVector<GridColumn> columnsShowing(const QStringList& titles, const QStringList& shown);
 
 // The texts a list window shows before its commands act. Each manager has its own.
 struct GridMessages {
