@@ -75,8 +75,7 @@ FilterPanel::FilterPanel(MainWindow& window) : QWidget(nullptr), m_window(window
         layout->addWidget(edit);
         if (i == FilterItemCategories) {
             m_categoryModel = new CheckableCategoryModel(*m_tree, this);
-            m_categoryView = new QTreeView(box);
-            m_categoryView->setHeaderHidden(true);
+            m_categoryView = makeCategoryTreeView(u"categoryView"_s, box);
             m_categoryView->setModel(m_categoryModel);
             layout->addWidget(m_categoryView);
             connect(m_categoryView, &QTreeView::clicked, this, &FilterPanel::clickCategory);

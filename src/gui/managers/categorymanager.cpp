@@ -47,16 +47,6 @@ QPushButton* makeButton(const QString& text, const QString& name, QWidget* paren
     return b;
 }
 
-QTreeView* makeTreeView(const QString& name, QWidget* parent)
-{
-    auto* v = new QTreeView(parent);
-    v->setObjectName(name);
-    v->setHeaderHidden(true);
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setUniformRowHeights(true);
-    return v;
-}
 
 } // namespace
 
@@ -186,7 +176,7 @@ void CategoryManager::buildWindow()
     // Upper pane: the product's categories.
     m_assignedPane = new QGroupBox(u" Currently Assigned To: "_s, this);
     auto* upper = new QHBoxLayout(m_assignedPane);
-    m_assignedView = makeTreeView(u"assignedView"_s, m_assignedPane);
+    m_assignedView = makeCategoryTreeView(u"assignedView"_s, m_assignedPane);
     m_assignedView->setModel(m_assignedModel);
     upper->addWidget(m_assignedView, 1);
     auto* upperButtons = new QVBoxLayout;
@@ -201,7 +191,7 @@ void CategoryManager::buildWindow()
     // Lower pane: the whole tree.
     auto* allPane = new QGroupBox(u" Category Tree: "_s, this);
     auto* lower = new QHBoxLayout(allPane);
-    m_allView = makeTreeView(u"allView"_s, allPane);
+    m_allView = makeCategoryTreeView(u"allView"_s, allPane);
     m_allView->setModel(m_allModel);
     lower->addWidget(m_allView, 1);
     auto* lowerButtons = new QVBoxLayout;

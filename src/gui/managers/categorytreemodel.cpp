@@ -1,6 +1,22 @@
 #include "gui/managers/categorytreemodel.h"
 
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
 namespace vornelda::gui {
+
+QTreeView* makeCategoryTreeView(const QString& objectName, QWidget* parent)
+{
+    auto* v = new QTreeView(parent);
+    v->setObjectName(objectName);
+    v->setHeaderHidden(true);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setUniformRowHeights(true);
+    v->setStyleSheet(u"QTreeView::item { padding: 2px 0px; }"_s);
+    return v;
+}
 
 CategoryTreeModel::CategoryTreeModel(CategoryTree& tree, QObject* parent) : QAbstractItemModel(parent), m_tree(tree)
 {

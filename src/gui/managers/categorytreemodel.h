@@ -4,7 +4,14 @@
 
 #include <QAbstractItemModel>
 
+class QTreeView;
+class QWidget;
+
 namespace vornelda::gui {
+
+// A read-only tree view for category trees: no header, one row selected at a time, and rows
+// tall enough for the accents of capital letters ("Üzleti").
+QTreeView* makeCategoryTreeView(const QString& objectName, QWidget* parent);
 
 // Shows a core CategoryTree in a tree view and follows its changes.
 class CategoryTreeModel : public QAbstractItemModel, private CategoryTreeObserver {

@@ -64,11 +64,8 @@ CategoryCustomFieldsWindow::CategoryCustomFieldsWindow(AppContext& ctx, QWidget*
     setObjectName(u"CategoryCustomFieldsWindow"_s);
 
     m_model = new CategoryTreeModel(*m_categories, this);
-    m_tree = new QTreeView(this);
-    m_tree->setObjectName(u"categoryTree"_s);
-    m_tree->setHeaderHidden(true);
+    m_tree = makeCategoryTreeView(u"categoryTree"_s, this);
     m_tree->setModel(m_model);
-    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_treeSearch = new QLineEdit(this);
     m_treeSearch->setObjectName(u"categorySearch"_s);
     m_treeSearch->setPlaceholderText(u"Search category"_s);
