@@ -208,6 +208,8 @@ TEST(RecordForm, ChecksAndValues)
 
     RecordForm form(d, RecordForm::Mode::Add, RecordData{u"-5"_s, {u"x"_s, u"1"_s, QString()}, false}, prompter);
     EXPECT_EQ(form.windowTitle(), u"Details [Add]"_s);
+    EXPECT_EQ(RecordForm::captionFor(u"Item Details [item] (hu)"_s, u"edit"_s), u"Item Details [edit] (hu)"_s);
+    EXPECT_EQ(RecordForm::captionFor(u"Blogs|ITEM"_s, u"7"_s), u"Blogs|7"_s);
     EXPECT_EQ(form.idLabel()->text(), u"-5"_s);
     EXPECT_TRUE(qobject_cast<QCheckBox*>(form.fieldWidget(1))->isChecked());
     form.saveAndClose();

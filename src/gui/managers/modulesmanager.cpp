@@ -35,9 +35,7 @@ void prepareModuleWindow(Query& query, const TableFilter& filter, RecordFormDesc
     const bool adding = mode == RecordForm::Mode::Add;
     RecordField& position = form.fields[Position];
     position.items = adding ? NewModulePositions(query, chosen.site) : EditModulePositions(query, chosen.site);
-    // "Item" of "Item Details" stays as it is: the form replaces every "item" by its word.
-    form.caption = u"Item Details ["_s + (adding ? u"add"_s : u"edit"_s) + u"] ("_s + chosen.site + u")"_s;
-    form.addWord = form.editWord = u"Item"_s;
+    form.caption = u"Item Details [item] ("_s + chosen.site + u")"_s;
     if (adding) {
         if (record.values.value(Position).isEmpty())
             record.values[Position] = position.items.value(0);
@@ -91,6 +89,8 @@ ManagerDescription modulesManagerDescription()
     kind.newValue = u"0"_s;
     d.details.fields = {position, optional(RecordField::of(u"Module Title:"_s)), shown, content, kind,
                         optional(RecordField::of(QString(), RecordField::Kind::Hidden))};
+    d.details.addWord = u"add"_s;
+    d.details.editWord = u"edit"_s;
     d.details.saveCaption = u"Save"_s;
     d.details.cancelCaption = u"Close"_s;
     d.details.size = {560, 460};

@@ -64,6 +64,9 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
 
 QString RecordForm::captionFor(const QString& caption, const QString& word)
 {
+    // A caption with "[item]" keeps its other words ("Item Details [item] (hu)").
+    if (caption.contains(u"[item]"_s, Qt::CaseInsensitive))
+        return replaceIgnoreCase(caption, u"[item]"_s, u"["_s + word + u"]"_s);
     return replaceIgnoreCase(caption, u"item"_s, word);
 }
 

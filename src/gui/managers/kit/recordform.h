@@ -81,7 +81,8 @@ struct RecordField {
 // A record-details form: a caption whose "item" tells the mode, a framed label with the
 // record's id, the fields, and Save / Cancel.
 struct RecordFormDescription {
-    // "item" in it (in any letter case) is replaced by addWord or editWord.
+    // "[item]" in it (or, without brackets, every "item"; in any letter case) is replaced by
+    // addWord or editWord.
     QString caption = u"Record Details [item]"_s;
     QString addWord = u"Add"_s;
     QString editWord = u"Edit"_s;
@@ -128,7 +129,8 @@ public:
     QPushButton* saveButton() const { return m_save; }
     QPushButton* cancelButton() const { return m_cancel; }
 
-    // The caption with "item" replaced by `word`, ignoring letter case.
+    // The caption with "[item]" replaced by "[word]" where it has it, otherwise every "item";
+    // letter case ignored.
     static QString captionFor(const QString& caption, const QString& word);
 
 public slots:
