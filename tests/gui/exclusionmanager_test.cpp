@@ -2,6 +2,7 @@
 #include "gui/managers/exclusionmanager.h"
 #include "gui/managers/kit/recordform.h"
 
+#include "core/content/exclusions.h"
 #include "core/db/connection.h"
 #include "nextmodal.h"
 #include "support/testdb.h"
@@ -194,9 +195,14 @@ TEST_F(ExclusionManagerTest, WithoutConnection)
     s.port = 1;
     offline.settings = s;
     ExclusionManager m(offline);
-    m.newClicked();
+    // The list says why it is empty; the choices offer what needs no server.
     EXPECT_EQ(prompter.messages,
               (QStringList{u"Can't connect to server"_s, u"You are not connected to the server"_s}));
+    EXPECT_EQ(m.filterChoice(QLatin1String(kExclusionSiteChoice))->count(), 4);
+    EXPECT_EQ(m.filterChoice(QLatin1String(kExclusionManufacturerChoice))->currentText(), u"ALL"_s);
+    prompter.messages.clear();
+    m.newClicked();
+    EXPECT_EQ(prompter.messages, QStringList{u"You are not connected to the server"_s});
 }
 
 TEST_F(ExclusionManagerTest, Screenshots)

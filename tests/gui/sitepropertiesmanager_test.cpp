@@ -103,7 +103,7 @@ TEST_F(SitePropertiesManagerTest, NewTextIsCleanedAndStoredForTheProduct)
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 
-TEST_F(SitePropertiesManagerTest, EditKeepsTheSiteAndStoresTheTextAsTyped)
+TEST_F(SitePropertiesManagerTest, EditKeepsTheSiteAndCleansTheText)
 {
     SitePropertiesManager m(*ctx, u"7"_s);
     m.setCurrentRow(2); // "de", "Erste"
@@ -121,7 +121,7 @@ TEST_F(SitePropertiesManagerTest, EditKeepsTheSiteAndStoresTheTextAsTyped)
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
     });
     m.editClicked();
-    EXPECT_EQ(stored("3"), u"de|<p class='x'>Zweite</p>|0|7"_s);
+    EXPECT_EQ(stored("3"), u"de|<p class=\"x\">Zweite</p>|0|7"_s);
 
     // Cancel writes nothing.
     onNextModal<RecordForm>([&](RecordForm* form) {
@@ -129,7 +129,7 @@ TEST_F(SitePropertiesManagerTest, EditKeepsTheSiteAndStoresTheTextAsTyped)
         QTest::mouseClick(form->cancelButton(), Qt::LeftButton);
     });
     m.editClicked();
-    EXPECT_EQ(stored("3"), u"de|<p class='x'>Zweite</p>|0|7"_s);
+    EXPECT_EQ(stored("3"), u"de|<p class=\"x\">Zweite</p>|0|7"_s);
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
 }
 

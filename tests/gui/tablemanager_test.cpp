@@ -299,7 +299,8 @@ ManagerDescription blogListBySite()
                                 sites << q.value(r, u"blog_site"_s);
                             return sites;
                         },
-                        1}};
+                        1,
+                        {}}};
     d.table.list = [](const TableFilter& f) -> QString {
         return u"SELECT * FROM blogs WHERE blog_site="_s + sqlQuote(f.choice(u"site"_s)) + u" ORDER BY blog_id;"_s;
     };
@@ -391,4 +392,61 @@ TEST_F(ManagerKitTest, APickWindowGivesThePickedRowOfEachOpening)
     EXPECT_FALSE(w.picked());
     EXPECT_EQ(w.pickedValue(u"blog_title"_s), QString());
     EXPECT_EQ(prompter.messages, (QStringList{u"Nothing selected"_s, u"Nothing listed"_s}));
+}
+
+TEST_F(ManagerKitTest, AFailedSaveKeepsWhatWasTypedAndTheListFollowsEveryForm)
+{
+    ManagerDescription d = blogList();
+    d.table.insertOne = [](const TableFilter&, const QStringList&) -> QString {
+        return u"INSERT INTO no_such_table VALUES ('');"_s;
+    };
+    TableManager m(*ctx, d);
+    // Save fails: reported, and the form opens again with the typed title; Cancel ends it.
+    bool reopened = false;
+    onNextModal<RecordForm>([&](RecordForm* form) {
+        form->setFieldText(0, u"Kept <b>title</b>"_s);
+        form->setFieldText(1, u"u"_s);
+        form->setFieldText(2, u"t"_s);
+        onNextModal<RecordForm>([&](RecordForm* again) {
+            reopened = true;
+            EXPECT_EQ(again->fieldText(0), u"Kept <b>title</b>"_s);
+            QTest::mouseClick(again->cancelButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    });
+    db->exec(u"INSERT INTO blogs VALUES ('', 'Added meanwhile', 'e', 'f', 'hu');"_s);
+    m.newClicked();
+    EXPECT_TRUE(reopened);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].contains(u"no_such_table"_s)) << prompter.messages[0].toStdString();
+    // The list was read again after the form, also without a save.
+    EXPECT_TRUE(titles(m).contains(u"Added meanwhile"_s));
+}
+
+TEST_F(ManagerKitTest, WithoutServerTheFormOpensAndSaveSaysSo)
+{
+    AppContext offline(prompter, progress);
+    ConnectionSettings s = db->settings();
+    s.port = 1;
+    offline.settings = s;
+    ManagerDescription d = blogList();
+    d.saveNotConnectedMessage = u"Can't connect to server, please try again"_s;
+    TableManager m(offline, d);
+    prompter.messages.clear();
+    bool reopened = false;
+    onNextModal<RecordForm>([&](RecordForm* form) {
+        form->setFieldText(0, u"Offline"_s);
+        form->setFieldText(1, u"u"_s);
+        form->setFieldText(2, u"t"_s);
+        onNextModal<RecordForm>([&](RecordForm* again) {
+            reopened = true;
+            EXPECT_EQ(again->fieldText(0), u"Offline"_s);
+            QTest::mouseClick(again->cancelButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    });
+    m.newClicked();
+    EXPECT_TRUE(reopened);
+    EXPECT_EQ(prompter.messages, QStringList{u"Can't connect to server, please try again"_s});
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM blogs WHERE blog_title='Offline';"_s), u"0"_s);
 }

@@ -79,16 +79,16 @@ QStringList sitePropertyFormSites(Query& query)
     return sites;
 }
 
-QStringList sitePropertyValues(const QString& site, const QString& text, const QString& productId, bool newRecord)
+QStringList sitePropertyValues(const QString& site, const QString& text, const QString& productId)
 {
-    return {lowerAscii(site), newRecord ? MagicQuotes(text) : text, u"0"_s, productId};
+    return {lowerAscii(site), MagicQuotes(text), u"0"_s, productId};
 }
 
 std::optional<QString> AddSiteProperty(Query& query, const QString& productId, const QString& site,
                                        const QString& text)
 {
     const ManagedTable table = sitePropertiesTable(productId);
-    const QStringList values = sitePropertyValues(site, text, productId, true);
+    const QStringList values = sitePropertyValues(site, text, productId);
     if (auto refusal = UnfitTableValues(query, table, {}, values, {u"Site"_s, u"Text"_s}))
         return refusal;
     InsertTableRow(query, table, {}, values);

@@ -37,10 +37,9 @@ QStringList sitePropertySiteChoices(Query& query);
 // case, sorted, each once. Throws SqlError.
 QStringList sitePropertyFormSites(Query& query);
 
-// The values written for a text typed in the text window, in the table's value columns'
-// order: the site in lower case, the text (a new text through MagicQuotes, an edited one
-// as typed), '0' and the product id.
-QStringList sitePropertyValues(const QString& site, const QString& text, const QString& productId, bool newRecord);
+// The values written for a text typed in the text window, new or edited, in the table's value
+// columns' order: the site in lower case, the text through MagicQuotes, '0' and the product id.
+QStringList sitePropertyValues(const QString& site, const QString& text, const QString& productId);
 
 // Adds a text to a product as the text window's Save does. Returns the message of a value
 // that does not fit its column (nothing written) or nullopt when the row was added; throws

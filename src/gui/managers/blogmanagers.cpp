@@ -34,6 +34,7 @@ ManagerDescription blogManagerDescription()
     d.searchField = true;
     d.closeCaption = u"CLOSE"_s;
     d.notConnectedMessage = u"Can't connect to mysql server"_s;
+    d.saveNotConnectedMessage = u"Can't connect to server, please try again"_s;
     d.size = {800, 460};
 
     RecordField site = requiredField(QString(), RecordField::Kind::Choice, u"You have to select a site first"_s);

@@ -40,9 +40,11 @@ ManagerDescription exclusionManager()
     d.messages.deleteAllQuestion = u"Do you really want to empty the database?"_s;
     d.closeCaption = u"CLOSE"_s;
     d.notConnectedMessage = u"Can't connect to server"_s;
+    d.listNotConnectedMessage = u"You are not connected to the server"_s;
     d.size = {760, 420};
     d.filterChoices = {
-        {QLatin1String(kExclusionSiteChoice), u"SITE:"_s, [](Query&) { return exclusionSiteChoices(); }, 0},
+        {QLatin1String(kExclusionSiteChoice), u"SITE:"_s, [](Query&) { return exclusionSiteChoices(); }, 0,
+         exclusionSiteChoices()},
         {QLatin1String(kExclusionManufacturerChoice), u"Manufacturer:"_s,
          [](Query& q) {
              QStringList items;
@@ -54,7 +56,7 @@ ManagerDescription exclusionManager()
              items.prepend(u"ALL"_s);
              return items;
          },
-         0},
+         0, {u"ALL"_s}},
     };
 
     RecordField warehouse = RecordField::of(u"Select Warehouse:"_s, RecordField::Kind::Choice);

@@ -68,9 +68,10 @@ ManagerDescription modulesManagerDescription()
     d.messages.deleteQuestionKeyColumn = u"mod_id"_s;
     d.messages.deleteAllQuestion = u"Do you really want to empty the database?"_s;
     d.filterChoices = {
-        {productChoiceName(), u"Product:"_s, [](Query& q) { return ModuleProductChoices(q); }, 0},
+        {productChoiceName(), u"Product:"_s, [](Query& q) { return ModuleProductChoices(q); }, 0,
+         {QString::fromLatin1(kModuleAllChoice)}},
         {QString::fromLatin1(kModulePositionChoice), u"Position:"_s,
-         [](Query& q) { return ModulePositionChoices(q, u"hu"_s); }, 0},
+         [](Query& q) { return ModulePositionChoices(q, u"hu"_s); }, 0, {QString::fromLatin1(kModuleAllChoice)}},
     };
     d.searchField = true;
     d.searchLabel = u"Text:"_s;
@@ -118,8 +119,6 @@ ModulesManager::ModulesManager(AppContext& ctx, const QString& productId, QWidge
 
 void ModulesManager::newRecord()
 {
-    if (!isConnected())
-        return;
     if (filter().choice(productChoiceName()) == QLatin1String(kModuleAllChoice)) {
         prompter().message(u"Modult csak termék mellé lehet létrehozni. Elõbb meg kell jelölni egy termék id-t"_s);
         return;

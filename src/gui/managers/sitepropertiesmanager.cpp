@@ -46,7 +46,8 @@ ManagerDescription sitePropertiesManager(const QString& productId)
     d.messages.noRecordsToDelete = u"No records in database"_s;
     d.messages.noSelection = u"No record selected"_s;
     d.messages.deleteAllQuestion = u"Do you really want to empty the database for product: "_s + productId;
-    d.filterChoices = {{QLatin1String(kSitePropertySiteChoice), QString(), sitePropertySiteChoices, 0}};
+    d.filterChoices = {{QLatin1String(kSitePropertySiteChoice), QString(), sitePropertySiteChoices, 0,
+                        {u"ALL"_s, u"HU"_s, u"SK"_s, u"CZ"_s}}};
 
     RecordField site = RecordField::of(u"Select Site:"_s, RecordField::Kind::Choice);
     site.typedText = false;
@@ -75,8 +76,8 @@ ManagerDescription sitePropertiesManager(const QString& productId)
         record.values[ProductField] = productId;
     };
     d.formCreated = highlightTextLabelOnFocus;
-    d.storedValues = [productId](const AppContext&, const QStringList& typed, bool newRecord) {
-        return sitePropertyValues(typed.value(SiteField), typed.value(TextField), productId, newRecord);
+    d.storedValues = [productId](const AppContext&, const QStringList& typed, bool) {
+        return sitePropertyValues(typed.value(SiteField), typed.value(TextField), productId);
     };
     return d;
 }

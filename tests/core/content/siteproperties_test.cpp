@@ -28,9 +28,9 @@ TEST(SitePropertiesStatements, OrdinaryValuesGiveTheStatementTexts)
          "SELECT * FROM extra_jellemzo WHERE ex_product_id='12' AND ex_product_type_id='0';"},
         {table.listStatement(siteFilter(u"SK"_s)),
          "SELECT * FROM extra_jellemzo WHERE ex_product_id='12' AND ex_product_type_id='0' AND ex_site='SK';"},
-        {table.insertStatement({}, sitePropertyValues(u"HU"_s, u" it's <b>big</b> "_s, u"12"_s, true)),
+        {table.insertStatement({}, sitePropertyValues(u"HU"_s, u" it's <b>big</b> "_s, u"12"_s)),
          "INSERT INTO extra_jellemzo VALUES ('', 'hu', 'it\"s <b>big</b>', '0', '12');"},
-        {table.updateStatement({}, u"5"_s, sitePropertyValues(u"CZ"_s, u"Nový"_s, u"12"_s, false)),
+        {table.updateStatement({}, u"5"_s, sitePropertyValues(u"CZ"_s, u"Nový"_s, u"12"_s)),
          "UPDATE extra_jellemzo SET ex_site='cz', ex_text='Nový', ex_product_type_id='0', ex_product_id='12' "
          "WHERE ex_id='5';"},
         {table.deleteStatement({}, u"5"_s), "DELETE FROM extra_jellemzo WHERE ex_id='5';"},
@@ -39,8 +39,8 @@ TEST(SitePropertiesStatements, OrdinaryValuesGiveTheStatementTexts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.got.toStdString(), c.want);
-    // A text typed with an apostrophe is cleaned only when it is added; an edited one keeps it.
-    EXPECT_EQ(sitePropertyValues(u"hu"_s, u"it's"_s, u"1"_s, false).value(1), u"it's"_s);
+    // A text typed with an apostrophe is stored with a double quote, added or edited.
+    EXPECT_EQ(sitePropertyValues(u"hu"_s, u"it's"_s, u"1"_s).value(1), u"it\"s"_s);
 }
 
 class SitePropertiesTest : public DescriptionTest {};

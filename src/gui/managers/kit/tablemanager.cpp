@@ -29,7 +29,7 @@ TableManager::TableManager(AppContext& ctx, ManagerDescription description, QWid
     if (!m_description.siteItems.isEmpty())
         addSiteChoice(m_description.siteItems, m_description.siteDefault);
     for (const FilterChoiceDescription& choice : m_description.filterChoices)
-        addFilterChoice(choice.name, choice.label, {}, -1);
+        addFilterChoice(choice.name, choice.label, choice.fixedItems, choice.fixedItems.isEmpty() ? -1 : 0);
     if (m_description.searchField) {
         addSearchField();
         setSearchLabel(m_description.searchLabel);
@@ -40,16 +40,22 @@ TableManager::TableManager(AppContext& ctx, ManagerDescription description, QWid
     setColumns(m_description.columns);
     resize(m_description.size);
 
-    m_conn = openWindowConnection(ctx);
-    if (!m_conn) {
-        if (!m_description.notConnectedMessage.isEmpty())
-            prompter().message(m_description.notConnectedMessage);
-        return; // the window stays empty
-    }
+    connect(this, &GridWindow::filterChanged, this, &TableManager::listRecords);
+    if (!ensureConnected() && !m_description.notConnectedMessage.isEmpty())
+        prompter().message(m_description.notConnectedMessage);
+    listRecords(); // without a connection the window stays empty
+}
+
+bool TableManager::ensureConnected()
+{
+    if (m_query)
+        return true;
+    m_conn = openWindowConnection(m_ctx);
+    if (!m_conn)
+        return false;
     m_query = std::make_unique<Query>(*m_conn);
     fillFilterChoices();
-    connect(this, &GridWindow::filterChanged, this, &TableManager::listRecords);
-    listRecords();
+    return true;
 }
 
 void TableManager::fillFilterChoices()
@@ -88,6 +94,11 @@ bool TableManager::run(const std::function<void(Query&)>& action)
 
 bool TableManager::listRecords()
 {
+    if (!m_query) {
+        if (!m_description.listNotConnectedMessage.isEmpty())
+            prompter().message(m_description.listNotConnectedMessage);
+        return false;
+    }
     const TableFilter f = filter();
     if (!run([&](Query& q) { ListTableRows(q, m_description.table, f); }))
         return false;
@@ -98,7 +109,7 @@ bool TableManager::listRecords()
 bool TableManager::runDetails(RecordForm::Mode mode)
 {
     RecordFormDescription details = m_description.details;
-    if (m_description.prepareDetails) {
+    if (m_description.prepareDetails && m_query) {
         const TableFilter f = filter();
         if (!run([&](Query& q) { m_description.prepareDetails(q, f, details, m_rekord, mode); }))
             return false;
@@ -111,7 +122,7 @@ bool TableManager::runDetails(RecordForm::Mode mode)
     return m_rekord.addable;
 }
 
-bool TableManager::runDetailsUntilValuesFit(RecordForm::Mode mode, QStringList& values)
+void TableManager::storeFromDetails(RecordForm::Mode mode)
 {
     QStringList labels;
     for (const RecordField& field : m_description.details.fields) {
@@ -120,19 +131,33 @@ bool TableManager::runDetailsUntilValuesFit(RecordForm::Mode mode, QStringList& 
             label.chop(1);
         labels.append(label.trimmed());
     }
-    for (;;) {
-        if (!runDetails(mode))
-            return false;
-        values = storedValues(mode == RecordForm::Mode::Add);
-        std::optional<QString> refusal;
+    const bool adding = mode == RecordForm::Mode::Add;
+    while (runDetails(mode)) {
+        const QStringList values = storedValues(adding);
+        if (!ensureConnected()) {
+            if (!m_description.saveNotConnectedMessage.isEmpty())
+                prompter().message(m_description.saveNotConnectedMessage);
+            continue;
+        }
         const TableFilter f = filter();
+        std::optional<QString> refusal;
         if (!run([&](Query& q) { refusal = UnfitTableValues(q, m_description.table, f, values, labels); }))
-            return false;
-        if (!refusal)
-            return true;
-        // The form opens again with what was typed, so nothing is lost.
-        prompter().message(*refusal);
+            continue;
+        if (refusal) {
+            prompter().message(*refusal);
+            continue;
+        }
+        const QString id = m_rekord.id;
+        const bool stored = run([&](Query& q) {
+            if (adding)
+                InsertTableRow(q, m_description.table, f, values);
+            else
+                UpdateTableRow(q, m_description.table, f, id, values);
+        });
+        if (stored)
+            break;
     }
+    listRecords();
 }
 
 QStringList TableManager::storedValues(bool newRecord) const
@@ -144,33 +169,22 @@ QStringList TableManager::storedValues(bool newRecord) const
 
 void TableManager::newRecord()
 {
-    if (!m_query)
+    if (!m_query && m_description.saveNotConnectedMessage.isEmpty())
         return;
     m_rekord = RecordData{QString::number(m_ctx.unique_id), {}, false};
     for (const RecordField& field : m_description.details.fields)
         m_rekord.values.append(field.newValue);
-    QStringList values;
-    if (!runDetailsUntilValuesFit(RecordForm::Mode::Add, values))
-        return;
-    const TableFilter f = filter();
-    if (run([&](Query& q) { InsertTableRow(q, m_description.table, f, values); }))
-        listRecords();
+    storeFromDetails(RecordForm::Mode::Add);
 }
 
 void TableManager::editRecord(int row)
 {
-    if (!m_query)
+    if (!m_query && m_description.saveNotConnectedMessage.isEmpty())
         return;
     m_rekord = RecordData{value(row, m_description.table.key), {}, false};
     for (const QString& column : m_description.table.valueColumns)
         m_rekord.values.append(value(row, column));
-    QStringList values;
-    if (!runDetailsUntilValuesFit(RecordForm::Mode::Edit, values))
-        return;
-    const TableFilter f = filter();
-    const QString id = m_rekord.id;
-    if (run([&](Query& q) { UpdateTableRow(q, m_description.table, f, id, values); }))
-        listRecords();
+    storeFromDetails(RecordForm::Mode::Edit);
 }
 
 void TableManager::deleteRecord(int row)

@@ -21,9 +21,11 @@ struct FilterChoiceDescription {
     QString name;
     QString label;
     // The items, read when the window has connected; a failure is reported and leaves the
-    // fixed items only.
+    // fixed items.
     std::function<QStringList(Query&)> items;
     int current = 0;
+    // What the choice offers before (and without) a connection.
+    QStringList fixedItems;
 };
 
 // Everything a manager over one table is: its window, its grid, its messages, its filter
@@ -46,6 +48,11 @@ struct ManagerDescription {
     QString closeCaption = u"OK"_s;
     // Shown when the window's connection cannot be opened; empty: the window stays empty quietly.
     QString notConnectedMessage;
+    // Shown when the window lists its table without a connection (at opening, on a filter change).
+    QString listNotConnectedMessage;
+    // Without a connection NEW and EDIT do nothing, unless this is set: then the details form
+    // opens, and Save that still finds no server shows this and keeps the form open.
+    QString saveNotConnectedMessage;
     RecordFormDescription details;
     // The values written for a record saved in the details form (in field order, one per
     // value column); unset: as typed.
@@ -107,10 +114,13 @@ protected:
     Query* query() const { return m_query.get(); }
     // Runs a statement of the table through `action`; reports a failure.
     bool run(const std::function<void(Query&)>& action);
-    // Runs the details form until the values it stores fit their columns (a value that does
-    // not is refused with its message and the form opens again with what was typed); false
-    // when the form was cancelled or the check failed. `values` gets the values to store.
-    bool runDetailsUntilValuesFit(RecordForm::Mode mode, QStringList& values);
+    // Runs the details form on the record until what it holds is stored or the form is
+    // cancelled, then lists the table. A value that does not fit its column, a server that
+    // cannot be reached or a failing statement is reported and the form opens again with what
+    // was typed, so nothing typed is lost.
+    void storeFromDetails(RecordForm::Mode mode);
+    // Opens the window's connection when it has none (the server was away at opening).
+    bool ensureConnected();
 
 private:
     // Runs the details form on m_rekord; true when it was closed with Save.
