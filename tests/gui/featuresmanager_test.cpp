@@ -26,7 +26,7 @@ using vornelda::test::onNextModal;
 
 namespace {
 
-enum { SiteField = 1, NeedImageField, ImageField, TitleField, ValueField };
+enum { ProductField, SiteField, NeedImageField, ImageField, TitleField, ValueField };
 
 QStringList items(QWidget* widget)
 {
@@ -85,6 +85,8 @@ TEST_F(FeaturesManagerTest, AddStoresTheEntryWithItsImageFlags)
     onNextModal<RecordForm>([&](RecordForm* form) {
         EXPECT_EQ(form->windowTitle(), u"Record Details"_s);
         EXPECT_EQ(form->idLabel()->text(), u"NA"_s);
+        EXPECT_EQ(form->fieldLabel(ProductField)->text(), u"Product ID:"_s);
+        EXPECT_EQ(form->fieldText(ProductField), u"7"_s);
         EXPECT_EQ(form->saveButton()->text(), u"ADD"_s);
         EXPECT_EQ(form->cancelButton()->text(), u"Cancel"_s);
         EXPECT_EQ(items(form->fieldWidget(SiteField)),

@@ -78,6 +78,8 @@ TEST_F(SitePropertiesManagerTest, NewTextIsCleanedAndStoredForTheProduct)
     onNextModal<RecordForm>([&](RecordForm* form) {
         EXPECT_EQ(form->windowTitle(), u"Record Details [add]"_s);
         EXPECT_EQ(form->idLabel()->text(), QString::number(ctx->unique_id));
+        EXPECT_EQ(form->fieldLabel(3)->text(), u"Product ID:"_s);
+        EXPECT_EQ(form->fieldText(3), u"7"_s);
         auto* site = qobject_cast<QComboBox*>(form->fieldWidget(0));
         ASSERT_TRUE(site);
         // No texts at all: the three shops, "HU" chosen.

@@ -63,7 +63,8 @@ ManagerDescription featuresManager(const QString& productId)
     d.notConnectedMessage = u"Couldn't connect to mysql sever"_s;
     d.size = {800, 420};
 
-    RecordField product = RecordField::of(QString(), RecordField::Kind::Hidden);
+    RecordField product = RecordField::of(u"Product ID:"_s, RecordField::Kind::Label);
+    product.required = false;
     product.newValue = productId;
     RecordField site = RecordField::of(u"Select Site to apply this item to:"_s, RecordField::Kind::Choice);
     site.items = featureSites();

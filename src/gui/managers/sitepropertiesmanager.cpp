@@ -59,7 +59,8 @@ ManagerDescription sitePropertiesManager(const QString& productId)
     text.required = false;
     RecordField kind = RecordField::of(QString(), RecordField::Kind::Hidden);
     kind.newValue = u"0"_s;
-    RecordField product = RecordField::of(QString(), RecordField::Kind::Hidden);
+    RecordField product = RecordField::of(u"Product ID:"_s, RecordField::Kind::Label);
+    product.required = false;
     product.newValue = productId;
     d.details.caption = u"Record Details [item]"_s;
     d.details.addWord = u"add"_s;

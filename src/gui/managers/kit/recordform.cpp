@@ -38,6 +38,11 @@ QWidget* makeFieldWidget(const RecordField& field, QWidget* parent)
         return new QCheckBox(parent);
     case RecordField::Kind::Hidden:
         return nullptr;
+    case RecordField::Kind::Label: {
+        auto* label = new QLabel(parent);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    }
     case RecordField::Kind::Line:
         break;
     }
@@ -223,6 +228,8 @@ QString RecordForm::fieldText(int field) const
         return box->currentText();
     if (auto* check = qobject_cast<QCheckBox*>(widget))
         return check->isChecked() ? u"1"_s : u"0"_s;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
     return QString();
 }
 
@@ -242,8 +249,11 @@ void RecordForm::setFieldText(int field, const QString& text)
         if (!box->isEditable() && !text.isEmpty() && box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             box->addItem(text);
         box->setCurrentText(text);
-    } else if (auto* check = qobject_cast<QCheckBox*>(widget))
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         check->setChecked(text == QLatin1String("1"));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+    }
 }
 
 void RecordForm::applyEmptyValue(int field)

@@ -35,6 +35,7 @@ struct RecordField {
         Choice, // a choice list that also takes typed text
         Check,  // a check box; its value is "1" or "0"
         Hidden, // a value carried with the record but not shown
+        Label,  // a value shown but not edited (the product a record belongs to)
     };
 
     // A field of that kind with that label and the defaults.
@@ -119,7 +120,7 @@ public:
     int fieldCount() const { return static_cast<int>(m_fields.size()); }
     QString fieldText(int field) const;
     void setFieldText(int field, const QString& text);
-    // The edit box, memo, choice or check box of a field; nullptr for a Hidden one.
+    // The edit box, memo, choice, check box or label of a field; nullptr for a Hidden one.
     QWidget* fieldWidget(int field) const { return m_fields.value(field); }
     QLabel* fieldLabel(int field) const { return m_labels.value(field); }
     QLabel* counterLabel(int field) const { return m_counters.value(field); }
