@@ -2,6 +2,7 @@
 #include "gui/managers/blogmanagers.h"
 
 #include "core/db/connection.h"
+#include "choiceitems.h"
 #include "nextmodal.h"
 #include "support/testdb.h"
 
@@ -19,17 +20,10 @@ using namespace Qt::StringLiterals;
 using namespace vornelda;
 using namespace vornelda::gui;
 using vornelda::test::DbTest;
+using vornelda::test::choiceItems;
 using vornelda::test::onNextModal;
 
 namespace {
-
-QStringList items(const QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts.append(box->itemText(i));
-    return texts;
-}
 
 QStringList shownTitles(const GridWindow& w)
 {
@@ -76,7 +70,7 @@ TEST_F(BlogManagersTest, AddEditAndDeleteBlogs)
     EXPECT_EQ(m.windowTitle(), u"Blogs"_s);
     EXPECT_EQ(shownTitles(m), (QStringList{u"TITLE"_s, u"URL"_s, u"TEXT"_s}));
     EXPECT_EQ(m.model()->headerData(4, Qt::Horizontal).toString(), u"SITE"_s);
-    EXPECT_EQ(items(m.siteChoice()), (QStringList{u"ALL"_s, u"HU"_s, u"SK"_s, u"CZ"_s}));
+    EXPECT_EQ(choiceItems(m.siteChoice()), (QStringList{u"ALL"_s, u"HU"_s, u"SK"_s, u"CZ"_s}));
     EXPECT_EQ(m.siteChoice()->currentText(), u"ALL"_s);
     EXPECT_EQ(m.okButton()->text(), u"CLOSE"_s);
 
@@ -95,7 +89,7 @@ TEST_F(BlogManagersTest, AddEditAndDeleteBlogs)
         EXPECT_EQ(form->idLabel()->text(), u"-777"_s);
         auto* site = qobject_cast<QComboBox*>(form->fieldWidget(0));
         ASSERT_TRUE(site);
-        EXPECT_EQ(items(site), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
+        EXPECT_EQ(choiceItems(site), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
         EXPECT_EQ(site->currentText(), u"HU"_s);
         EXPECT_TRUE(site->isEnabled());
         EXPECT_EQ(form->fieldLabel(1)->text(), u"TITLE"_s);
@@ -211,7 +205,7 @@ TEST_F(BlogManagersTest, AssignPickedBlogsAndRemoveThem)
     bool checked = false;
     onNextModal<PickWindow>([&](PickWindow* pick) {
         EXPECT_EQ(pick->windowTitle(), u"Available Blogs [12] (site)"_s);
-        EXPECT_EQ(items(pick->siteChoice()), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
+        EXPECT_EQ(choiceItems(pick->siteChoice()), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
         EXPECT_EQ(shownTitles(*pick), (QStringList{u"Title"_s, u"Url"_s, u"Text"_s, u"Site"_s}));
         EXPECT_EQ(pick->columnValues(u"blog_title"_s), (QStringList{u"egér"_s, u"laptop teszt"_s}));
         EXPECT_EQ(pick->selectButton()->text(), u"SELECT"_s);
@@ -278,10 +272,7 @@ TEST_F(BlogManagersTest, AssignPickedBlogsAndRemoveThem)
 
 TEST_F(BlogManagersTest, WindowsWithoutConnectionSayTheirOwnMessage)
 {
-    AppContext offline(prompter, progress);
-    ConnectionSettings s = db->settings();
-    s.port = 1;
-    offline.settings = s;
+    AppContext& offline = unreachableContext();
     {
         TableManager manager(offline, blogManagerDescription());
         AssignedBlogsManager assigned(offline, u"12"_s);

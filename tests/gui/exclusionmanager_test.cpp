@@ -4,6 +4,7 @@
 
 #include "core/content/exclusions.h"
 #include "core/db/connection.h"
+#include "choiceitems.h"
 #include "nextmodal.h"
 #include "support/testdb.h"
 
@@ -20,20 +21,12 @@ using namespace Qt::StringLiterals;
 using namespace vornelda;
 using namespace vornelda::gui;
 using vornelda::test::DbTest;
+using vornelda::test::choiceItems;
 using vornelda::test::onNextModal;
 
 namespace {
 
 enum { WarehouseField, SiteField, ManufacturerField };
-
-QStringList items(QWidget* widget)
-{
-    auto* box = qobject_cast<QComboBox*>(widget);
-    QStringList out;
-    for (int i = 0; box && i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
 
 class ExclusionManagerTest : public DbTest {
 protected:
@@ -70,8 +63,8 @@ TEST_F(ExclusionManagerTest, ListsTheRulesBySiteAndManufacturer)
     QComboBox* site = m.filterChoice(u"site"_s);
     QComboBox* manufacturer = m.filterChoice(u"manufacturer"_s);
     ASSERT_TRUE(site && manufacturer);
-    EXPECT_EQ(items(site), (QStringList{u"ALL"_s, u"HU"_s, u"SK"_s, u"CZ"_s}));
-    EXPECT_EQ(items(manufacturer), (QStringList{u"ALL"_s, u"HP"_s, u"Lenovo"_s, u"O'Brien <Co>"_s}));
+    EXPECT_EQ(choiceItems(site), (QStringList{u"ALL"_s, u"HU"_s, u"SK"_s, u"CZ"_s}));
+    EXPECT_EQ(choiceItems(manufacturer), (QStringList{u"ALL"_s, u"HP"_s, u"Lenovo"_s, u"O'Brien <Co>"_s}));
     const char* const titles[] = {"EX_ID", "EX_WH_ID", "SITE", "MANUFACTURER", "WH_ID", "NAGYRAKTAR MEGNEVEZES",
                                   "FELHASZNALO", "JELSZO"};
     for (int column = 0; column < 8; ++column) {
@@ -104,9 +97,9 @@ TEST_F(ExclusionManagerTest, NewRuleStoresTheWarehouseIdSiteAndManufacturer)
         EXPECT_EQ(form->windowTitle(), u"Record Details [add]"_s);
         EXPECT_EQ(form->saveButton()->text(), u"SAVE"_s);
         EXPECT_EQ(form->cancelButton()->text(), u"CLOSE"_s);
-        EXPECT_EQ(items(form->fieldWidget(WarehouseField)), (QStringList{u"Agem|7"_s, u"ATC|3"_s}));
-        EXPECT_EQ(items(form->fieldWidget(SiteField)), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
-        EXPECT_EQ(items(form->fieldWidget(ManufacturerField)),
+        EXPECT_EQ(choiceItems(form->fieldWidget(WarehouseField)), (QStringList{u"Agem|7"_s, u"ATC|3"_s}));
+        EXPECT_EQ(choiceItems(form->fieldWidget(SiteField)), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
+        EXPECT_EQ(choiceItems(form->fieldWidget(ManufacturerField)),
                   (QStringList{u"HP"_s, u"Lenovo"_s, u"O'Brien <Co>"_s}));
         EXPECT_EQ(form->fieldText(WarehouseField), u"Agem|7"_s);
         EXPECT_EQ(form->fieldText(ManufacturerField), u"HP"_s);
@@ -190,10 +183,7 @@ TEST_F(ExclusionManagerTest, DeleteAndDeleteAllWithTheirMessages)
 
 TEST_F(ExclusionManagerTest, WithoutConnection)
 {
-    AppContext offline(prompter, progress);
-    ConnectionSettings s = db->settings();
-    s.port = 1;
-    offline.settings = s;
+    AppContext& offline = unreachableContext();
     ExclusionManager m(offline);
     // The list says why it is empty; the choices offer what needs no server.
     EXPECT_EQ(prompter.messages,

@@ -3,6 +3,7 @@
 #include "gui/managers/kit/recordform.h"
 
 #include "core/db/connection.h"
+#include "choiceitems.h"
 #include "nextmodal.h"
 #include "support/testdb.h"
 
@@ -22,20 +23,12 @@ using namespace Qt::StringLiterals;
 using namespace vornelda;
 using namespace vornelda::gui;
 using vornelda::test::DbTest;
+using vornelda::test::choiceItems;
 using vornelda::test::onNextModal;
 
 namespace {
 
 enum { ProductField, SiteField, NeedImageField, ImageField, TitleField, ValueField };
-
-QStringList items(QWidget* widget)
-{
-    auto* box = qobject_cast<QComboBox*>(widget);
-    QStringList out;
-    for (int i = 0; box && i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
 
 class FeaturesManagerTest : public DbTest {
 protected:
@@ -89,12 +82,12 @@ TEST_F(FeaturesManagerTest, AddStoresTheEntryWithItsImageFlags)
         EXPECT_EQ(form->fieldText(ProductField), u"7"_s);
         EXPECT_EQ(form->saveButton()->text(), u"ADD"_s);
         EXPECT_EQ(form->cancelButton()->text(), u"Cancel"_s);
-        EXPECT_EQ(items(form->fieldWidget(SiteField)),
+        EXPECT_EQ(choiceItems(form->fieldWidget(SiteField)),
                   (QStringList{u"all"_s, u"hu"_s, u"sk"_s, u"cz"_s, u"none"_s}));
         EXPECT_EQ(form->fieldText(SiteField), u"all"_s);
         // Every stored title and value once, trimmed and sorted.
-        EXPECT_EQ(items(form->fieldWidget(TitleField)), (QStringList{u"Anyag"_s, u"Szín"_s, u"Súly"_s}));
-        EXPECT_EQ(items(form->fieldWidget(ValueField)), (QStringList{u"2 kg"_s, u"alumínium"_s, u"fekete"_s}));
+        EXPECT_EQ(choiceItems(form->fieldWidget(TitleField)), (QStringList{u"Anyag"_s, u"Szín"_s, u"Súly"_s}));
+        EXPECT_EQ(choiceItems(form->fieldWidget(ValueField)), (QStringList{u"2 kg"_s, u"alumínium"_s, u"fekete"_s}));
         // GREEN and RED only while an image is needed, GREEN first.
         auto* needImage = qobject_cast<QCheckBox*>(form->fieldWidget(NeedImageField));
         ASSERT_TRUE(needImage);
@@ -182,10 +175,7 @@ TEST_F(FeaturesManagerTest, DeleteAndDeleteAllAsk)
 
 TEST_F(FeaturesManagerTest, WithoutConnection)
 {
-    AppContext offline(prompter, progress);
-    ConnectionSettings s = db->settings();
-    s.port = 1;
-    offline.settings = s;
+    AppContext& offline = unreachableContext();
     FeaturesManager m(offline, u"7"_s);
     EXPECT_EQ(prompter.messages, QStringList{u"Couldn't connect to mysql sever"_s});
     EXPECT_EQ(m.rowCount(), 0);

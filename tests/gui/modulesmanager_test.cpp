@@ -2,6 +2,7 @@
 #include "gui/managers/modulesmanager.h"
 
 #include "core/db/connection.h"
+#include "choiceitems.h"
 #include "nextmodal.h"
 #include "support/testdb.h"
 
@@ -21,17 +22,10 @@ using namespace Qt::StringLiterals;
 using namespace vornelda;
 using namespace vornelda::gui;
 using vornelda::test::DbTest;
+using vornelda::test::choiceItems;
 using vornelda::test::onNextModal;
 
 namespace {
-
-QStringList items(const QComboBox* box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts.append(box->itemText(i));
-    return texts;
-}
 
 class ModulesManagerTest : public DbTest {
 protected:
@@ -65,9 +59,9 @@ TEST_F(ModulesManagerTest, AddEditAndDeleteAModule)
         EXPECT_EQ(m.model()->headerData(i, Qt::Horizontal).toString(), titles[i]);
         EXPECT_EQ(m.grid()->isColumnHidden(i), i == 0 || i == 5) << i;
     }
-    EXPECT_EQ(items(choice(m, "product")), (QStringList{u"ALL"_s, u"12"_s, u"7"_s}));
-    EXPECT_EQ(items(choice(m, "position")), (QStringList{u"ALL"_s, u"bottom"_s, u"top"_s}));
-    EXPECT_EQ(items(m.siteChoice()), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
+    EXPECT_EQ(choiceItems(choice(m, "product")), (QStringList{u"ALL"_s, u"12"_s, u"7"_s}));
+    EXPECT_EQ(choiceItems(choice(m, "position")), (QStringList{u"ALL"_s, u"bottom"_s, u"top"_s}));
+    EXPECT_EQ(choiceItems(m.siteChoice()), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
 
     // Every command on an empty list, and NEW without a product.
     m.editClicked();
@@ -89,7 +83,7 @@ TEST_F(ModulesManagerTest, AddEditAndDeleteAModule)
         auto* position = qobject_cast<QComboBox*>(form->fieldWidget(0));
         ASSERT_TRUE(position);
         EXPECT_FALSE(position->isEditable());
-        EXPECT_EQ(items(position), (QStringList{u"bottom"_s, u"top"_s}));
+        EXPECT_EQ(choiceItems(position), (QStringList{u"bottom"_s, u"top"_s}));
         EXPECT_EQ(position->currentText(), u"bottom"_s);
         EXPECT_EQ(form->addItemButton(0)->toolTip(), u"Add New Module Position"_s);
         EXPECT_EQ(form->fieldLabel(1)->text(), u"Module Title:"_s);
@@ -102,7 +96,7 @@ TEST_F(ModulesManagerTest, AddEditAndDeleteAModule)
         EXPECT_EQ(form->fieldText(5), u"12"_s);
         prompter.answerText(u"Side"_s);
         QTest::mouseClick(form->addItemButton(0), Qt::LeftButton);
-        EXPECT_EQ(items(position), (QStringList{u"Side"_s, u"bottom"_s, u"top"_s}));
+        EXPECT_EQ(choiceItems(position), (QStringList{u"Side"_s, u"bottom"_s, u"top"_s}));
         EXPECT_EQ(position->currentText(), u"Side"_s);
         form->setFieldText(1, u" Tom's <b>box</b> "_s);
         form->setFieldText(3, u"<p class='x'>a    b</p>\n\n<p>c</p>"_s);
@@ -128,7 +122,7 @@ TEST_F(ModulesManagerTest, AddEditAndDeleteAModule)
         EXPECT_EQ(form->windowTitle(), u"Item Details [edit] (hu)"_s);
         EXPECT_EQ(form->idLabel()->text(), id);
         auto* position = qobject_cast<QComboBox*>(form->fieldWidget(0));
-        EXPECT_EQ(items(position), (QStringList{u"side"_s, u"top"_s, u"bottom"_s}));
+        EXPECT_EQ(choiceItems(position), (QStringList{u"side"_s, u"top"_s, u"bottom"_s}));
         EXPECT_EQ(position->currentText(), u"side"_s);
         EXPECT_EQ(form->fieldText(1), u"Tom\"s <b>box</b>"_s);
         EXPECT_EQ(form->fieldText(2), u"1"_s);
@@ -188,7 +182,7 @@ TEST_F(ModulesManagerTest, FiltersAndSites)
              "('', 'top', 'd', '1', '<p>ajándék</p>', '0', '7'), ('', 'middle', 'e', '1', 'x', '0', '7');"
              "INSERT INTO modules_sk VALUES ('', 'top', 'sk1', '1', 'x', '0', '12'), ('', 'extra', 'sk2', '1', 'x', '0', '7');"_s);
     ModulesManager m(*ctx);
-    EXPECT_EQ(items(choice(m, "position")), (QStringList{u"ALL"_s, u"middle"_s, u"top"_s, u"bottom"_s}));
+    EXPECT_EQ(choiceItems(choice(m, "position")), (QStringList{u"ALL"_s, u"middle"_s, u"top"_s, u"bottom"_s}));
     struct Case {
         QString site, product, position, search;
         QStringList captions;
@@ -217,7 +211,7 @@ TEST_F(ModulesManagerTest, FiltersAndSites)
     choice(m, "product")->setCurrentText(u"7"_s);
     onNextModal<RecordForm>([&](RecordForm* form) {
         EXPECT_EQ(form->windowTitle(), u"Item Details [add] (sk)"_s);
-        EXPECT_EQ(items(qobject_cast<QComboBox*>(form->fieldWidget(0))),
+        EXPECT_EQ(choiceItems(qobject_cast<QComboBox*>(form->fieldWidget(0))),
                   (QStringList{u"bottom"_s, u"extra"_s, u"top"_s}));
         form->setFieldText(1, u"új"_s);
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);

@@ -251,10 +251,7 @@ TEST_F(RateManagersTest, AFailingStatementIsReportedAndTheGridKeepsItsRows)
 
 TEST_F(RateManagersTest, WithoutAConnectionTheWindowStaysEmpty)
 {
-    AppContext offline(prompter, progress);
-    ConnectionSettings s = db->settings();
-    s.port = 1;
-    offline.settings = s;
+    AppContext& offline = unreachableContext();
     TableManager m(offline, exchangeRatesManager());
     EXPECT_FALSE(m.isConnected());
     EXPECT_EQ(m.rowCount(), 0);

@@ -3,6 +3,7 @@
 #include "gui/managers/sitepropertiesmanager.h"
 
 #include "core/db/connection.h"
+#include "choiceitems.h"
 #include "nextmodal.h"
 #include "support/testdb.h"
 
@@ -20,17 +21,10 @@ using namespace Qt::StringLiterals;
 using namespace vornelda;
 using namespace vornelda::gui;
 using vornelda::test::DbTest;
+using vornelda::test::choiceItems;
 using vornelda::test::onNextModal;
 
 namespace {
-
-QStringList items(QComboBox* box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
 
 class SitePropertiesManagerTest : public DbTest {
 protected:
@@ -57,7 +51,7 @@ TEST_F(SitePropertiesManagerTest, ListsOneProductsTextsBySite)
     EXPECT_EQ(m.productLabel()->text(), u"7"_s);
     QComboBox* site = m.filterChoice(u"site"_s);
     ASSERT_TRUE(site);
-    EXPECT_EQ(items(site), (QStringList{u"ALL"_s, u"HU"_s, u"SK"_s, u"CZ"_s, u"de"_s}));
+    EXPECT_EQ(choiceItems(site), (QStringList{u"ALL"_s, u"HU"_s, u"SK"_s, u"CZ"_s, u"de"_s}));
     for (int column = 0; column < 5; ++column)
         EXPECT_EQ(m.grid()->isColumnHidden(column), column != 1 && column != 2) << column;
     EXPECT_EQ(m.model()->headerData(2, Qt::Horizontal).toString(), u"Text"_s);
@@ -83,7 +77,7 @@ TEST_F(SitePropertiesManagerTest, NewTextIsCleanedAndStoredForTheProduct)
         auto* site = qobject_cast<QComboBox*>(form->fieldWidget(0));
         ASSERT_TRUE(site);
         // No texts at all: the three shops, "HU" chosen.
-        EXPECT_EQ(items(site), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
+        EXPECT_EQ(choiceItems(site), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
         EXPECT_EQ(site->currentText(), u"HU"_s);
         EXPECT_EQ(form->counterLabel(1)->text(), u"0 characters entered"_s);
         // "+" puts a new site at the top in upper case and chooses it.
@@ -113,7 +107,7 @@ TEST_F(SitePropertiesManagerTest, EditKeepsTheSiteAndCleansTheText)
         EXPECT_EQ(form->windowTitle(), u"Record Details [edit]"_s);
         EXPECT_EQ(form->idLabel()->text(), u"3"_s);
         auto* site = qobject_cast<QComboBox*>(form->fieldWidget(0));
-        EXPECT_EQ(items(site), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s, u"DE"_s}));
+        EXPECT_EQ(choiceItems(site), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s, u"DE"_s}));
         EXPECT_EQ(site->currentText(), u"DE"_s);
         EXPECT_FALSE(site->isEnabled());
         EXPECT_FALSE(form->addItemButton(0)->isEnabled());

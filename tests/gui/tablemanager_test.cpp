@@ -177,10 +177,7 @@ TEST_F(ManagerKitTest, TheDetailsFormOfEachKindOfField)
 
 TEST_F(ManagerKitTest, AWindowWithoutConnectionShowsItsMessageAndStaysEmpty)
 {
-    AppContext offline(prompter, progress);
-    ConnectionSettings s = db->settings();
-    s.port = 1;
-    offline.settings = s;
+    AppContext& offline = unreachableContext();
     TableManager m(offline, blogList());
     EXPECT_EQ(prompter.messages, QStringList{u"Can't connect to mysql server"_s});
     EXPECT_EQ(m.rowCount(), 0);
@@ -425,10 +422,7 @@ TEST_F(ManagerKitTest, AFailedSaveKeepsWhatWasTypedAndTheListFollowsEveryForm)
 
 TEST_F(ManagerKitTest, WithoutServerTheFormOpensAndSaveSaysSo)
 {
-    AppContext offline(prompter, progress);
-    ConnectionSettings s = db->settings();
-    s.port = 1;
-    offline.settings = s;
+    AppContext& offline = unreachableContext();
     ManagerDescription d = blogList();
     d.saveNotConnectedMessage = u"Can't connect to server, please try again"_s;
     TableManager m(offline, d);

@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "support/testdb.h"
 
+#include "choiceitems.h"
 #include "nextmodal.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ using namespace Qt::StringLiterals;
 using namespace vornelda;
 using namespace vornelda::gui;
 using vornelda::test::DbTest;
+using vornelda::test::choiceItems;
 using vornelda::test::onNextModal;
 
 namespace {
@@ -38,14 +40,6 @@ void fillDetails(TranslationDetailsWindow* w, const QString& source, const QStri
         w->languageBox()->setCurrentText(language);
     w->translationMemo()->setPlainText(translation);
     QTest::mouseClick(w->saveButton(), Qt::LeftButton);
-}
-
-QStringList items(const QComboBox* box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list.append(box->itemText(i));
-    return list;
 }
 
 class TranslationWindowsTest : public DbTest {
@@ -79,7 +73,7 @@ TEST_F(TranslationWindowsTest, OneTextWindowSavesAndReloadsPerLanguage)
     const QString source = u"2 év gyártói garancia, O'Neil"_s;
     w.setSourceText(source);
     w.AddLanguagesThenClick();
-    EXPECT_EQ(items(w.languageBox()), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
+    EXPECT_EQ(choiceItems(w.languageBox()), (QStringList{u"HU"_s, u"SK"_s, u"CZ"_s}));
     EXPECT_EQ(w.languageBox()->currentText(), u"HU"_s);
     EXPECT_TRUE(w.translationMemo()->toPlainText().isEmpty());
 
@@ -110,17 +104,14 @@ TEST_F(TranslationWindowsTest, OneTextWindowListsTheDictionaryLanguagesNewestFir
     TranslationWindow w(*ctx);
     w.setSourceText(u"Táska"_s);
     w.AddLanguagesThenClick();
-    EXPECT_EQ(items(w.languageBox()),
+    EXPECT_EQ(choiceItems(w.languageBox()),
               (QStringList{u"PL"_s, u"CZ"_s, u"HU"_s, u"SK"_s}));
     EXPECT_EQ(w.translationMemo()->toPlainText(), u"Torba"_s);
 }
 
 TEST_F(TranslationWindowsTest, OneTextWindowWithoutServer)
 {
-    AppContext offline(prompter, progress);
-    ConnectionSettings s = db->settings();
-    s.port = 1;
-    offline.settings = s;
+    AppContext& offline = unreachableContext();
     TranslationWindow w(offline);
     EXPECT_EQ(prompter.messages,
               QStringList{u"Can't establish connection with DB server. Try again later."_s});
@@ -156,10 +147,10 @@ TEST_F(TranslationWindowsTest, ManagerListsAndFilters)
     addRow(u"6"_s, u"Egér"_s, u"sk"_s, u"Myška"_s);
     TranslationManager m(*ctx);
     EXPECT_EQ(m.windowTitle(), u"Translation Manager"_s);
-    EXPECT_EQ(items(m.languageBox()),
+    EXPECT_EQ(choiceItems(m.languageBox()),
               (QStringList{u"All"_s, u"CZ"_s, u"HU"_s, u"sk"_s}));
     EXPECT_EQ(m.searchFieldBox()->currentText(), u"Szócikk"_s);
-    EXPECT_EQ(items(m.searchFieldBox()),
+    EXPECT_EQ(choiceItems(m.searchFieldBox()),
               (QStringList{u"ID"_s, u"Szócikk"_s, u"Nyelv"_s,
                            u"Fordítás"_s, QString()}));
     EXPECT_EQ(listedIds(m), (QStringList{"6", "5", "4", "3", "2", "1"}));
@@ -209,7 +200,7 @@ TEST_F(TranslationWindowsTest, ManagerNewAddsAnEntryOnceAndChecksForDuplicates)
         EXPECT_EQ(w->idLabel()->text(), QString::number(ctx->unique_id));
         EXPECT_TRUE(w->sourceMemo()->toPlainText().isEmpty());
         EXPECT_TRUE(w->translationMemo()->toPlainText().isEmpty());
-        EXPECT_EQ(items(w->languageBox()), (QStringList{"HU", "SK", "CZ"}));
+        EXPECT_EQ(choiceItems(w->languageBox()), (QStringList{"HU", "SK", "CZ"}));
         EXPECT_EQ(w->languageBox()->currentText(), u"HU"_s);
         EXPECT_TRUE(w->sourceMemo()->isEnabled());
         fillDetails(w, u"Táska"_s, u"CZ"_s, u"Taška"_s);
@@ -251,7 +242,7 @@ TEST_F(TranslationWindowsTest, ManagerEditChangesOnlyTheTranslation)
         EXPECT_EQ(w->idLabel()->text(), u"1"_s);
         EXPECT_EQ(w->sourceMemo()->toPlainText(), u"Garancia"_s);
         EXPECT_FALSE(w->sourceMemo()->isEnabled());
-        EXPECT_EQ(items(w->languageBox()), QStringList{"SK"});
+        EXPECT_EQ(choiceItems(w->languageBox()), QStringList{"SK"});
         EXPECT_FALSE(w->languageBox()->isEnabled());
         EXPECT_EQ(w->translationMemo()->toPlainText(), u"Záruka"_s);
         fillDetails(w, QString(), QString(), u"Záruka 2 roky"_s);
@@ -348,24 +339,21 @@ TEST_F(TranslationWindowsTest, ManagerOverAnEmptyDictionary)
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(m.rowCount(), 1);
-    EXPECT_EQ(items(m.languageBox()), (QStringList{"All", "SK"}));
+    EXPECT_EQ(choiceItems(m.languageBox()), (QStringList{"All", "SK"}));
 
     // A language the list did not know stays listed under "All".
     onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
         fillDetails(w, u"Egér"_s, u"CZ"_s, u"Myš"_s);
     });
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
-    EXPECT_EQ(items(m.languageBox()), (QStringList{"All", "CZ", "SK"}));
+    EXPECT_EQ(choiceItems(m.languageBox()), (QStringList{"All", "CZ", "SK"}));
     EXPECT_EQ(m.rowCount(), 2);
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
 TEST_F(TranslationWindowsTest, ManagerWithoutServerStaysEmpty)
 {
-    AppContext offline(prompter, progress);
-    ConnectionSettings s = db->settings();
-    s.port = 1;
-    offline.settings = s;
+    AppContext& offline = unreachableContext();
     TranslationManager m(offline);
     EXPECT_EQ(m.rowCount(), 0);
     EXPECT_EQ(m.languageBox()->count(), 0);

@@ -121,8 +121,20 @@ void DbTest::SetUp()
     ASSERT_TRUE(ctx->connectWith(db->settings()));
 }
 
+AppContext& DbTest::unreachableContext()
+{
+    if (!m_unreachable) {
+        m_unreachable = std::make_unique<AppContext>(prompter, progress);
+        ConnectionSettings settings = db->settings();
+        settings.port = 1;
+        m_unreachable->settings = settings;
+    }
+    return *m_unreachable;
+}
+
 void DbTest::TearDown()
 {
+    m_unreachable.reset();
     ctx.reset();
     db.reset();
 }

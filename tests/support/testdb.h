@@ -41,11 +41,17 @@ class DbTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // A context over the same prompter and progress whose server cannot be reached (nothing
+    // listens on its port): for windows and routines that must cope without a connection.
+    AppContext& unreachableContext();
 
     std::unique_ptr<TestDatabase> db;
     ScriptedPrompter prompter;
     RecordingProgressFactory progress;
     std::unique_ptr<AppContext> ctx;
+
+private:
+    std::unique_ptr<AppContext> m_unreachable;
 };
 
 } // namespace vornelda::test

@@ -222,10 +222,7 @@ TEST_F(CategoryLookupTest, CountersCountTheProductsRows)
     EXPECT_EQ(CountAssignedExtraProperties(*ctx, id).toStdString(), "2");
     EXPECT_EQ(CountAssignedCategories(*ctx, u"7"_s).toStdString(), "0");
 
-    AppContext unreachable(prompter, progress);
-    ConnectionSettings wrong = db->settings();
-    wrong.port = 1;
-    unreachable.settings = wrong;
+    AppContext& unreachable = unreachableContext();
     EXPECT_EQ(CountAssignedCategories(unreachable, id).toStdString(), "0");
     EXPECT_TRUE(prompter.messages.isEmpty());
 

@@ -81,10 +81,7 @@ TEST_F(CategoryLoaderTest, ProductModeShowsOnlyAssignedCategories)
 TEST_F(CategoryLoaderTest, NoConnectionLeavesAnEmptyTree)
 {
     loadSampleTree();
-    AppContext unreachable(prompter, progress);
-    ConnectionSettings wrong = db->settings();
-    wrong.port = 1;
-    unreachable.settings = wrong;
+    AppContext& unreachable = unreachableContext();
     CategoryTree tree;
     tree.addTopLevel(u"old"_s);
     LoadCategories(unreachable, tree, CategoryModeTree);

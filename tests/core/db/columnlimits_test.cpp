@@ -107,8 +107,9 @@ TEST_F(ColumnLimitsTest, ValuesAreCheckedAsTheServerStoresThem)
         const QStringList warnings = writeWarnings(connection, u"probe"_s);
         EXPECT_EQ(!warnings.isEmpty(), c.serverWarns) << warnings.join(u" | "_s).toStdString();
         if (!refusal && c.column != std::string_view("ratio") && c.column != std::string_view("price")
-            && c.column != std::string_view("flag"))
+            && c.column != std::string_view("flag")) {
             EXPECT_EQ(db->scalar(u"SELECT "_s + column + u" FROM probe ORDER BY id DESC LIMIT 1;"_s), c.value);
+        }
     }
 }
 

@@ -29,8 +29,9 @@ TEST_F(ProductSourceTest, BatchedRowsEqualDirectRows)
         const auto a = direct.product(id);
         const auto b = batched.product(id);
         ASSERT_EQ(a.has_value(), b.has_value()) << id.toStdString();
-        if (a)
+        if (a) {
             EXPECT_EQ(a->values(), b->values()) << id.toStdString();
+        }
     }
     const auto row = direct.product(u"5"_s);
     ASSERT_TRUE(row);

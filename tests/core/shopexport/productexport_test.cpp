@@ -54,7 +54,7 @@ protected:
 TEST_F(ProductExportTest, ReviewedProductFilesForHuAndSk)
 {
     loadCatalogueWithTexts();
-    for (const QString site : {u"hu"_s, u"sk"_s}) {
+    for (const QString& site : {u"hu"_s, u"sk"_s}) {
         exportSite(site, ids);
         expectGolden(site, u"products.csv"_s);
     }
@@ -145,7 +145,7 @@ TEST_F(ProductExportTest, CachedRunWritesTheSameFilesAsStatementPerField)
         prompter.messages.clear();
         ExportRun run(*ctx, *ctx->connection(), ExportOptions{}, ids, cached == 1);
         run.dictionary().setPolicy(UntranslatedPolicy::UseSource);
-        for (const QString site : {u"hu"_s, u"sk"_s}) {
+        for (const QString& site : {u"hu"_s, u"sk"_s}) {
             ensureExportFolder(ctx->applicationpath, site);
             run.prepare(ids);
             Generate_EXPORT(run, ids, site);
