@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <functional>
@@ -174,6 +175,10 @@ void CategoryCustomFieldsWindow::run(CategoryAssignMode mode)
 {
     if (!m_query)
         return;
+    // The progress window lets the window repaint during a long run; the window itself takes
+    // no commands until the run has ended.
+    setEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
     m_lastRun = AssignCustomFieldToCategory(*m_query, m_ctx.prompter(), m_ctx.progress(), m_categoryLabel->text(),
                                             m_fieldLabel->text(), mode);
 }
