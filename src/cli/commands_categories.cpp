@@ -112,8 +112,7 @@ const bool registered = [] {
                  } catch (const SqlError& e) {
                      throw CliExit(1, e.message());
                  }
-                 for (int r = 1; r <= query.recordCount(); ++r)
-                     ids.append(query.value(r, u"id"_s));
+                 ids = query.columnValues(u"id"_s);
              }
              StatementCounter& counter = *connection.counter();
              QVector<Answers> direct;

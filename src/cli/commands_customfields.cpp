@@ -188,9 +188,7 @@ int benchAssignCommand(Invocation& inv)
         timer.start();
         q.exec(u"SELECT prod_cat_product_id FROM product_categories WHERE prod_cat_category_id=(SELECT MAX(cat_id) "
                "FROM categories);"_s);
-        QStringList ids;
-        for (int r = 1; r <= q.recordCount(); ++r)
-            ids.append(q.value(r, u"prod_cat_product_id"_s));
+        const QStringList ids = q.columnValues(u"prod_cat_product_id"_s);
         for (const QString& id : ids) {
             q.exec(u"SELECT * FROM product_custom_fields WHERE pcf_site='hu' AND pcf_product_id="_s + sqlQuote(id)
                    + u" AND pcf_cf_id="_s + sqlQuote(cfId) + u" AND pcf_name='bench_field';"_s);

@@ -110,8 +110,7 @@ QStringList CategoryProductIds(Query& query, Prompter& prompter, const QString& 
     QStringList ids;
     try {
         query.exec(sql);
-        for (int r = 1; r <= query.recordCount(); ++r)
-            ids.append(query.value(r, u"prod_cat_product_id"_s));
+        ids = query.columnValues(u"prod_cat_product_id"_s);
     } catch (const SqlError& e) {
         Exception_Found(prompter, e);
     }

@@ -11,6 +11,7 @@
 #include "core/specs/specformat.h"
 
 #include <array>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -88,10 +89,7 @@ QString Record::*memberOf(const QString& column)
 QStringList keysOf(Query& query, const QString& sql, const QString& column)
 {
     query.exec(sql);
-    QStringList keys;
-    for (int r = 1; r <= query.recordCount(); ++r)
-        keys << query.value(r, column);
-    return keys;
+    return query.columnValues(column);
 }
 
 QString uniqueText(int uniqueId)
@@ -273,72 +271,70 @@ void CreateDummyCategories(Query& query, Prompter& prompter, const QString& sour
     }
 }
 
-void CreateDummySiteSpecificProperties(Query& query, const QString& sourceId, int uniqueId)
+namespace {
+
+// Copies a source product's rows of a companion table to the clone: the keys of the rows
+// `owner` selects, then for each key its row and an INSERT of the values `copy` makes of it.
+//   SELECT mod_id FROM modules WHERE <owner>;
+//   SELECT * FROM modules WHERE mod_id='3';
+//   INSERT INTO modules VALUES ('', 'top', ..., '0', '-777');
+void copyCompanionRows(Query& query, const QString& table, const QString& key, const QString& owner,
+                       const std::function<QStringList(const Query&)>& copy)
 {
-    const QStringList keys = keysOf(
-        query, u"SELECT ex_id FROM extra_jellemzo WHERE ex_product_type_id='0' AND ex_product_id="_s + sqlQuote(sourceId) + u";"_s,
-        u"ex_id"_s);
-    for (const QString& key : keys) {
-        query.exec(u"SELECT * FROM extra_jellemzo WHERE ex_id="_s + sqlQuote(key) + u";"_s);
+    const QStringList keys =
+        keysOf(query, u"SELECT "_s + key + u" FROM "_s + table + u" WHERE "_s + owner + u";"_s, key);
+    for (const QString& k : keys) {
+        query.exec(u"SELECT * FROM "_s + table + u" WHERE "_s + key + u"="_s + sqlQuote(k) + u";"_s);
         if (query.isEmpty())
             continue;
         query.first();
-        query.exec(u"INSERT INTO extra_jellemzo VALUES ("_s + u"''"_s + u", "_s + sqlQuote(query.value(u"ex_site"_s)) + u", "_s
-                   + sqlQuote(query.value(u"ex_text"_s)) + u", "_s + u"'0'"_s + u", "_s + sqlQuote(uniqueText(uniqueId))
-                   + u");"_s);
+        QString insert = u"INSERT INTO "_s + table + u" VALUES (''"_s;
+        for (const QString& value : copy(query))
+            insert += u", "_s + sqlQuote(value);
+        query.exec(insert + u");"_s);
     }
+}
+
+} // namespace
+
+void CreateDummySiteSpecificProperties(Query& query, const QString& sourceId, int uniqueId)
+{
+    copyCompanionRows(query, u"extra_jellemzo"_s, u"ex_id"_s,
+                      u"ex_product_type_id='0' AND ex_product_id="_s + sqlQuote(sourceId), [&](const Query& row) {
+                          return QStringList{row.value(u"ex_site"_s), row.value(u"ex_text"_s), u"0"_s,
+                                             uniqueText(uniqueId)};
+                      });
 }
 
 void CreateDummyModules(Query& query, const QString& sourceId, int uniqueId)
 {
-    const QStringList keys = keysOf(
-        query, u"SELECT mod_id FROM modules WHERE mod_product_type_id='0' AND mod_product_id="_s + sqlQuote(sourceId) + u";"_s,
-        u"mod_id"_s);
-    for (const QString& key : keys) {
-        query.exec(u"SELECT * FROM modules WHERE mod_id="_s + sqlQuote(key) + u";"_s);
-        if (query.isEmpty())
-            continue;
-        query.first();
-        query.exec(u"INSERT INTO modules VALUES ("_s + u"''"_s + u", "_s + sqlQuote(query.value(u"mod_position"_s)) + u", "_s
-                   + sqlQuote(query.value(u"mod_box_caption"_s)) + u", "_s
-                   + sqlQuote(query.value(u"mod_box_caption_visible"_s)) + u", "_s + sqlQuote(query.value(u"mod_text"_s))
-                   + u", "_s + u"'0'"_s + u", "_s + sqlQuote(uniqueText(uniqueId)) + u");"_s);
-    }
+    copyCompanionRows(query, u"modules"_s, u"mod_id"_s,
+                      u"mod_product_type_id='0' AND mod_product_id="_s + sqlQuote(sourceId), [&](const Query& row) {
+                          return QStringList{row.value(u"mod_position"_s), row.value(u"mod_box_caption"_s),
+                                             row.value(u"mod_box_caption_visible"_s), row.value(u"mod_text"_s),
+                                             u"0"_s, uniqueText(uniqueId)};
+                      });
 }
 
 void CreateDummyCustomFields(Query& query, const QString& sourceId, int uniqueId)
 {
-    const QStringList keys = keysOf(query,
-                                    u"SELECT pcf_id FROM product_custom_fields WHERE pcf_product_type_id='0' AND pcf_product_id="_s
-                                        + sqlQuote(sourceId) + u";"_s,
-                                    u"pcf_id"_s);
-    for (const QString& key : keys) {
-        query.exec(u"SELECT * FROM product_custom_fields WHERE pcf_id="_s + sqlQuote(key) + u";"_s);
-        if (query.isEmpty())
-            continue;
-        query.first();
-        query.exec(u"INSERT INTO product_custom_fields VALUES ("_s + u"''"_s + u", "_s + sqlQuote(query.value(u"pcf_cf_id"_s))
-                   + u", "_s + sqlQuote(query.value(u"pcf_product_type_id"_s)) + u", "_s
-                   + sqlQuote(query.value(u"pcf_name"_s)) + u", "_s + sqlQuote(uniqueText(uniqueId)) + u", "_s
-                   + sqlQuote(query.value(u"pcf_site"_s)) + u");"_s);
-    }
+    copyCompanionRows(query, u"product_custom_fields"_s, u"pcf_id"_s,
+                      u"pcf_product_type_id='0' AND pcf_product_id="_s + sqlQuote(sourceId), [&](const Query& row) {
+                          return QStringList{row.value(u"pcf_cf_id"_s), row.value(u"pcf_product_type_id"_s),
+                                             row.value(u"pcf_name"_s), uniqueText(uniqueId),
+                                             row.value(u"pcf_site"_s)};
+                      });
 }
 
 void CreateDummyBlogs(Query& query, const QString& sourceId, int uniqueId)
 {
-    const QStringList keys = keysOf(query,
-                                    u"SELECT prod_blog_id FROM product_blogs WHERE prod_blog_product_type_id='0' AND prod_blog_product_id="_s
-                                        + sqlQuote(sourceId) + u";"_s,
-                                    u"prod_blog_id"_s);
-    for (const QString& key : keys) {
-        query.exec(u"SELECT * FROM product_blogs WHERE prod_blog_id="_s + sqlQuote(key) + u";"_s);
-        if (query.isEmpty())
-            continue;
-        query.first();
-        query.exec(u"INSERT INTO product_blogs VALUES ("_s + u"''"_s + u", "_s + sqlQuote(query.value(u"prod_blog_blog_id"_s))
-                   + u", "_s + sqlQuote(query.value(u"prod_blog_product_type_id"_s)) + u", "_s
-                   + sqlQuote(uniqueText(uniqueId)) + u", "_s + sqlQuote(query.value(u"prod_blog_title"_s)) + u");"_s);
-    }
+    copyCompanionRows(query, u"product_blogs"_s, u"prod_blog_id"_s,
+                      u"prod_blog_product_type_id='0' AND prod_blog_product_id="_s + sqlQuote(sourceId),
+                      [&](const Query& row) {
+                          return QStringList{row.value(u"prod_blog_blog_id"_s),
+                                             row.value(u"prod_blog_product_type_id"_s), uniqueText(uniqueId),
+                                             row.value(u"prod_blog_title"_s)};
+                      });
 }
 
 void CreateDummyCompanionRows(Query& query, Prompter& prompter, const QString& sourceId, int uniqueId)

@@ -56,8 +56,7 @@ bool readMainCategoryNames(Query& query, Prompter& prompter, const QString& prod
     names.clear();
     if (!RunQuery(prompter, query, mainCategoriesSql(productId)))
         return false;
-    for (int r = 1; r <= query.recordCount(); ++r)
-        names.append(query.value(r, u"cat_category_name"_s));
+    names = query.columnValues(u"cat_category_name"_s);
     return true;
 }
 

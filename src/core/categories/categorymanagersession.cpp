@@ -47,9 +47,7 @@ QStringList CategoryManagerSession::subCategoryNames(const QStringList& manufact
                   u"SELECT cat_category_name FROM categories WHERE cat_category_level='2' ORDER BY "
                                  "cat_id;"_s))
         return {};
-    QStringList names;
-    for (int r = 1; r <= query.recordCount(); ++r)
-        names.append(query.value(r, u"cat_category_name"_s));
+    QStringList names = query.columnValues(u"cat_category_name"_s);
     // A sorted list without duplicates, letter case ignored; of equal names the first read stays.
     std::stable_sort(names.begin(), names.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });

@@ -587,10 +587,7 @@ CategoryAssignResult AssignCustomFieldToCategory(Query& query, Prompter& prompte
         prompter.message(u"Nem talaltam gepet ezalatt a kategoria alatt"_s);
         return result;
     }
-    QStringList products;
-    products.reserve(query.recordCount());
-    for (int r = 1; r <= query.recordCount(); ++r)
-        products.append(query.value(r, u"prod_cat_product_id"_s));
+    const QStringList products = query.columnValues(u"prod_cat_product_id"_s);
     runProducts(query, prompter, *window, result, products, cfId, cfName, site, mode, texts, batchSize);
     return result;
 }

@@ -71,10 +71,7 @@ QStringList exclusionTitles()
 QStringList exclusionManufacturers(Query& query)
 {
     query.exec(u"SELECT gyarto FROM laptop_adatbazis ORDER BY id ASC;"_s);
-    QStringList names;
-    for (int r = 1; r <= query.recordCount(); ++r)
-        names.append(query.value(r, u"gyarto"_s));
-    return sortedDistinctIgnoringCase(names);
+    return sortedDistinctIgnoringCase(query.columnValues(u"gyarto"_s));
 }
 
 QStringList exclusionWarehouseItems(Query& query)

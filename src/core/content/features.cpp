@@ -52,12 +52,7 @@ QStringList featureSites()
 FeatureChoices featureChoices(Query& query)
 {
     query.exec(u"SELECT jell_title, jell_value FROM jellemzok ORDER BY jell_id DESC;"_s);
-    QStringList titles, values;
-    for (int r = 1; r <= query.recordCount(); ++r) {
-        titles.append(query.value(r, u"jell_title"_s));
-        values.append(query.value(r, u"jell_value"_s));
-    }
-    return {distinctTrimmed(titles), distinctTrimmed(values)};
+    return {distinctTrimmed(query.columnValues(u"jell_title"_s)), distinctTrimmed(query.columnValues(u"jell_value"_s))};
 }
 
 QStringList featureValues(const QString& productId, const FeatureEntry& entry)

@@ -92,10 +92,7 @@ namespace {
 QStringList firstColumn(Query& query, const QString& sql)
 {
     query.exec(sql);
-    QStringList values;
-    for (int r = 1; r <= query.recordCount(); ++r)
-        values.append(query.value(r, query.columnNames().value(0)));
-    return values;
+    return query.columnValues(query.columnNames().value(0));
 }
 
 // The positions of the table sorted as a sorted list sorts them (letter case aside), each once.

@@ -29,10 +29,7 @@ void appendMissing(QStringList& list, const QStringList& values)
 QStringList storedSites(Query& query)
 {
     query.exec(u"SELECT ex_site FROM extra_jellemzo ORDER BY ex_id DESC;"_s);
-    QStringList sites;
-    for (int r = 1; r <= query.recordCount(); ++r)
-        sites.append(query.value(r, u"ex_site"_s));
-    return sites;
+    return query.columnValues(u"ex_site"_s);
 }
 
 } // namespace

@@ -226,6 +226,16 @@ QString Query::value(int recNo, const QString& column) const
     return m_rows[recNo - 1][c];
 }
 
+QStringList Query::columnValues(const QString& column) const
+{
+    QStringList values;
+    values.reserve(recordCount());
+    const int c = columnIndex(column);
+    for (const QVector<QString>& row : m_rows)
+        values.append(c < 0 ? QString() : row[c]);
+    return values;
+}
+
 bool Query::isNull(const QString& column) const
 {
     const int c = columnIndex(column);

@@ -140,6 +140,8 @@ public:
     QString value(int column) const;
     // A column of a given row (1-based).
     QString value(int recNo, const QString& column) const;
+    // A column of every row, in record order (empty texts for an unknown column).
+    QStringList columnValues(const QString& column) const;
     bool isNull(const QString& column) const;
     // The boolean reading of a flag column ("1" or any non-zero number is true).
     bool boolValue(const QString& column) const;
