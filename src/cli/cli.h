@@ -45,6 +45,8 @@ public:
 
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    // "[y/N]": an empty answer to a question with No as its default is No.
+    bool askYesNo(const QString& text, DefaultButton defaultButton) override;
     std::optional<QString> askText(const QString& caption, const QString& prompt,
                                    const QString& defaultValue) override;
     std::optional<QString> chooseFile(const QString& caption, const QString& filter, bool forSaving) override;

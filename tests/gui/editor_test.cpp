@@ -293,6 +293,7 @@ TEST_F(RecordEditorTest, ComponentDialogsOnTheirOwn)
         prompter.answerNo();
         d.deleteAllEntries();
         EXPECT_EQ(prompter.questions.last().toStdString(), "Delete All Items?");
+        EXPECT_EQ(prompter.noDefaultQuestions, QStringList{u"Delete All Items?"_s});
     }
     // Numbered features: the word goes into the captions; an empty graphics list asks nothing.
     {

@@ -14,8 +14,14 @@ void WidgetPrompter::message(const QString& text)
 
 bool WidgetPrompter::askYesNo(const QString& text)
 {
+    return askYesNo(text, DefaultButton::Yes);
+}
+
+bool WidgetPrompter::askYesNo(const QString& text, DefaultButton defaultButton)
+{
     return QMessageBox::question(m_parent, QApplication::applicationName(), messageDisplayText(text),
-                                 QMessageBox::Yes | QMessageBox::No)
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 defaultButton == DefaultButton::No ? QMessageBox::No : QMessageBox::Yes)
         == QMessageBox::Yes;
 }
 

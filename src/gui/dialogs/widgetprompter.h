@@ -14,6 +14,7 @@ public:
 
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    bool askYesNo(const QString& text, DefaultButton defaultButton) override;
     std::optional<QString> askText(const QString& caption, const QString& prompt,
                                    const QString& defaultValue) override;
     std::optional<QString> chooseFile(const QString& caption, const QString& filter, bool forSaving) override;

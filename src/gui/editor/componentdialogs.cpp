@@ -380,7 +380,7 @@ void ComponentDialog::discardEntry()
 
 void ComponentDialog::deleteSelectedEntry()
 {
-    if (m_list->currentRow() < 0 || !m_prompter.askYesNo(u"Delete Selected Item?"_s))
+    if (m_list->currentRow() < 0 || !m_prompter.askYesNo(u"Delete Selected Item?"_s, Prompter::DefaultButton::No))
         return;
     delete m_list->takeItem(m_list->currentRow());
     m_group->hide();
@@ -390,7 +390,7 @@ void ComponentDialog::deleteAllEntries()
 {
     if (m_kind.column != QLatin1String("merevlemez") && m_list->count() == 0)
         return;
-    if (!m_prompter.askYesNo(u"Delete All Items?"_s))
+    if (!m_prompter.askYesNo(u"Delete All Items?"_s, Prompter::DefaultButton::No))
         return;
     m_list->clear();
     m_group->hide();
