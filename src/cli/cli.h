@@ -121,7 +121,7 @@ const std::vector<Command>& commands();
 // program folder, unique id, decimal separator, switches and server settings.
 void takeOverSettings(const AppContext& from, AppContext& to);
 
-// "ID[,ID...]": the ids, trimmed, empty parts left out.
+// "ID[,ID...]": the ids, trimmed (splitIdList: an empty part stays, for the id check to refuse).
 QStringList idListArgument(const QString& text);
 
 // The description options of the commands that write descriptions (--no-toggle-script,

@@ -132,9 +132,7 @@ const bool registered = [] {
                      [](Invocation& inv) {
                          if (inv.args.size() != 1)
                              inv.usageError();
-                         QStringList ids = inv.args[0].split(QLatin1Char(','), Qt::SkipEmptyParts);
-                         for (QString& id : ids)
-                             id = id.trimmed();
+                         const QStringList ids = idListArgument(inv.args[0]);
                          inv.requireConnection();
                          if (ids.isEmpty()) {
                              inv.prompter.message(u"There are no records in database!"_s);

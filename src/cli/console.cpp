@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "core/base/ids.h"
 #include "core/base/textcase.h"
 #include "core/catalog/productids.h"
 #include "core/db/connection.h"
@@ -263,10 +264,7 @@ void takeOverSettings(const AppContext& from, AppContext& to)
 
 QStringList idListArgument(const QString& text)
 {
-    QStringList ids;
-    for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids.append(id.trimmed());
-    return ids;
+    return splitIdList(text);
 }
 
 bool takeDescriptionOption(const QString& arg, ExportOptions& options)
