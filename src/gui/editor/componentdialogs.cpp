@@ -216,6 +216,10 @@ ComponentDialog::ComponentDialog(const ComponentKind& kind, Prompter& prompter, 
         connect(m_list, &QListWidget::customContextMenuRequested, this,
                 [this, menu](const QPoint& p) { menu->popup(m_list->viewport()->mapToGlobal(p)); });
         connect(m_list, &QListWidget::currentRowChanged, this, &ComponentDialog::showEntry);
+        // A click on the line that is current already shows it again (after "Új hozzáadása" or
+        // "Discard"), so that the group's Save replaces it.
+        connect(m_list, &QListWidget::itemClicked, this,
+                [this](QListWidgetItem* item) { showEntry(m_list->row(item)); });
         m_group = new QGroupBox(this);
         auto* groupLayout = new QVBoxLayout(m_group);
         groupLayout->addLayout(form);
