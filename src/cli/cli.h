@@ -45,6 +45,8 @@ public:
 
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    // "[y/N]": an empty answer to a question with No as its default is No.
+    bool askYesNo(const QString& text, DefaultButton defaultButton) override;
     std::optional<QString> askText(const QString& caption, const QString& prompt,
                                    const QString& defaultValue) override;
     std::optional<QString> chooseFile(const QString& caption, const QString& filter, bool forSaving) override;
@@ -119,7 +121,7 @@ const std::vector<Command>& commands();
 // program folder, unique id, decimal separator, switches and server settings.
 void takeOverSettings(const AppContext& from, AppContext& to);
 
-// "ID[,ID...]": the ids, trimmed, empty parts left out.
+// "ID[,ID...]": the ids, trimmed (splitIdList: an empty part stays, for the id check to refuse).
 QStringList idListArgument(const QString& text);
 
 // The description options of the commands that write descriptions (--no-toggle-script,

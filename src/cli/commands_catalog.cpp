@@ -30,9 +30,7 @@ const bool registered = [] {
                              return 0;
                          }
                          if (inv.args.size() == 2 && inv.args[0] == QLatin1String("--all-listed")) {
-                             QStringList ids = inv.args[1].split(QLatin1Char(','), Qt::SkipEmptyParts);
-                             for (QString& id : ids)
-                                 id = id.trimmed();
+                             QStringList ids = idListArgument(inv.args[1]);
                              inv.requireConnection();
                              if (!ids.isEmpty())
                                  ids = inv.requireProductIds(ids);

@@ -29,6 +29,10 @@ public:
         m_inner.message(text);
     }
     bool askYesNo(const QString& text) override { return m_inner.askYesNo(text); }
+    bool askYesNo(const QString& text, DefaultButton defaultButton) override
+    {
+        return m_inner.askYesNo(text, defaultButton);
+    }
     std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& def) override
     {
         return m_inner.askText(caption, prompt, def);

@@ -128,7 +128,7 @@ int exportViewCommand(Invocation& inv)
     QString file = inv.args[0];
     if (QFileInfo(file).isRelative())
         file = QDir::current().absoluteFilePath(file);
-    const QStringList ids = inv.requireProductIds(inv.args[1].split(QLatin1Char(','), Qt::SkipEmptyParts));
+    const QStringList ids = inv.requireProductIds(idListArgument(inv.args[1]));
     ProductList list(inv.ctx);
     if (!list.RunQuery(IdListStatement(ids)))
         return ExitFailed;
@@ -222,7 +222,7 @@ int checkPicturesCommand(Invocation& inv)
         } else if (a.startsWith(QLatin1String("--"))) {
             inv.usageError(u"unknown option: "_s + a);
         } else if (given.isEmpty()) {
-            given = a.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            given = idListArgument(a);
         } else {
             inv.usageError();
         }

@@ -122,7 +122,7 @@ const bool registered = [] {
                          if (inv.args.size() != 1)
                              inv.usageError();
                          const QString id = inv.requireProductId(inv.args[0]);
-                         if (!inv.prompter.askYesNo(u"Delete Selected Record?"_s))
+                         if (!inv.prompter.askYesNo(u"Delete Selected Record?"_s, Prompter::DefaultButton::No))
                              return ExitOk;
                          Query q(*inv.ctx.connection());
                          return DeleteRecord(q, inv.prompter, id) ? ExitOk : ExitFailed;
@@ -132,16 +132,14 @@ const bool registered = [] {
                      [](Invocation& inv) {
                          if (inv.args.size() != 1)
                              inv.usageError();
-                         QStringList ids = inv.args[0].split(QLatin1Char(','), Qt::SkipEmptyParts);
-                         for (QString& id : ids)
-                             id = id.trimmed();
+                         const QStringList ids = idListArgument(inv.args[0]);
                          inv.requireConnection();
                          if (ids.isEmpty()) {
                              inv.prompter.message(u"There are no records in database!"_s);
                              return ExitFailed;
                          }
                          inv.requireProductIds(ids);
-                         if (!inv.prompter.askYesNo(u"Truncate DB laptop_adatbazis?"_s))
+                         if (!inv.prompter.askYesNo(u"Truncate DB laptop_adatbazis?"_s, Prompter::DefaultButton::No))
                              return ExitOk;
                          Query q(*inv.ctx.connection());
                          return DeleteAllRecords(q, inv.prompter) ? ExitOk : ExitFailed;

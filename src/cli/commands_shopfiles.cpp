@@ -35,9 +35,7 @@ QStringList idArgument(Invocation& inv, Connection& connection)
 {
     if (inv.args.size() < 2)
         return allProductIds(connection);
-    QStringList ids;
-    for (const QString& id : inv.args[1].split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids.append(id.trimmed());
+    const QStringList ids = idListArgument(inv.args[1]);
     if (ids.isEmpty())
         inv.usageError(u"ID,ID,... names at least one product"_s);
     return inv.requireProductIds(ids);

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "core/base/ids.h"
 #include "core/base/textcase.h"
 #include "core/catalog/productids.h"
 #include "core/db/connection.h"
@@ -38,6 +39,11 @@ void ConsolePrompter::message(const QString& text)
 
 bool ConsolePrompter::askYesNo(const QString& text)
 {
+    return askYesNo(text, DefaultButton::Yes);
+}
+
+bool ConsolePrompter::askYesNo(const QString& text, DefaultButton defaultButton)
+{
     if (assumeYes) {
         std::cerr << messageDisplayText(text).toStdString() << " [Yes]" << std::endl;
         return true;
@@ -45,12 +51,16 @@ bool ConsolePrompter::askYesNo(const QString& text)
     if (!interactive)
         throw CliExit(3, u"A question needs an answer and there is no terminal: "_s + messageDisplayText(text)
                              + u"\n(--yes answers Yes)"_s);
+    // A question whose Yes deletes takes an empty answer as No.
+    const bool noByDefault = defaultButton == DefaultButton::No;
     for (;;) {
-        std::cerr << messageDisplayText(text).toStdString() << " [y/n] " << std::flush;
+        std::cerr << messageDisplayText(text).toStdString() << (noByDefault ? " [y/N] " : " [y/n] ") << std::flush;
         const auto line = readLine();
         if (!line)
             return false;
         const QString a = line->trimmed().toLower();
+        if (a.isEmpty() && noByDefault)
+            return false;
         if (a == QLatin1String("y") || a == QLatin1String("yes"))
             return true;
         if (a == QLatin1String("n") || a == QLatin1String("no"))
@@ -254,10 +264,7 @@ void takeOverSettings(const AppContext& from, AppContext& to)
 
 QStringList idListArgument(const QString& text)
 {
-    QStringList ids;
-    for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids.append(id.trimmed());
-    return ids;
+    return splitIdList(text);
 }
 
 bool takeDescriptionOption(const QString& arg, ExportOptions& options)

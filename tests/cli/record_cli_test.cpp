@@ -88,7 +88,13 @@ TEST_F(RecordCliTest, DeleteAllEmptiesTheTable)
 {
     db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam) VALUES ('6', '0006');"_s);
     EXPECT_EQ(run({u"delete-all"_s, u"4,6"_s}).status, 3);
-    EXPECT_EQ(run({u"--yes"_s, u"delete-all"_s, u"4,99"_s}).status, 1);
+    // A list with an id that is not one (a missing product, an empty piece) is refused whole.
+    for (const char* ids : {"4,99", "4,,6", "4,6,", ",4", "4, ,6"}) {
+        const CliResult refused = run({u"--yes"_s, u"delete-all"_s, QLatin1String(ids)});
+        EXPECT_EQ(refused.status, 1) << ids;
+        EXPECT_FALSE(refused.err.contains(u"Truncate DB"_s)) << ids;
+    }
+    EXPECT_TRUE(run({u"--yes"_s, u"delete-all"_s, u"4,,6"_s}).err.contains(u"\"\" is not a product id"_s));
     EXPECT_EQ(s(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), "2");
     CliResult r = run({u"--yes"_s, u"delete-all"_s, u"4,6"_s});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();

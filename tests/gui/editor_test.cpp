@@ -252,6 +252,55 @@ TEST_F(RecordEditorTest, Screenshot)
     editor.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(u"editor.png"_s));
 }
 
+TEST_F(RecordEditorTest, ClickingTheCurrentLineOfAListDialogEditsIt)
+{
+    // Each list dialog: "Új hozzáadása", then a click on line 1 (the current line already) and
+    // the group's Save replace line 1; after "Discard" a click shows the line again.
+    struct Case {
+        const char* column;
+        const char* line;
+        int item;          // the field changed
+        const char* value; // its new value
+        const char* replaced;
+    };
+    const Case cases[] = {
+        {"merevlemez", "1|500 GB|SATA|5400rpm|1", 1, "2000 GB", "1|2000 GB|SATA|5400rpm|1"},
+        {"grafikus_kartya", "1|NVIDIA|GeForce GT 540M|1 GB|DDR3|900MHz|1", 2, "GeForce GT 650M",
+         "1|NVIDIA|GeForce GT 650M|1 GB|DDR3|900MHz|1"},
+        {"usb", "1|1|USB 2.0|3", 2, "USB 3.0", "1|1|USB 3.0|3"},
+        {"webkamera", "1|1|1.3 MP|1", 3, "2", "1|1|1.3 MP|2"},
+        {"operacios_rendszer", "1|1|Windows 7|1", 2, "Windows 10", "1|1|Windows 10|1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        ComponentDialog d(*componentKind(QLatin1String(c.column)), prompter);
+        d.entryList()->addItem(QLatin1String(c.line));
+        d.entryList()->setCurrentRow(0);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        auto clickLine = [&d] {
+            QListWidget* list = d.entryList();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        };
+        d.addNewEntry();
+        ASSERT_TRUE(d.entryGroup()->title().contains(u"(NEW)"_s));
+        clickLine();
+        EXPECT_FALSE(d.entryGroup()->title().contains(u"(NEW)"_s)) << d.entryGroup()->title().toStdString();
+        EXPECT_EQ(d.choice(0)->currentText(), u"1"_s);
+        d.choice(c.item)->setEditText(QLatin1String(c.value));
+        prompter.answerYes(); // "Save?"
+        d.saveEntry();
+        ASSERT_EQ(d.entryList()->count(), 1);
+        EXPECT_EQ(d.entryList()->item(0)->text().toStdString(), c.replaced);
+
+        d.discardEntry();
+        EXPECT_TRUE(d.entryGroup()->isHidden());
+        clickLine();
+        EXPECT_TRUE(d.entryGroup()->isVisible());
+        EXPECT_EQ(d.choice(c.item)->currentText(), QLatin1String(c.value));
+    }
+}
+
 TEST_F(RecordEditorTest, ComponentDialogsOnTheirOwn)
 {
     // Processor: the readable text comes apart into its items and saving unchanged gives it back.
@@ -293,6 +342,7 @@ TEST_F(RecordEditorTest, ComponentDialogsOnTheirOwn)
         prompter.answerNo();
         d.deleteAllEntries();
         EXPECT_EQ(prompter.questions.last().toStdString(), "Delete All Items?");
+        EXPECT_EQ(prompter.noDefaultQuestions, QStringList{u"Delete All Items?"_s});
     }
     // Numbered features: the word goes into the captions; an empty graphics list asks nothing.
     {

@@ -62,6 +62,9 @@ TEST_F(FeaturesManagerTest, ListsTheProductsEntriesNewestFirst)
     }
     EXPECT_EQ(m.grid()->columnWidth(2), 50);
     EXPECT_EQ(m.grid()->columnWidth(5), 300);
+    // The two image columns show their whole titles, so GREEN and RED can be told apart.
+    for (int column : {3, 4})
+        EXPECT_GE(m.grid()->columnWidth(column), m.grid()->horizontalHeader()->sectionSizeHint(column)) << column;
 
     // A product without entries: an empty list and the messages of the empty list.
     FeaturesManager empty(*ctx, u"9"_s);

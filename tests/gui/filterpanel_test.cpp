@@ -24,6 +24,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeView>
 
@@ -123,6 +125,32 @@ TEST_F(FilterPanelTest, ItemsGroupsAndSearch)
     window->triggerCommand(QString::fromLatin1(cmd::Filter));
     EXPECT_FALSE(panel->group(33)->isHidden());
     EXPECT_TRUE(panel->group(4)->isHidden());
+}
+
+TEST_F(FilterPanelTest, AClickOnAnItemsTextOrBoxTogglesIt)
+{
+    window->triggerCommand(QString::fromLatin1(cmd::Filter));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QListWidget* items = panel->itemList();
+    QListWidgetItem* maker = items->item(4);
+    items->scrollToItem(maker);
+    const QRect rect = items->visualItemRect(maker);
+    QStyleOptionViewItem option;
+    option.initFrom(items);
+    option.rect = rect;
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect box = items->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, items);
+    const QPoint text(rect.right() - 10, rect.center().y());
+    for (const auto& [what, point] : {std::pair{"text", text}, std::pair{"box", box.center()}}) {
+        SCOPED_TRACE(what);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, point);
+        EXPECT_EQ(maker->checkState(), Qt::Checked);
+        EXPECT_FALSE(panel->group(4)->isHidden());
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, point);
+        EXPECT_EQ(maker->checkState(), Qt::Unchecked);
+        EXPECT_TRUE(panel->group(4)->isHidden());
+    }
 }
 
 TEST_F(FilterPanelTest, ApplyAndDeactivate)
@@ -246,6 +274,8 @@ TEST_F(FilterPanelTest, Screenshot)
     const QString dir = qEnvironmentVariable("VORNELDA_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "VORNELDA_SCREENSHOT_DIR not set";
+    db->exec(u"INSERT INTO categories (cat_id, cat_category_name, cat_category_level, cat_category_parent_id) VALUES "
+             "('9', 'Minden egyben PC - AIO PC', '0', '-1'), ('10', 'Üzleti laptop', '0', '-1');"_s);
     window->resize(1280, 800);
     window->show();
     window->triggerCommand(QString::fromLatin1(cmd::Filter));

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -142,9 +143,12 @@ TEST_F(ImplicationManagerTest, ACategoryWithoutARuleRunsNothing)
 TEST_F(ImplicationManagerTest, CommandsSayWhyTheyHaveNothingToDo)
 {
     ImplicationManager w(*ctx);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(w.commandButton(GridCommand::Edit), Qt::LeftButton);
     QTest::mouseClick(w.commandButton(GridCommand::Delete), Qt::LeftButton);
-    w.doubleClickGrid();
+    // A double click on the empty grid itself.
+    QTest::mouseDClick(w.grid()->viewport(), Qt::LeftButton, {}, w.grid()->viewport()->rect().center());
     EXPECT_EQ(prompter.messages,
               (QStringList{u"No items in database"_s, u"No records listed"_s, u"No records listed"_s}));
 
@@ -247,4 +251,23 @@ TEST_F(ImplicationManagerTest, CategoryManagerInfersTheProductsCategories)
     EXPECT_EQ(db->scalar(u"SELECT GROUP_CONCAT(prod_cat_category_id ORDER BY prod_cat_id) FROM product_categories "
                          "WHERE prod_cat_product_id='100';"_s),
               u"1,2,3,9"_s);
+}
+
+// Saves a picture of the details window with the whole tree when VORNELDA_SCREENSHOT_DIR names
+// a folder.
+TEST_F(ImplicationManagerTest, Screenshot)
+{
+    const QString dir = qEnvironmentVariable("VORNELDA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "VORNELDA_SCREENSHOT_DIR not set";
+    db->exec(u"INSERT INTO category_implications VALUES (1, '7', 'Üzleti laptop', '3');"_s);
+    ImplicationManager w(*ctx);
+    w.setDetailsShower([&](ImplicationDetailsWindow& d) {
+        d.show();
+        d.triggerTree()->expandAll();
+        QTest::qWait(200);
+        d.grab().save(QDir(dir).filePath(u"implication_details.png"_s));
+    });
+    w.setCurrentRow(0);
+    w.editClicked();
 }

@@ -104,6 +104,41 @@ TEST(HoverHighlight, ButtonsAndFieldsTurnBoldWhileTheMouseIsOver)
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), QColor(Qt::blue));
 }
 
+TEST(HoverHighlight, DisabledButtonsKeepTheirDisabledColour)
+{
+    HoverHighlight::install();
+    const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+    const QColor normal = QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
+    auto hover = [](QWidget& w) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&w, &enter);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&w, &leave);
+    };
+    // Disabled while the pointer passes: not highlighted, its disabled colour stays.
+    QPushButton off(u"FIX Category Associations"_s);
+    off.setEnabled(false);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&off, &enter);
+    EXPECT_FALSE(off.font().bold());
+    EXPECT_EQ(off.palette().color(QPalette::Disabled, QPalette::ButtonText), disabled);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&off, &leave);
+    EXPECT_EQ(off.palette().color(QPalette::Disabled, QPalette::ButtonText), disabled);
+    EXPECT_NE(off.palette().color(QPalette::Disabled, QPalette::ButtonText), normal);
+
+    // Hovered while enabled, then disabled: still drawn in the disabled colour.
+    QPushButton later(u"Save"_s);
+    hover(later);
+    QApplication::sendEvent(&later, &enter);
+    later.setEnabled(false);
+    EXPECT_EQ(later.palette().color(QPalette::Disabled, QPalette::ButtonText), disabled);
+    QApplication::sendEvent(&later, &leave);
+    EXPECT_EQ(later.palette().color(QPalette::Disabled, QPalette::ButtonText), disabled);
+    later.setEnabled(true);
+    EXPECT_EQ(later.palette().color(QPalette::ButtonText), normal);
+}
+
 
 // Saves a picture of an export progress window when VORNELDA_SCREENSHOT_DIR names a folder.
 TEST(ProgressWindows, Screenshot)

@@ -65,6 +65,59 @@ void LoopbackHttpServer::run()
     exec();
 }
 
+EndlessBodyServer::EndlessBodyServer()
+{
+    start();
+    while (!m_ready.load())
+        QThread::msleep(5);
+}
+
+EndlessBodyServer::~EndlessBodyServer()
+{
+    quit();
+    wait();
+}
+
+QString EndlessBodyServer::baseUrl() const
+{
+    return u"http://127.0.0.1:"_s + QString::number(m_port.load());
+}
+
+void EndlessBodyServer::run()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    m_port = server.serverPort();
+    const QByteArray chunk(64 * 1024, 'x');
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            // Keeps a little more than one chunk waiting, so the body flows as fast as it is read.
+            auto more = [this, socket, &chunk] {
+                while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < chunk.size()) {
+                    socket->write(chunk);
+                    m_sent += chunk.size();
+                }
+            };
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, more] {
+                const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+                socket->setProperty("request", request);
+                if (socket->property("answered").toBool() || !request.contains("\r\n\r\n"))
+                    return;
+                socket->setProperty("answered", true);
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
+                more();
+            });
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, more] {
+                if (socket->property("answered").toBool())
+                    more();
+            });
+        }
+    });
+    m_ready = true;
+    exec();
+}
+
 void ensureCoreApplication()
 {
     static int argc = 1;

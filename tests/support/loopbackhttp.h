@@ -28,6 +28,25 @@ private:
     std::atomic<bool> m_ready{false};
 };
 
+// An HTTP server on 127.0.0.1, in a thread of its own, that answers every request with
+// status 200 and a body that never ends (no length given; it writes while the client reads,
+// until the client goes away). It counts the body bytes it has handed to the connection.
+class EndlessBodyServer : public QThread {
+public:
+    EndlessBodyServer();
+    ~EndlessBodyServer() override;
+    QString baseUrl() const;
+    qint64 bytesSent() const { return m_sent.load(); }
+
+protected:
+    void run() override;
+
+private:
+    std::atomic<quint16> m_port{0};
+    std::atomic<qint64> m_sent{0};
+    std::atomic<bool> m_ready{false};
+};
+
 // A port on 127.0.0.1 that accepts connections and never answers.
 class SilentPort {
 public:

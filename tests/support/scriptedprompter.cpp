@@ -1,7 +1,10 @@
 #include "support/scriptedprompter.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda::test {
 
@@ -12,7 +15,18 @@ void ScriptedPrompter::message(const QString& text)
 
 bool ScriptedPrompter::askYesNo(const QString& text)
 {
+    return askYesNo(text, DefaultButton::Yes);
+}
+
+bool ScriptedPrompter::askYesNo(const QString& text, DefaultButton defaultButton)
+{
     questions.append(text);
+    if (defaultButton == DefaultButton::No)
+        noDefaultQuestions.append(text);
+    // One Enter must never delete: every question that deletes or empties has No as its default.
+    static const QRegularExpression deleting(u"delet|empty|truncat|clear"_s, QRegularExpression::CaseInsensitiveOption);
+    if (defaultButton != DefaultButton::No && deleting.match(text).hasMatch())
+        ADD_FAILURE() << "a question that deletes has Yes as its default button: " << text.toStdString();
     if (m_yesNo.empty()) {
         ADD_FAILURE() << "unscripted Yes/No question: " << text.toStdString();
         return false;

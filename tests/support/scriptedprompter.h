@@ -13,11 +13,14 @@
 namespace vornelda::test {
 
 // A prompter for tests: records every text shown and answers questions from a script.
-// A question without a scripted answer fails the test loudly.
+// A question without a scripted answer fails the test loudly, and so does a question that
+// deletes or empties something ("Delete ...", "... empty ...", "Truncate ...") with Yes as its
+// default button.
 class ScriptedPrompter : public Prompter {
 public:
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    bool askYesNo(const QString& text, DefaultButton defaultButton) override;
     std::optional<QString> askText(const QString& caption, const QString& prompt,
                                    const QString& defaultValue) override;
     std::optional<QString> chooseFile(const QString& caption, const QString& filter, bool forSaving) override;
@@ -32,6 +35,7 @@ public:
 
     QStringList messages;  // texts of message boxes, in order
     QStringList questions; // texts of Yes/No questions, in order
+    QStringList noDefaultQuestions; // texts of the questions asked with No as their default button
     struct TextPrompt {
         QString caption, prompt, defaultValue;
     };

@@ -15,6 +15,17 @@ bool isValidId(const QString& text)
     return true;
 }
 
+QStringList splitIdList(const QString& text)
+{
+    QStringList ids;
+    bool anyId = false;
+    for (const QString& piece : text.split(QLatin1Char(','))) {
+        ids.append(piece.trimmed());
+        anyId = anyId || !ids.last().isEmpty();
+    }
+    return anyId ? ids : QStringList();
+}
+
 bool isPlainInteger(const QString& text)
 {
     bool ok = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vornelda {
@@ -14,6 +15,12 @@ namespace vornelda {
 // True for an id a user may give: digits only, with an optional leading "-" (the clone key
 // of a record not yet saved). Whether such a product exists is for the caller to ask.
 bool isValidId(const QString& text);
+
+// A list of ids typed as one text, "12,7,9": the pieces between commas, trimmed. An empty
+// piece beside ids ("12,,9", a comma at either end) stays in the list as "", so that the id
+// check refuses it like any other id that is not one; a text without any id ("", ",") gives
+// no ids.
+QStringList splitIdList(const QString& text);
 
 // True when the text is a whole number written the way the server writes an integer key
 // ("12", "-3"; not "012", "+3", "-0" or "3 "). Rows keyed by such an id can be matched to

@@ -85,7 +85,7 @@ bool Copy_to_B(Query& query, Prompter& prompter)
 void Delete_A_Markers(Query& query, Prompter& prompter, const QStringList& ids, const QString& site)
 {
     Q_UNUSED(site);
-    if (ids.isEmpty() || !prompter.askYesNo(u"Delete A Markers?"_s))
+    if (ids.isEmpty() || !prompter.askYesNo(u"Delete A Markers?"_s, Prompter::DefaultButton::No))
         return;
     for (const QString& id : ids) {
         const QString sql = u"DELETE FROM a_betu WHERE a_product_id="_s + sqlQuote(id) + QLatin1Char(';');
@@ -211,7 +211,7 @@ void AddAllListedToABetu(Query& query, Prompter& prompter, const QStringList& id
 
 void DeleteAllAMarkers(Query& query, Prompter& prompter)
 {
-    if (prompter.askYesNo(u"Delete \"A\" Markers?"_s))
+    if (prompter.askYesNo(u"Delete \"A\" Markers?"_s, Prompter::DefaultButton::No))
         RunQuery(prompter, query, u"TRUNCATE TABLE a_betu;"_s);
 }
 

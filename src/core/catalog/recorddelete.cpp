@@ -31,18 +31,46 @@ bool runChain(Query& query, Prompter& prompter, const std::vector<Step>& steps)
     return true;
 }
 
+// Starts the transaction that the deletes of one command share; a failure is shown.
+bool beginDeletes(Query& query, Prompter& prompter)
+{
+    try {
+        query.exec(u"START TRANSACTION;"_s);
+        return true;
+    } catch (const SqlError& e) {
+        Exception_Found(prompter, e);
+        return false;
+    }
+}
+
+// Commits when every delete succeeded, else takes them all back; true when committed.
+bool endDeletes(Query& query, Prompter& prompter, bool succeeded)
+{
+    try {
+        query.exec(succeeded ? u"COMMIT;"_s : u"ROLLBACK;"_s);
+        return succeeded;
+    } catch (const SqlError& e) {
+        if (succeeded)
+            Exception_Found(prompter, e);
+        return false;
+    }
+}
+
 } // namespace
 
 bool DeleteRecord(Query& query, Prompter& prompter, const QString& id)
 {
     const QString qid = sqlQuote(id);
+    if (!beginDeletes(query, prompter))
+        return false;
     try {
         query.exec(u"DELETE FROM laptop_adatbazis WHERE id="_s + qid + u";"_s);
     } catch (const SqlError&) {
+        endDeletes(query, prompter, false);
         prompter.message(u"Couldn't delete record with id: "_s + id + u"\r\r"_s + u"Try again later..."_s);
         return false;
     }
-    runChain(query, prompter,
+    const bool deleted = runChain(query, prompter,
              {
                  {u"DELETE FROM product_categories WHERE prod_cat_product_id="_s + qid + u" "_s + u"AND prod_cat_type_id='0';"_s,
                   u"Couldn't delete assigned categories!"_s},
@@ -58,20 +86,25 @@ bool DeleteRecord(Query& query, Prompter& prompter, const QString& id)
                  {u"DELETE FROM modules WHERE mod_product_type_id='0' AND mod_product_id="_s + qid + u";"_s,
                   u"Couldn't delete modules"_s},
              });
-    return true;
+    return endDeletes(query, prompter, deleted);
 }
 
 bool DeleteAllRecords(Query& query, Prompter& prompter)
 {
+    // DELETE keeps the key counter where it was (TRUNCATE would start it again at 1, and the
+    // side rows of old products that no command removes would belong to new ones).
+    if (!beginDeletes(query, prompter))
+        return false;
     try {
-        query.exec(u"TRUNCATE TABLE laptop_adatbazis;"_s);
+        query.exec(u"DELETE FROM laptop_adatbazis;"_s);
     } catch (const SqlError& e) {
+        endDeletes(query, prompter, false);
         Exception_Found(prompter, e.sql(),
                         e.message() + u"\r\r"_s + u"Couldn't truncate database: laptop_adatbazis"_s + u"\r\r"_s
                             + u"Try again later..."_s);
         return false;
     }
-    return runChain(query, prompter,
+    const bool deleted = runChain(query, prompter,
                     {
                         {u"DELETE FROM product_categories WHERE prod_cat_type_id='0';"_s,
                          u"Couldn't delete assigned categories!"_s},
@@ -82,6 +115,7 @@ bool DeleteAllRecords(Query& query, Prompter& prompter)
                          u"Couldn't delete assigned extra jellemzok!"_s},
                         {u"DELETE FROM modules WHERE mod_product_type_id='0';"_s, u"Couldn't delete assigned modules!"_s},
                     });
+    return endDeletes(query, prompter, deleted);
 }
 
 } // namespace vornelda

@@ -247,7 +247,7 @@ void CategoryManagerSession::deleteItem(CategoryNode* selection)
     // Rows below the category go with it, also those the tree does not show under this node
     // (children of a row whose name another node of the same level carries): ask for them too.
     if (selection->hasChildren() || hasChildRows(selection)) {
-        if (!prompter.askYesNo(u"Delete Child Items?"_s)) {
+        if (!prompter.askYesNo(u"Delete Child Items?"_s, Prompter::DefaultButton::No)) {
             prompter.message(u"Ahhoz, hogy ezt az elemet törölhesd az alelemeit is törölnod kell!"_s);
             return;
         }
@@ -267,7 +267,7 @@ void CategoryManagerSession::deleteAssigned(CategoryNode* selection)
         prompter.message(u"Nincs kijelölve elem!"_s);
         return;
     }
-    if (!prompter.askYesNo(u"Are you sure you want to delete the selected item?"_s))
+    if (!prompter.askYesNo(u"Are you sure you want to delete the selected item?"_s, Prompter::DefaultButton::No))
         return;
     if (selection->hasChildren())
         DeleteChilds(m_ctx, m_assigned, selection, CategoryModeProduct, m_productId);
@@ -277,7 +277,7 @@ void CategoryManagerSession::deleteAssigned(CategoryNode* selection)
 void CategoryManagerSession::deleteAll()
 {
     Prompter& prompter = m_ctx.prompter();
-    if (m_assigned.isEmpty() || !prompter.askYesNo(u"Empty all entries?"_s))
+    if (m_assigned.isEmpty() || !prompter.askYesNo(u"Empty all entries?"_s, Prompter::DefaultButton::No))
         return;
     m_assigned.clear();
     if (!isConnected()) {

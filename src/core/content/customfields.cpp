@@ -296,7 +296,7 @@ bool DeleteCustomFieldPair(CustomFieldPairs& pairs, Prompter& prompter)
     const int row = checkedRow(pairs, prompter, u"No item delete there."_s);
     if (row < 0)
         return false;
-    if (!prompter.askYesNo(u"Do you really want to delete the selected item?"_s))
+    if (!prompter.askYesNo(u"Do you really want to delete the selected item?"_s, Prompter::DefaultButton::No))
         return false;
     pairs.items.removeAt(row);
     if (row < pairs.values.size())
@@ -311,7 +311,7 @@ bool DeleteAllCustomFieldPairs(CustomFieldPairs& pairs, Prompter& prompter)
         prompter.message(kNoItems);
         return false;
     }
-    if (!prompter.askYesNo(u"Do you really want to empty both lists?"_s))
+    if (!prompter.askYesNo(u"Do you really want to empty both lists?"_s, Prompter::DefaultButton::No))
         return false;
     pairs.items.clear();
     pairs.values.clear();

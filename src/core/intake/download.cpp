@@ -2,10 +2,8 @@
 
 #include "core/intake/ziparchive.h"
 
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,13 +17,47 @@ namespace vornelda {
 
 namespace {
 
-bool downloadOnce(const QUrl& url, const QString& path, int timeoutMs)
+// The most bytes of the body held in memory before they are written to the file.
+constexpr qint64 kReadBufferBytes = 1 << 20;
+
+enum class Attempt { Saved, Failed, TooLarge };
+
+// One GET of the address, its body streamed into the file as it arrives; a body above
+// `maxBytes` (announced or received) ends the attempt. Only a whole body replaces the file.
+Attempt downloadOnce(const QUrl& url, const QString& path, int timeoutMs, qint64 maxBytes)
 {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Attempt::Failed;
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(timeoutMs);
     QNetworkReply* reply = manager.get(request);
+    reply->setReadBufferSize(kReadBufferBytes);
+    qint64 received = 0;
+    bool tooLarge = false;
+    bool writeFailed = false;
+    auto take = [&] {
+        while (!tooLarge && !writeFailed && reply->bytesAvailable() > 0) {
+            const QByteArray chunk = reply->read(kReadBufferBytes);
+            received += chunk.size();
+            if (received > maxBytes)
+                tooLarge = true;
+            else if (file.write(chunk) != chunk.size())
+                writeFailed = true;
+        }
+        if (tooLarge || writeFailed)
+            reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, take);
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -36,17 +68,19 @@ bool downloadOnce(const QUrl& url, const QString& path, int timeoutMs)
         loop.exec();
     deadline.stop();
     const bool ok = reply->error() == QNetworkReply::NoError;
-    const QByteArray body = ok ? reply->readAll() : QByteArray();
+    if (ok)
+        take();
+    reply->disconnect();
     reply->deleteLater();
-    if (!ok)
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
-        return false;
-    return file.commit();
+    if (tooLarge)
+        return Attempt::TooLarge;
+    if (!ok || writeFailed)
+        return Attempt::Failed;
+    return file.commit() ? Attempt::Saved : Attempt::Failed;
 }
 
-// The entry name as a path inside the target directory; "" when it would leave it.
+// The entry name with "/" between its parts; "" when it would lead out of the target
+// directory.
 QString safeEntryPath(const QString& name)
 {
     QString n = name;
@@ -59,10 +93,17 @@ QString safeEntryPath(const QString& name)
     return n;
 }
 
+// The entry's own file name (the last part of its path) when it names a price list (contains
+// "csv", ignoring case); "" otherwise.
+QString priceListFileName(const QString& path)
+{
+    const QString fileName = path.section(QLatin1Char('/'), -1);
+    return fileName.contains(u"csv"_s, Qt::CaseInsensitive) ? fileName : QString();
+}
+
 bool extractEntry(ZipArchive& zip, const QString& name, const QString& target)
 {
     auto entry = zip.openEntry(name);
-    QDir().mkpath(QFileInfo(target).absolutePath());
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -81,8 +122,11 @@ bool extractEntry(ZipArchive& zip, const QString& name, const QString& target)
 
 } // namespace
 
-bool Download_File(const QString& applicationpath, const QString& address, const QString& fileName, int timeoutMs)
+bool Download_File(const QString& applicationpath, const QString& address, const QString& fileName, int timeoutMs,
+                   qint64 maxBytes, bool* tooLarge)
 {
+    if (tooLarge)
+        *tooLarge = false;
     if (address.isEmpty())
         return false;
     const QUrl url(address, QUrl::StrictMode);
@@ -94,8 +138,15 @@ bool Download_File(const QString& applicationpath, const QString& address, const
     int attempts = 0;
     while (attempts < 4) {
         ++attempts;
-        if (downloadOnce(url, path, timeoutMs))
+        const Attempt attempt = downloadOnce(url, path, timeoutMs, maxBytes);
+        if (attempt == Attempt::Saved)
             return true;
+        // The same file would be as large again.
+        if (attempt == Attempt::TooLarge) {
+            if (tooLarge)
+                *tooLarge = true;
+            return false;
+        }
         ++attempts;
     }
     return false;
@@ -123,11 +174,18 @@ QString UnpackZip(const QString& archivePath, const QString& targetDirectory, bo
                 problem(u"Not unpacked (its name leads out of the folder): "_s + name);
                 continue;
             }
+            // Written under its own file name straight into the target directory, never into a
+            // folder of it: no entry can reach the program's own files (server.conf, feeds.conf,
+            // suppliers.conf, the executables, the archive, the files under export/), whose
+            // names do not contain "csv" or which lie in folders.
+            const QString fileName = priceListFileName(inside);
+            if (fileName.isEmpty())
+                continue;
             try {
-                if (extractEntry(zip, name, target + inside))
-                    result = target + inside;
+                if (extractEntry(zip, name, target + fileName))
+                    result = target + fileName;
                 else
-                    problem(u"Can't write "_s + target + inside);
+                    problem(u"Can't write "_s + target + fileName);
             } catch (const ZipError& e) {
                 problem(e.message());
             }

@@ -844,7 +844,7 @@ ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progre
         return outcome;
     }
     outcome.rows = n;
-    const bool truncate = prompter.askYesNo(QString::fromUtf16(importtext::kTruncateQuestion));
+    const bool truncate = prompter.askYesNo(QString::fromUtf16(importtext::kTruncateQuestion), Prompter::DefaultButton::No);
     auto connection = ctx.openConnection();
     if (!connection) {
         outcome.status = ImportOutcome::Status::NotConnected;

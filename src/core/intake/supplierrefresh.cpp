@@ -251,6 +251,9 @@ AtcSettings ReadAtcSettings(const QString& applicationpath)
     s.stockColumn = std::max(0, file.value(u"stock_column"_s, 0).toInt());
     const int seconds = file.value(u"timeout_seconds"_s, 30).toInt();
     s.timeoutMs = std::clamp(seconds, 1, 30) * 1000;
+    bool ok = false;
+    const qint64 megabytes = file.value(u"max_download_mb"_s, kDownloadLimitMb).toLongLong(&ok);
+    s.maxDownloadBytes = (ok && megabytes >= 1 ? std::min<qint64>(megabytes, 1 << 20) : kDownloadLimitMb) * 1024 * 1024;
     return s;
 }
 
@@ -290,6 +293,16 @@ RefreshResult REFRESH_Asbis(Query&)
     return {};
 }
 
+namespace {
+// A download limit as the settings give it: whole megabytes, else bytes.
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 megabyte = 1024 * 1024;
+    return bytes % megabyte == 0 ? QString::number(bytes / megabyte) + u" MB"_s : QString::number(bytes) + u" bytes"_s;
+}
+
+} // namespace
+
 RefreshResult REFRESH_ATC(AppContext& ctx, Query& query, const RefreshOptions& options, const AtcSettings& settings)
 {
     RefreshResult result;
@@ -301,9 +314,15 @@ RefreshResult REFRESH_ATC(AppContext& ctx, Query& query, const RefreshOptions& o
                          + QString::fromUtf16(kSupplierSettingsFile) + u" in "_s + app);
         return result;
     }
-    if (!Download_File(app, settings.url, u"atc.zip"_s, settings.timeoutMs)) {
+    bool tooLarge = false;
+    if (!Download_File(app, settings.url, u"atc.zip"_s, settings.timeoutMs, settings.maxDownloadBytes, &tooLarge)) {
         result.status = RefreshResult::Status::DownloadFailed;
-        prompter.message(u"Can't download: \r\r"_s + settings.url + u"\r\rMaybe network is down?"_s);
+        if (tooLarge)
+            prompter.message(u"Can't download: \r\r"_s + settings.url + u"\r\rThe file is larger than "_s
+                             + sizeText(settings.maxDownloadBytes) + u", the limit set by max_download_mb in "_s
+                             + QString::fromUtf16(kSupplierSettingsFile) + u"."_s);
+        else
+            prompter.message(u"Can't download: \r\r"_s + settings.url + u"\r\rMaybe network is down?"_s);
         return result;
     }
     result.csvPath = UnpackZip(app + u"atc.zip"_s, app, true, &result.problems);

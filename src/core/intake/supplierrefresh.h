@@ -17,12 +17,14 @@ class Query;
 //   price_column=4          stock quantity; 0 or missing: not used. Without a part column a
 //   stock_column=6          refresh only reports matches and changes nothing.
 //   timeout_seconds=30      the longest one download attempt may take (at most 30)
+//   max_download_mb=200     the largest price-list archive a download saves, in megabytes
 struct AtcSettings {
     QString url;
     int partColumn = 0;
     int priceColumn = 0;
     int stockColumn = 0;
     int timeoutMs = kDownloadTimeoutMs;
+    qint64 maxDownloadBytes = kDownloadLimitBytes;
 
     bool columnsConfigured() const { return partColumn > 0 && (priceColumn > 0 || stockColumn > 0); }
 };

@@ -16,8 +16,19 @@ public:
     // A plain message box with an OK button.
     virtual void message(const QString& text) = 0;
 
-    // A question with the buttons Yes and No; true for Yes.
+    // The button a question's Enter presses.
+    enum class DefaultButton { Yes, No };
+
+    // A question with the buttons Yes and No, Yes the default; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
+    // The same question with the default button chosen: No for every question whose Yes
+    // deletes or empties something. Prompters that answer without a person may leave it to
+    // the form above.
+    virtual bool askYesNo(const QString& text, DefaultButton defaultButton)
+    {
+        (void)defaultButton;
+        return askYesNo(text);
+    }
 
     // An input box. std::nullopt means Cancel, which is distinct from an empty answer.
     virtual std::optional<QString> askText(const QString& caption, const QString& prompt,

@@ -34,7 +34,8 @@ bool HoverHighlight::eventFilter(QObject* watched, QEvent* event)
     if (!button && !isField(watched))
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    const bool on = type == QEvent::Enter;
+    // A control that can't be used is not highlighted.
+    const bool on = type == QEvent::Enter && widget->isEnabled();
     if (widget->property(HighlightedProperty).toBool() == on)
         return false;
     widget->setProperty(HighlightedProperty, on);
@@ -42,8 +43,12 @@ bool HoverHighlight::eventFilter(QObject* watched, QEvent* event)
     f.setBold(on);
     widget->setFont(f);
     if (button) {
+        // Only the colours of a usable button change: one disabled while highlighted keeps
+        // its disabled colour.
         QPalette p = button->palette();
-        p.setColor(QPalette::ButtonText, on ? QColor(Qt::blue) : QApplication::palette(button).color(QPalette::ButtonText));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            p.setColor(group, QPalette::ButtonText,
+                       on ? QColor(Qt::blue) : QApplication::palette(button).color(group, QPalette::ButtonText));
         button->setPalette(p);
     }
     return false;

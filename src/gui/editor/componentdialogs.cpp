@@ -216,6 +216,10 @@ ComponentDialog::ComponentDialog(const ComponentKind& kind, Prompter& prompter, 
         connect(m_list, &QListWidget::customContextMenuRequested, this,
                 [this, menu](const QPoint& p) { menu->popup(m_list->viewport()->mapToGlobal(p)); });
         connect(m_list, &QListWidget::currentRowChanged, this, &ComponentDialog::showEntry);
+        // A click on the line that is current already shows it again (after "Új hozzáadása" or
+        // "Discard"), so that the group's Save replaces it.
+        connect(m_list, &QListWidget::itemClicked, this,
+                [this](QListWidgetItem* item) { showEntry(m_list->row(item)); });
         m_group = new QGroupBox(this);
         auto* groupLayout = new QVBoxLayout(m_group);
         groupLayout->addLayout(form);
@@ -380,7 +384,7 @@ void ComponentDialog::discardEntry()
 
 void ComponentDialog::deleteSelectedEntry()
 {
-    if (m_list->currentRow() < 0 || !m_prompter.askYesNo(u"Delete Selected Item?"_s))
+    if (m_list->currentRow() < 0 || !m_prompter.askYesNo(u"Delete Selected Item?"_s, Prompter::DefaultButton::No))
         return;
     delete m_list->takeItem(m_list->currentRow());
     m_group->hide();
@@ -390,7 +394,7 @@ void ComponentDialog::deleteAllEntries()
 {
     if (m_kind.column != QLatin1String("merevlemez") && m_list->count() == 0)
         return;
-    if (!m_prompter.askYesNo(u"Delete All Items?"_s))
+    if (!m_prompter.askYesNo(u"Delete All Items?"_s, Prompter::DefaultButton::No))
         return;
     m_list->clear();
     m_group->hide();

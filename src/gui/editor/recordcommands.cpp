@@ -105,7 +105,7 @@ void deleteRecord(MainWindow& window)
     AppContext& ctx = window.context();
     const int row = window.selectedRow();
     const QString id = window.selectedId();
-    if (!ctx.prompter().askYesNo(u"Delete Selected Record?"_s))
+    if (!ctx.prompter().askYesNo(u"Delete Selected Record?"_s, Prompter::DefaultButton::No))
         return;
     std::unique_ptr<Connection> connection = ctx.openConnection();
     if (!connection)
@@ -122,7 +122,7 @@ void deleteAllRecords(MainWindow& window)
     if (!checkList(window, u"You are not connected to mysql server!"_s, u"There are no records in database!"_s, {}))
         return;
     AppContext& ctx = window.context();
-    if (!ctx.prompter().askYesNo(u"Truncate DB laptop_adatbazis?"_s))
+    if (!ctx.prompter().askYesNo(u"Truncate DB laptop_adatbazis?"_s, Prompter::DefaultButton::No))
         return;
     if (std::unique_ptr<Connection> connection = ctx.openConnection()) {
         Query query(*connection);

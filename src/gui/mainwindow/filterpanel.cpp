@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -35,6 +36,7 @@ namespace vornelda::gui {
 
 namespace {
 constexpr int GroupWidth = 230;
+constexpr int CategoryGroupWidth = 380; // long category names ("Minden egyben PC - ...")
 constexpr int ValueRows = 12;
 } // namespace
 
@@ -55,6 +57,17 @@ FilterPanel::FilterPanel(MainWindow& window) : QWidget(nullptr), m_window(window
         item->setCheckState(Qt::Unchecked);
     }
     connect(m_items, &QListWidget::itemChanged, this, &FilterPanel::itemChanged);
+    // A click on an item's text toggles it, as a click on its box does (which toggles it
+    // already between the press and the click).
+    connect(m_items, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+        m_pressedItem = item;
+        m_pressedState = item->checkState();
+    });
+    connect(m_items, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item == m_pressedItem && item->checkState() == m_pressedState)
+            item->setCheckState(m_pressedState == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        m_pressedItem = nullptr;
+    });
 
     auto* scroll = new QScrollArea(splitter);
     scroll->setWidgetResizable(true);
@@ -68,7 +81,7 @@ FilterPanel::FilterPanel(MainWindow& window) : QWidget(nullptr), m_window(window
 
     for (int i = 0; i < FilterItemCount; ++i) {
         auto* box = new QGroupBox(FilterGroupCaption(i), groupsHost);
-        box->setFixedWidth(GroupWidth);
+        box->setFixedWidth(i == FilterItemCategories ? CategoryGroupWidth : GroupWidth);
         auto* layout = new QVBoxLayout(box);
         auto* edit = new QLineEdit(box);
         edit->setPlaceholderText(u"Keresés"_s);
@@ -77,6 +90,9 @@ FilterPanel::FilterPanel(MainWindow& window) : QWidget(nullptr), m_window(window
             m_categoryModel = new CheckableCategoryModel(*m_tree, this);
             m_categoryView = makeCategoryTreeView(u"categoryView"_s, box);
             m_categoryView->setModel(m_categoryModel);
+            // Names are shown whole; a longer one scrolls sideways instead of being cut.
+            m_categoryView->header()->setStretchLastSection(false);
+            m_categoryView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
             layout->addWidget(m_categoryView);
             connect(m_categoryView, &QTreeView::clicked, this, &FilterPanel::clickCategory);
             connect(edit, &QLineEdit::textChanged, this, &FilterPanel::searchCategory);

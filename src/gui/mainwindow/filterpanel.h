@@ -118,6 +118,8 @@ private:
     QMenu* m_valueMenu = nullptr;
     int m_menuList = -1;
     bool m_changing = false;
+    QListWidgetItem* m_pressedItem = nullptr; // the filter item under the last press, and its tick then
+    Qt::CheckState m_pressedState = Qt::Unchecked;
 };
 
 } // namespace vornelda::gui

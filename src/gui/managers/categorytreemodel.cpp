@@ -9,13 +9,18 @@ namespace vornelda::gui {
 QTreeView* makeCategoryTreeView(const QString& objectName, QWidget* parent)
 {
     auto* v = new QTreeView(parent);
+    setUpCategoryTreeView(v, objectName);
+    return v;
+}
+
+void setUpCategoryTreeView(QTreeView* v, const QString& objectName)
+{
     v->setObjectName(objectName);
     v->setHeaderHidden(true);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setUniformRowHeights(true);
     v->setStyleSheet(u"QTreeView::item { padding: 2px 0px; }"_s);
-    return v;
 }
 
 CategoryTreeModel::CategoryTreeModel(CategoryTree& tree, QObject* parent) : QAbstractItemModel(parent), m_tree(tree)

@@ -12,6 +12,8 @@ namespace vornelda::gui {
 // A read-only tree view for category trees: no header, one row selected at a time, and rows
 // tall enough for the accents of capital letters ("Üzleti").
 QTreeView* makeCategoryTreeView(const QString& objectName, QWidget* parent);
+// The same settings for a tree view made elsewhere (a tree widget with check boxes).
+void setUpCategoryTreeView(QTreeView* view, const QString& objectName);
 
 // Shows a core CategoryTree in a tree view and follows its changes.
 class CategoryTreeModel : public QAbstractItemModel, private CategoryTreeObserver {

@@ -49,7 +49,8 @@ ManagerDescription featuresManager(const QString& productId)
     d.table = featuresTable(productId);
     d.columns = titledColumns({u"ID"_s, u"Gép ID"_s, u"Site"_s, u"Need Image (GREEN)"_s, u"Need Image (RED)"_s,
                                u"Title"_s, u"Value"_s});
-    const int widths[] = {10, 10, 50, 50, 50, 300, 300};
+    // The two image columns as wide as their titles, so that GREEN and RED can be told apart.
+    const int widths[] = {10, 10, 50, -1, -1, 300, 300};
     for (int i = 0; i < d.columns.size(); ++i) {
         d.columns[i].width = widths[i];
         d.columns[i].visible = i >= 2;

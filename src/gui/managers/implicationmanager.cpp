@@ -7,9 +7,11 @@
 #include "core/seams/context.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
+#include "gui/managers/categorytreemodel.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,8 +41,7 @@ ImplicationDetailsWindow::ImplicationDetailsWindow(AppContext& ctx, Connection& 
 
     layout->addWidget(new QLabel(u"Trigger Categories"_s, this));
     m_tree = new QTreeWidget(this);
-    m_tree->setObjectName(u"triggerTree"_s);
-    m_tree->setHeaderHidden(true);
+    setUpCategoryTreeView(m_tree, u"triggerTree"_s);
     layout->addWidget(m_tree, 1);
 
     auto* searchRow = new QHBoxLayout;
@@ -213,7 +214,9 @@ ImplicationManager::ImplicationManager(AppContext& ctx, QWidget* parent)
     QPushButton* remove = commandButton(GridCommand::Delete);
     disconnect(edit, &QPushButton::clicked, this, nullptr);
     disconnect(remove, &QPushButton::clicked, this, nullptr);
+    // A double click anywhere on the grid, also on an empty one, is the grid's command.
     disconnect(grid(), &QTableView::doubleClicked, this, nullptr);
+    grid()->viewport()->installEventFilter(this);
     connect(edit, &QPushButton::clicked, this, [this] {
         setNoRecordsMessage(u"No items in database"_s);
         setNoSelectionMessage(u"No record has been selected"_s);
@@ -224,7 +227,6 @@ ImplicationManager::ImplicationManager(AppContext& ctx, QWidget* parent)
         setNoSelectionMessage(u"No record has been selected"_s);
         deleteClicked();
     });
-    connect(grid(), &QTableView::doubleClicked, this, &ImplicationManager::doubleClickGrid);
 
     m_connection = m_ctx.isConnected() ? m_ctx.openConnection() : nullptr;
     refreshGrid();
@@ -232,6 +234,15 @@ ImplicationManager::ImplicationManager(AppContext& ctx, QWidget* parent)
 }
 
 ImplicationManager::~ImplicationManager() = default;
+
+bool ImplicationManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid()->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        doubleClickGrid();
+        return true;
+    }
+    return GridWindow::eventFilter(watched, event);
+}
 
 void ImplicationManager::refreshGrid()
 {

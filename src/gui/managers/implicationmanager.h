@@ -94,6 +94,7 @@ public slots:
     void doubleClickGrid();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void newRecord() override;
     void editRecord(int row) override;
     void deleteRecord(int row) override;

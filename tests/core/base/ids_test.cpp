@@ -36,6 +36,20 @@ TEST(Ids, WhatEachCheckAccepts)
     }
 }
 
+TEST(Ids, AListKeepsItsEmptyPiecesForTheCheckToRefuse)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {u"12, 7 ,9"_s, {u"12"_s, u"7"_s, u"9"_s}},
+        {u"1,,2"_s, {u"1"_s, u""_s, u"2"_s}},
+        {u"4,"_s, {u"4"_s, u""_s}},
+        {u" ,4"_s, {u""_s, u"4"_s}},
+        {u""_s, {}},
+        {u" , "_s, {}},
+    };
+    for (const auto& [text, ids] : cases)
+        EXPECT_EQ(splitIdList(text), ids) << text.toStdString();
+}
+
 TEST(Ids, KeysAsTheServerComparesStoredIds)
 {
     EXPECT_EQ(storedIdKey(u"7  "_s), u"7"_s);

@@ -362,17 +362,19 @@ TEST_F(RecordTest, DeleteCleansTheSideTablesItNames)
     EXPECT_EQ(s(u"SELECT COUNT(*) FROM product_blogs;"_s), "2");
 }
 
-TEST_F(RecordTest, DeleteStopsAtTheFirstFailedSideTable)
+TEST_F(RecordTest, AFailedSideTableTakesTheWholeDeleteBack)
 {
     storeProduct();
-    db->exec(u"ALTER TABLE product_categories RENAME TO product_categories_away;"_s);
-    ASSERT_TRUE(DeleteRecord(*query, prompter, u"7"_s));
+    db->exec(u"ALTER TABLE modules RENAME TO modules_away;"_s);
+    EXPECT_FALSE(DeleteRecord(*query, prompter, u"7"_s));
     ASSERT_EQ(prompter.messages.size(), 1);
-    EXPECT_TRUE(prompter.messages[0].startsWith(u"Error in Query: \r\rDELETE FROM product_categories WHERE prod_cat_product_id='7' AND prod_cat_type_id='0';"_s));
-    EXPECT_TRUE(prompter.messages[0].endsWith(u"\r\rCouldn't delete assigned categories!"_s));
-    EXPECT_EQ(s(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), "0");
-    EXPECT_EQ(s(u"SELECT COUNT(*) FROM fix_arak;"_s), "1");
-    EXPECT_EQ(s(u"SELECT COUNT(*) FROM modules;"_s), "1");
+    EXPECT_TRUE(prompter.messages[0].startsWith(u"Error in Query: \r\rDELETE FROM modules WHERE mod_product_type_id='0' AND mod_product_id='7';"_s));
+    EXPECT_TRUE(prompter.messages[0].endsWith(u"\r\rCouldn't delete modules"_s));
+    // The product and the rows deleted before the failure are all back.
+    for (const char* table : {"laptop_adatbazis", "fix_arak", "product_valuta", "product_raktaron"})
+        EXPECT_EQ(s(u"SELECT COUNT(*) FROM "_s + QLatin1String(table) + u";"_s), "1") << table;
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM product_categories;"_s), "2");
+    db->exec(u"ALTER TABLE modules_away RENAME TO modules;"_s);
 
     // The product row itself cannot be deleted.
     prompter.messages.clear();
@@ -391,6 +393,47 @@ TEST_F(RecordTest, DeleteAllEmptiesProductsAndTheirSideRows)
     EXPECT_EQ(s(u"SELECT COUNT(*) FROM fix_arak;"_s), "0");
     EXPECT_EQ(s(u"SELECT COUNT(*) FROM modules;"_s), "0");
     EXPECT_EQ(s(u"SELECT COUNT(*) FROM product_valuta;"_s), "1");
+
+    // A failure takes all of it back.
+    storeProduct();
+    db->exec(u"ALTER TABLE extra_jellemzok RENAME TO extra_jellemzok_away;"_s);
+    EXPECT_FALSE(DeleteAllRecords(*query, prompter));
+    EXPECT_TRUE(prompter.messages.last().endsWith(u"\r\rCouldn't delete assigned extra jellemzok!"_s));
+    for (const char* table : {"laptop_adatbazis", "fix_arak", "product_raktaron"})
+        EXPECT_EQ(s(u"SELECT COUNT(*) FROM "_s + QLatin1String(table) + u";"_s), "1") << table;
+    db->exec(u"ALTER TABLE extra_jellemzok_away RENAME TO extra_jellemzok;"_s);
+}
+
+TEST_F(RecordTest, AProductAddedAfterDeleteAllStartsWithoutRowsOfOldProducts)
+{
+    // Product 7 with rows in every side table, and product 9, deleted earlier, whose blogs,
+    // custom fields, texts, markers and site modules the delete left behind.
+    storeProduct();
+    db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam, status) VALUES ('9', '0109', 'elérhetõ');"
+             "INSERT INTO modules_hu VALUES ('', 'top', 'Box', '1', 'text', '0', '7'), ('', 'top', 'Box', '1', 'x', '0', '9');"
+             "INSERT INTO a_betu VALUES ('', '7'), ('', '9');"
+             "INSERT INTO jellemzok VALUES ('', '7', 'all', '0', '0', 'Title', 'Value');"
+             "INSERT INTO product_blogs VALUES ('', '3', '0', '9', 'Blog');"
+             "INSERT INTO product_custom_fields VALUES ('', '5', '0', 'szín', '9', 'hu');"
+             "INSERT INTO extra_jellemzo VALUES ('', 'hu', 'text', '0', '9');"_s);
+    ASSERT_TRUE(DeleteRecord(*query, prompter, u"9"_s));
+    ASSERT_TRUE(DeleteAllRecords(*query, prompter));
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), "0");
+
+    const SaveOutcome out = SaveRecord(*ctx, *query, form(), CategoryChoice{}, SaveMode::Add);
+    ASSERT_TRUE(out.saved()) << prompter.messages.join(u"\n"_s).toStdString();
+    EXPECT_EQ(out.id.toStdString(), "10");
+    for (const auto& [table, column] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"product_categories", "prod_cat_product_id"}, {"product_blogs", "prod_blog_product_id"},
+             {"product_custom_fields", "pcf_product_id"}, {"extra_jellemzo", "ex_product_id"},
+             {"extra_jellemzok", "ex_product_id"}, {"modules", "mod_product_id"}, {"modules_hu", "mod_product_id"},
+             {"jellemzok", "jell_gep_id"}})
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM %1 WHERE %2='%3';"_s.arg(QLatin1String(table), QLatin1String(column), out.id)),
+                  u"0"_s)
+            << table;
+    // Only the new product's own A marker.
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM a_betu WHERE a_product_id='%1';"_s.arg(out.id)), u"1"_s);
 }
 
 TEST_F(RecordTest, CategoryLevelsAreStoredAndReadBack)

@@ -2,6 +2,7 @@
 
 #include "core/db/connection.h"
 #include "core/intake/workbookwriter.h"
+#include "support/loopbackhttp.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QHash>
 #include <QNetworkProxy>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -72,6 +74,26 @@ QByteArray zipBytes(const QList<std::pair<QString, QByteArray>>& entries)
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
+}
+
+// The resident memory of this process and its peak since the last reset, in kB; -1 where
+// the system does not tell.
+qint64 memoryKb(const char* field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Starts a new peak of the resident memory; false where the system can't.
+bool resetPeakMemory()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 class RefreshTest : public DbTest {
@@ -197,6 +219,72 @@ TEST_F(RefreshTest, ArchivesOfDifferentShapes)
     EXPECT_TRUE(prompter.messages.last().contains(u"Not unpacked (its name leads out of the folder): ..\\evil.csv"_s));
 }
 
+TEST_F(RefreshTest, EntriesLandInTheProgramFolderUnderTheirOwnNames)
+{
+    // An export file of the program and an entry whose folder, not its name, holds "csv".
+    ASSERT_TRUE(QDir(app).mkpath(u"export/hu"_s));
+    QFile exportFile(app + u"export/hu/arukereso.csv"_s);
+    ASSERT_TRUE(exportFile.open(QIODevice::WriteOnly));
+    exportFile.write("the shop's feed");
+    exportFile.close();
+    http->route(u"/atc.zip"_s, 200,
+                zipBytes({{u"export/hu/arukereso.csv"_s, "PN-1;1\r\n"},
+                          {u"csvdir/evil.sh"_s, "rm -rf /"},
+                          {u"lists\\prices.CSV"_s, "PN-1;1\r\nPN-2;1\r\n"}}));
+    const RefreshResult r = refresh();
+    EXPECT_EQ(r.status, RefreshResult::Status::Read);
+    EXPECT_EQ(r.csvPath, app + u"prices.CSV"_s);
+    EXPECT_EQ(r.linesRead, 2);
+    EXPECT_EQ(files(), (QStringList{u"arukereso.csv"_s, u"prices.CSV"_s}));
+    EXPECT_EQ(QDir(app).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{u"export"_s});
+    EXPECT_EQ(QDir(app + u"export"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"hu"_s});
+    EXPECT_EQ(QDir(app + u"export/hu"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{u"arukereso.csv"_s});
+    ASSERT_TRUE(exportFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exportFile.readAll(), QByteArray("the shop's feed"));
+}
+
+TEST_F(RefreshTest, AnOversizedDownloadStopsAtTheLimitAndSavesNothing)
+{
+    constexpr qint64 MB = 1024 * 1024;
+    vornelda::test::EndlessBodyServer endless;
+    http->route(u"/big.zip"_s, 200, QByteArray(2 * MB, 'x'));
+    struct Case {
+        const char* what;
+        QString url;
+        qint64 limit;
+        const char* limitText;
+    };
+    const Case cases[] = {
+        {"a body that never ends", endless.baseUrl() + u"/atc.zip"_s, 48 * MB, "48 MB"},
+        {"a body announced larger than the limit", http->url(u"/big.zip"_s), MB + 1, "1048577 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.url = c.url;
+        settings.maxDownloadBytes = c.limit;
+        settings.timeoutMs = 30000;
+        prompter.messages.clear();
+        const qint64 before = memoryKb("VmRSS:");
+        const bool peakReset = resetPeakMemory();
+        const RefreshResult r = refresh();
+        const qint64 peak = memoryKb("VmHWM:");
+        EXPECT_EQ(r.status, RefreshResult::Status::DownloadFailed);
+        EXPECT_EQ(prompter.messages,
+                  QStringList{u"Can't download: \r\r"_s + c.url + u"\r\rThe file is larger than "_s
+                              + QLatin1String(c.limitText) + u", the limit set by max_download_mb in suppliers.conf."_s});
+        EXPECT_TRUE(files().isEmpty()) << files().join(u", "_s).toStdString();
+        // The body is never held in memory as a whole.
+        if (peakReset && before > 0 && peak > 0) {
+            EXPECT_LT(peak - before, 16 * 1024) << "peak grew by " << peak - before << " kB";
+        }
+    }
+    // One attempt each: a second one would be as large again.
+    EXPECT_EQ(http->requests(u"/big.zip"_s), 1);
+    EXPECT_GE(endless.bytesSent(), 48 * MB);
+    EXPECT_LT(endless.bytesSent(), 2 * 48 * MB);
+}
+
 TEST_F(RefreshTest, FailedDownloadsAreTriedTwiceAndReported)
 {
     struct Case {
@@ -281,6 +369,13 @@ TEST(AtcSettings, ReadFromTheFileAndTheCommandLine)
     EXPECT_EQ(s.priceColumn, 5);
     EXPECT_EQ(s.stockColumn, 0);
     EXPECT_EQ(s.timeoutMs, 30000);
+    EXPECT_EQ(s.maxDownloadBytes, qint64(200) * 1024 * 1024);
+    for (const auto& [text, megabytes] : {std::pair{"5", 5}, std::pair{"0", 200}, std::pair{"lots", 200}}) {
+        QSettings ini(app + u"suppliers.conf"_s, QSettings::IniFormat);
+        ini.setValue(u"ATC/max_download_mb"_s, QString::fromLatin1(text));
+        ini.sync();
+        EXPECT_EQ(ReadAtcSettings(app).maxDownloadBytes, qint64(megabytes) * 1024 * 1024) << text;
+    }
 
     const std::tuple<const char*, bool, int, int, int> columns[] = {
         {"1,4,6", true, 1, 4, 6}, {"3,,7", true, 3, 0, 7}, {"2,0,0", true, 2, 0, 0},

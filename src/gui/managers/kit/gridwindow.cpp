@@ -316,7 +316,7 @@ void GridWindow::deleteClicked()
         QString question = m_messages.deleteQuestion;
         if (!m_messages.deleteQuestionKeyColumn.isEmpty())
             question += value(row, m_messages.deleteQuestionKeyColumn);
-        if (!m_prompter.askYesNo(question))
+        if (!m_prompter.askYesNo(question, Prompter::DefaultButton::No))
             return;
     }
     deleteRecord(row);
@@ -329,7 +329,7 @@ void GridWindow::deleteAllClicked()
                                                                     : m_messages.noRecordsToDeleteAll);
         return;
     }
-    if (!m_messages.deleteAllQuestion.isEmpty() && !m_prompter.askYesNo(m_messages.deleteAllQuestion))
+    if (!m_messages.deleteAllQuestion.isEmpty() && !m_prompter.askYesNo(m_messages.deleteAllQuestion, Prompter::DefaultButton::No))
         return;
     deleteAllRecords();
 }
