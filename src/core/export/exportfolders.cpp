@@ -10,6 +10,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QThread>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -51,16 +52,15 @@ QString ExportFolders::lockFileName()
     return u".export.lock"_s;
 }
 
-bool ExportFolders::isLocked(const QString& site) const
-{
-    return m_locks.contains(site.toLower());
-}
-
 QString ExportFolders::lock(const QString& site)
 {
-    const QString key = site.toLower();
-    const QString folder = ensureExportFolder(m_applicationpath, key);
-    if (m_locks.contains(key))
+    return lockFolder(ensureExportFolder(m_applicationpath, site.toLower()));
+}
+
+QString ExportFolders::lockFolder(const QString& path)
+{
+    const QString folder = QDir::cleanPath(QDir(path).absolutePath()) + QLatin1Char('/');
+    if (m_locks.contains(folder))
         return folder;
     auto lock = std::make_shared<QLockFile>(folder + lockFileName());
     // A lock left by a run that ended without releasing it (killed, crashed) is taken over
@@ -97,7 +97,7 @@ QString ExportFolders::lock(const QString& site)
         }
         window->addLog(u"The folder is free; the export goes on."_s);
     }
-    m_locks.insert(key, std::move(lock));
+    m_locks.insert(folder, std::move(lock));
     return folder;
 }
 
@@ -121,6 +121,11 @@ QStringList ExportFolders::stagedPaths() const
     return paths;
 }
 
+void ExportFolders::afterReplace(std::function<void()> step)
+{
+    m_afterReplace.append(std::move(step));
+}
+
 QStringList ExportFolders::commitAll()
 {
     QStringList failed;
@@ -132,12 +137,17 @@ QStringList ExportFolders::commitAll()
         for (auto& staged : m_staged)
             staged.second->cancelWriting();
         m_staged.clear();
+        m_afterReplace.clear();
         return failed;
     }
     for (auto& [path, file] : m_staged)
         if (!file->commit())
             failed.append(path + u": "_s + file->errorString());
     m_staged.clear();
+    const QList<std::function<void()>> steps = std::exchange(m_afterReplace, {});
+    if (failed.isEmpty())
+        for (const auto& step : steps)
+            step();
     return failed;
 }
 

@@ -140,6 +140,11 @@ QString VateraFeed::key() const
     return u"vatera"_s;
 }
 
+OutputRules VateraFeed::rules() const
+{
+    return {.sites = {u"hu"_s}, .publishedOnly = true, .leavesOutOnlyForGrando = true};
+}
+
 void VateraFeed::write(ExportRun& run, const QStringList& ids, const QString& site)
 {
     if (ids.isEmpty())
@@ -152,11 +157,9 @@ void VateraFeed::write(ExportRun& run, const QStringList& ids, const QString& si
     });
     FeedFrame frame;
     frame.type = u"VATERA"_s;
-    frame.keepsOnlyPublished = true;
-    frame.leavesOutOnlyForGrando = true;
     frame.startLine = u"Export starting..."_s;
     frame.productLine = u"Exporting To VATERA product With ID: "_s;
-    runFeed(run, ids, site, frame, sink);
+    runFeed(run, ids, site, rules(), frame, sink);
 }
 
 } // namespace vornelda

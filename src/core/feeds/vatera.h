@@ -39,6 +39,7 @@ QString vateraPicture(ExportRun& run, const QString& id, const QString& site, co
 class VateraFeed : public ExportOutput {
 public:
     QString key() const override;
+    OutputRules rules() const override;
     void write(ExportRun& run, const QStringList& ids, const QString& site) override;
 };
 

@@ -1,10 +1,12 @@
 // Each feed's values on the fixture catalogue, a table of cases per feed, read back from the
 // file the feed wrote.
 #include "core/base/conventions.h"
+#include "core/export/exportcommands.h"
 #include "core/feeds/arukereso.h"
 #include "core/feeds/grando.h"
 #include "core/feeds/heureka.h"
 #include "core/feeds/vatera.h"
+#include "core/outputs/standardoutputs.h"
 #include "core/pricing/price.h"
 #include "core/text/descriptionstyle.h"
 #include "feedfixture.h"
@@ -186,11 +188,19 @@ TEST_F(FeedFilesTest, Argep)
         expectCase(c, products[c.product].value(QString::fromUtf8(c.column)));
     EXPECT_EQ(products[0].value(u"ar"_s), shopPrice(ids[0]));
 
-    // After Árukereső in the same command the list no longer holds the unpublished product.
-    ExportOptions afterArukereso;
-    afterArukereso.arukereso = true;
-    runFeed(u"argep"_s, all, u"hu"_s, afterArukereso);
-    EXPECT_EQ(items(parseXml(file(u"hu"_s, u"argep.xml"_s)), u"termeklista/termek"_s).size(), 3);
+    // In an export command Árukereső hands Árgép the list without the unpublished product.
+    db->exec(u"INSERT INTO a_betu (a_product_id) VALUES ("_s + sqlQuote(ids[0]) + u");"_s);
+    ExportOptions arukeresoThenArgep;
+    arukeresoThenArgep.ticked = {u"hu"_s, u"arukereso"_s, u"argep"_s};
+    arukeresoThenArgep.exportFilters = false;
+    ExportCommandHooks hooks;
+    hooks.untranslated = UntranslatedPolicy::UseSource;
+    prompter.answerYes();
+    const ExportCommandResult result =
+        RunExportCommand(*ctx, ExportCommand::AllItems, arukeresoThenArgep, {}, standardOutputs(), hooks);
+    ASSERT_TRUE(result.ran && result.writeFailures.isEmpty());
+    EXPECT_EQ(items(parseXml(file(u"hu"_s, u"argep.xml"_s)), u"termeklista/termek"_s).size(), 4)
+        << "the published products but the reserved one, the one without a maker included";
 }
 
 TEST_F(FeedFilesTest, ShopMania)
