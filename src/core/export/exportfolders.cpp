@@ -10,6 +10,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QThread>
+#include <unistd.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -129,9 +130,11 @@ void ExportFolders::afterReplace(std::function<void()> step)
 QStringList ExportFolders::commitAll()
 {
     QStringList failed;
-    // Everything is on the disk first, so the renames that follow are all that is left.
+    // Everything is on the disk first (written out and synced), so the renames that follow
+    // are all that is left: a run killed now leaves at most a moment in which only some
+    // files are replaced.
     for (auto& [path, file] : m_staged)
-        if (!file->flush() || file->error() != QFileDevice::NoError)
+        if (!file->flush() || file->error() != QFileDevice::NoError || ::fsync(file->handle()) != 0)
             failed.append(path + u": "_s + file->errorString());
     if (!failed.isEmpty()) {
         for (auto& staged : m_staged)

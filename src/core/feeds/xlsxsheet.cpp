@@ -4,6 +4,7 @@
 #include "core/export/productfields.h"
 #include "core/feeds/feedframe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -38,12 +39,15 @@ void XlsxSheetFile::open()
 {
     auto book = std::make_unique<Book>();
     const QFileInfo target(m_path);
-    book->temporary.setFileTemplate(target.absolutePath() + u"/."_s + target.completeBaseName() + u"-XXXXXX.xlsx"_s);
+    // The workbook is made in the temporary folder and copied to its target's staging file:
+    // a run that is killed leaves nothing of it beside the export files.
+    book->temporary.setFileTemplate(QDir::tempPath() + u"/vornelda-"_s + target.completeBaseName()
+                                    + u"-XXXXXX.xlsx"_s);
     if (!book->temporary.open())
         throw ExportWriteError(m_path, book->temporary.errorString());
     book->temporary.close();
     book->temporaryPath = QFile::encodeName(book->temporary.fileName());
-    book->folder = QFile::encodeName(target.absolutePath());
+    book->folder = QFile::encodeName(QDir::tempPath());
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = book->folder.data();
