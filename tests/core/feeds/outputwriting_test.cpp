@@ -143,8 +143,7 @@ public:
     explicit SmallDisk(const QString& path) : m_path(path)
     {
         QDir().mkpath(path);
-        m_mounted = geteuid() == 0
-            && mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=1m") == 0;
+        m_mounted = geteuid() == 0 && mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=1m") == 0;
     }
     ~SmallDisk()
     {
