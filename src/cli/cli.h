@@ -14,6 +14,8 @@
 namespace vornelda {
 class Query;
 struct ExportOptions;
+struct FolderLockPolicy;
+struct OutputWriteResult;
 }
 
 namespace vornelda::cli {
@@ -127,6 +129,16 @@ QStringList idListArgument(const QString& text);
 // The description options of the commands that write descriptions (--no-toggle-script,
 // --modules, --blogs): sets the option and returns true; false for any other argument.
 bool takeDescriptionOption(const QString& arg, ExportOptions& options);
+
+// How long a command waits for another run writing the same export folder (--lock-timeout).
+constexpr int defaultLockTimeoutSeconds = 30;
+// "--lock-timeout SECONDS" at args[i]: sets the policy's time-out and returns true (a bad
+// number is a usage error); false for any other argument.
+bool applyLockTimeout(Invocation& inv, FolderLockPolicy& lock, const QStringList& args, int& i);
+// The lock policy of the command line: wait defaultLockTimeoutSeconds, then fail.
+FolderLockPolicy commandLineLock();
+// Ends the command with status 1 and the failure's text unless every file was written.
+void requireWritten(const OutputWriteResult& result);
 
 // For a benchmark's `catch (...)`: ends the command with what was thrown, a failed statement
 // with its text (the first 300 characters) and the server's message, another error with its

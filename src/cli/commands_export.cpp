@@ -15,6 +15,7 @@
 #include "core/outputs/standardoutputs.h"
 #include "core/export/exportfolders.h"
 #include "core/export/exportoutput.h"
+#include "core/export/outputwriting.h"
 #include "core/base/textcase.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ bool applyExportOption(Invocation& inv, ExportOptions& o, const QStringList& arg
     };
     for (const ExportOptionSpec& spec : exportOptions(ExportOptionSpec::Group::General))
         if (a == QLatin1String(spec.flag)) {
-            o.*spec.member = spec.flagSets;
+            spec.set(o, spec.flagSets);
             return true;
         }
     using Group = ExportOptionSpec::Group;
@@ -55,12 +56,12 @@ bool applyExportOption(Invocation& inv, ExportOptions& o, const QStringList& arg
             const ExportOptionSpec* spec = findExportOption(group, lowerAscii(item.trimmed()));
             if (!spec)
                 inv.usageError(u"unknown "_s + what + u": "_s + item);
-            o.*spec->member = true;
+            spec->set(o, true);
         }
     };
     if (a == QLatin1String("--sites")) {
         for (const ExportOptionSpec& spec : exportOptions(Group::Shop))
-            o.*spec.member = false;
+            spec.set(o, false);
         tickList(Group::Shop, u"site"_s);
     } else if (a == QLatin1String("--feeds") && feedsAllowed) {
         tickList(Group::Feed, u"feed"_s);
@@ -89,28 +90,6 @@ QString exportFlagsUsage(bool withFeeds)
     return text + u" [--lock-timeout SECONDS]"_s;
 }
 
-// How long a command waits for another export writing the same folder (--lock-timeout).
-constexpr int defaultLockTimeoutSeconds = 30;
-
-bool applyLockTimeout(Invocation& inv, FolderLockPolicy& lock, const QStringList& args, int& i)
-{
-    if (args[i] != QLatin1String("--lock-timeout"))
-        return false;
-    bool ok = false;
-    const int seconds = i + 1 < args.size() ? args[++i].toInt(&ok) : -1;
-    if (!ok || seconds < 0)
-        inv.usageError(u"--lock-timeout needs a number of seconds"_s);
-    lock.timeoutMs = seconds * 1000;
-    return true;
-}
-
-FolderLockPolicy commandLineLock()
-{
-    FolderLockPolicy lock;
-    lock.timeoutMs = defaultLockTimeoutSeconds * 1000;
-    return lock;
-}
-
 int shopExportCommand(Invocation& inv)
 {
     if (inv.args.size() < 2)
@@ -128,32 +107,16 @@ int shopExportCommand(Invocation& inv)
     ExportRun run(inv.ctx, *inv.ctx.connection(), options, ids);
     run.dictionary().setPolicy(inv.untranslated);
     const OutputRegistry outputs = standardOutputs();
-    QStringList failures;
-    {
-        ExportFolders folders(inv.ctx.applicationpath, inv.ctx.progress(), inv.prompter, lock);
-        run.setStaging(&folders);
-        try {
-            folders.lock(site);
-            QStringList keys{site};
-            if (options.addCustomFields)
-                keys.append(u"customfields"_s);
-            if (options.exportFilters)
-                keys.append(u"filters"_s);
-            for (const QString& key : keys) {
-                const auto output = outputs.create(key);
-                run.prepare(ids);
-                output->write(run, ids, site);
-                output->finish(run, site);
-            }
-            failures = folders.commitAll();
-        } catch (const ExportLockError& e) {
-            throw CliExit(1, e.text());
-        } catch (const ExportWriteError& e) {
-            throw CliExit(1, u"Writing "_s + e.path() + u" failed: "_s + e.message());
-        }
-    }
-    if (!failures.isEmpty())
-        throw CliExit(1, u"Writing failed: "_s + failures.join(u"; "_s));
+    QStringList keys{site};
+    if (options.addCustomFields)
+        keys.append(u"customfields"_s);
+    if (options.exportFilters)
+        keys.append(u"filters"_s);
+    requireWritten(writeOutputs(inv.ctx, &run, lock, [&](ExportFolders& folders) {
+        folders.lock(site);
+        for (const QString& key : keys)
+            writeOutput(run, *outputs.create(key), ids, site);
+    }));
     if (!run.delimiters().isEmpty())
         inv.prompter.message(run.delimiters().summary());
     inv.out << ids.size() << " products written under " << inv.ctx.applicationpath << "export/" << site << "/\n";
@@ -192,32 +155,12 @@ int exportCommand(Invocation& inv)
     if (!listed.isEmpty())
         listed = inv.requireProductIds(listed);
     hooks.untranslated = inv.untranslated;
-    // --offline answers the offline question with Yes; without it a remote server is read directly.
-    struct OfflineAnswer : Prompter {
-        Prompter& inner;
-        bool offline;
-        OfflineAnswer(Prompter& p, bool o) : inner(p), offline(o) {}
-        void message(const QString& t) override { inner.message(t); }
-        bool askYesNo(const QString& t) override
-        {
-            return t == QLatin1String("Use offline database?") ? offline : inner.askYesNo(t);
-        }
-        std::optional<QString> askText(const QString& c, const QString& p, const QString& d) override
-        {
-            return inner.askText(c, p, d);
-        }
-        std::optional<QString> chooseFile(const QString& c, const QString& f, bool s) override
-        {
-            return inner.chooseFile(c, f, s);
-        }
-    } answers(inv.prompter, offline);
-    AppContext& ctx = inv.ctx;
-    AppContext runCtx(answers, ctx.progress());
-    takeOverSettings(ctx, runCtx);
+    // --offline reads the offline copy; without it a remote server is read directly.
+    hooks.useOfflineCopy = [offline] { return offline; };
     const ExportCommandResult result =
-        RunExportCommand(runCtx, command, options, listed, standardOutputs(), hooks);
+        RunExportCommand(inv.ctx, command, options, listed, standardOutputs(), hooks);
     if (!result.writeFailures.isEmpty())
-        throw CliExit(ExitFailed, u"Writing "_s + result.writeFailures.first() + u" failed"_s);
+        throw CliExit(ExitFailed, u"Writing "_s + result.writeFailures.join(u"; "_s) + u" failed"_s);
     if (!result.ran || result.lockFailed)
         return ExitFailed;
     return 0;

@@ -7,6 +7,7 @@
 #include "core/export/exportcommands.h"
 #include "core/export/exportfile.h"
 #include "core/export/exportoutput.h"
+#include "core/export/outputwriting.h"
 #include "core/export/exportrun.h"
 #include "core/export/productfields.h"
 #include "core/feeds/feedoutputs.h"
@@ -41,31 +42,32 @@ int feedCommand(Invocation& inv)
     const QString name = lowerAscii(inv.args[0]);
     const OutputRegistry registry = feedRegistry();
     if (!registry.has(name))
-        inv.usageError(u"NAME is one of "_s + feedKeys().join(u", "_s));
+        inv.usageError(u"NAME is one of "_s + registry.keys().join(u", "_s));
     const QString site = inv.requireSite(inv.args[1]);
     QStringList ids = idListArgument(inv.args[2]);
     ExportOptions options;
+    FolderLockPolicy lock = commandLineLock();
     for (int i = 3; i < inv.args.size(); ++i) {
         const QString a = inv.args[i];
-        if (!takeDescriptionOption(a, options))
+        if (!takeDescriptionOption(a, options) && !applyLockTimeout(inv, lock, inv.args, i))
             inv.usageError(u"unknown option: "_s + a);
     }
     // The feed's own check mark, as the export command has it when it calls the feed.
-    if (const ExportOptionSpec* spec = findExportOption(ExportOptionSpec::Group::Feed, name))
-        options.*(spec->member) = true;
+    options.tick(name);
     inv.requireConnection();
     ids = inv.requireProductIds(ids);
     ExportRun run(inv.ctx, *inv.ctx.connection(), options, ids);
     run.dictionary().setPolicy(inv.untranslated);
     const auto output = registry.create(name);
-    try {
-        ensureExportFolder(inv.ctx.applicationpath, site);
-        run.prepare(ids);
-        output->write(run, ids, site);
-        output->finish(run, site);
-    } catch (const ExportWriteError& e) {
-        throw CliExit(1, u"Writing "_s + e.path() + u" failed: "_s + e.message());
-    }
+    // The feed's files go to the folders of its sites (Árgép, Olcsóbbat and Grando always to
+    // hu) or of the site given; they are locked in the order the export commands lock them.
+    const QStringList sites = output->rules().sites;
+    requireWritten(writeOutputs(inv.ctx, &run, lock, [&](ExportFolders& folders) {
+        for (const ExportOptionSpec& shop : exportOptions(ExportOptionSpec::Group::Shop))
+            if (shop.keyText() == site || sites.contains(shop.keyText()))
+                folders.lock(shop.keyText());
+        writeOutput(run, *output, ids, site);
+    }));
     inv.out << name << ": " << ids.size() << " products given, files under " << inv.ctx.applicationpath
             << "export/\n";
     return 0;
@@ -96,6 +98,7 @@ class TimedOutput : public ExportOutput {
 public:
     TimedOutput(std::unique_ptr<ExportOutput> inner, StepTimes& times) : m_inner(std::move(inner)), m_times(times) {}
     QString key() const override { return m_inner->key(); }
+    OutputRules rules() const override { return m_inner->rules(); }
     void write(ExportRun& run, const QStringList& ids, const QString& site) override
     {
         timed(site, [&] { m_inner->write(run, ids, site); });
@@ -117,13 +120,12 @@ private:
     StepTimes& m_times;
 };
 
-// Answers the export command's question with Yes, stays on the configured server and passes
-// every message on.
+// Answers the export command's question with Yes and passes every message on.
 struct BenchPrompter : Prompter {
     explicit BenchPrompter(Prompter& inner) : inner(inner) {}
     Prompter& inner;
     void message(const QString& t) override { inner.message(t); }
-    bool askYesNo(const QString& t) override { return t != QLatin1String("Use offline database?"); }
+    bool askYesNo(const QString&) override { return true; }
     std::optional<QString> askText(const QString& c, const QString& p, const QString& d) override
     {
         return inner.askText(c, p, d);
@@ -168,14 +170,14 @@ int benchExportAllCommand(Invocation& inv)
         const DumpFigures dump = dumpFigures(scratch.settings());
 
         ExportOptions options;
-        options.shopHu = options.shopSk = options.shopCz = true;
-        options.arukereso = options.argep = options.shopmania = options.olcsobbat = options.grando =
-            options.vatera = options.heureka = true;
+        OutputRegistry outputs = standardOutputs();
+        for (const QString& key : outputs.keys())
+            options.tick(key); // the three shops and every feed
         options.addCustomFields = true;
         ExportCommandHooks hooks;
+        hooks.useOfflineCopy = [] { return false; }; // the scratch database on the configured server
         hooks.untranslated = UntranslatedPolicy::UseSource;
         StepTimes times;
-        OutputRegistry outputs = standardOutputs();
         outputs.wrapEach([&times](std::unique_ptr<ExportOutput> output) -> std::unique_ptr<ExportOutput> {
             return std::make_unique<TimedOutput>(std::move(output), times);
         });
@@ -215,7 +217,8 @@ int benchExportAllCommand(Invocation& inv)
 }
 
 const bool registered = [] {
-    registerCommand({u"feed"_s, u"NAME SITE ID[,ID...] [--no-toggle-script] [--modules] [--blogs]"_s,
+    registerCommand({u"feed"_s,
+                     u"NAME SITE ID[,ID...] [--no-toggle-script] [--modules] [--blogs] [--lock-timeout SECONDS]"_s,
                      u"writes one comparison-site feed (arukereso, argep, shopmania, olcsobbat, grando, vatera, "
                      "heureka) for those products, as the export commands call it"_s,
                      feedCommand});

@@ -5,6 +5,7 @@
 #include "core/catalog/productids.h"
 #include "core/db/connection.h"
 #include "core/export/exportoptions.h"
+#include "core/export/outputwriting.h"
 #include "core/export/productfields.h"
 #include "core/seams/errorreport.h"
 
@@ -303,6 +304,31 @@ const std::vector<Command>& commands()
 {
     static std::vector<Command> list;
     return list;
+}
+
+bool applyLockTimeout(Invocation& inv, FolderLockPolicy& lock, const QStringList& args, int& i)
+{
+    if (args[i] != QLatin1String("--lock-timeout"))
+        return false;
+    bool ok = false;
+    const int seconds = i + 1 < args.size() ? args[++i].toInt(&ok) : -1;
+    if (!ok || seconds < 0)
+        inv.usageError(u"--lock-timeout needs a number of seconds"_s);
+    lock.timeoutMs = seconds * 1000;
+    return true;
+}
+
+FolderLockPolicy commandLineLock()
+{
+    FolderLockPolicy lock;
+    lock.timeoutMs = defaultLockTimeoutSeconds * 1000;
+    return lock;
+}
+
+void requireWritten(const OutputWriteResult& result)
+{
+    if (!result.ok())
+        throw CliExit(ExitFailed, result.failureText());
 }
 
 } // namespace vornelda::cli

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +98,7 @@ TEST_F(ExportCliTest, ALockedExportFolderFailsAfterTheTimeOut)
         {"--yes", "--untranslated", "source", "export", "listed", "--ids", "7", "--sites", "hu", "--no-filters",
          "--lock-timeout", "1"},
         {"--untranslated", "source", "shop-export", "hu", "7", "--no-filters", "--lock-timeout", "0"},
+        {"--untranslated", "source", "feed", "arukereso", "hu", "7", "--lock-timeout", "0"},
     };
     for (const QStringList& command : commands) {
         const CliResult r = runCli(dir->args() + command);
@@ -109,4 +111,48 @@ TEST_F(ExportCliTest, ALockedExportFolderFailsAfterTheTimeOut)
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(QFile::exists(dir->path() + u"/export/hu/products.csv"_s));
     EXPECT_FALSE(QFile::exists(dir->path() + u"/export/hu/.export.lock"_s));
+}
+
+// A feed waits for another run writing its folder, and two feeds of one folder wait for each
+// other: each file is whole.
+TEST_F(ExportCliTest, FeedRunsOfOneFolderWaitForEachOther)
+{
+    QDir().mkpath(dir->path() + u"/export/hu"_s);
+    QLockFile other(dir->path() + u"/export/hu/.export.lock"_s);
+    ASSERT_TRUE(other.tryLock(0));
+    const QStringList feed = dir->args() + QStringList{"--untranslated", "source", "feed", "arukereso", "hu",
+                                                       "7,37,40", "--lock-timeout", "60"};
+    QProcess waiting;
+    waiting.start(QString::fromUtf8(VORNELDA_CLI), feed);
+    ASSERT_TRUE(waiting.waitForStarted(10000));
+    EXPECT_FALSE(waiting.waitForFinished(1500)) << "it waits while the folder is locked";
+    EXPECT_FALSE(QFile::exists(dir->path() + u"/export/hu/arukereso.csv"_s));
+    other.unlock();
+    ASSERT_TRUE(waiting.waitForFinished(120000));
+    EXPECT_EQ(waiting.exitCode(), 0) << waiting.readAllStandardError().toStdString();
+    const QByteArray first = file(u"export/hu/arukereso.csv"_s);
+    EXPECT_TRUE(first.startsWith("\"manufacturer\","));
+
+    // Two at once: both finish, and the file is the one a single run writes.
+    QProcess a, b;
+    a.start(QString::fromUtf8(VORNELDA_CLI), feed);
+    b.start(QString::fromUtf8(VORNELDA_CLI), feed);
+    ASSERT_TRUE(a.waitForFinished(120000) && b.waitForFinished(120000));
+    EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+    EXPECT_EQ(file(u"export/hu/arukereso.csv"_s), first);
+    EXPECT_EQ(QDir(dir->path() + u"/export/hu"_s).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"arukereso.csv"_s});
+}
+
+// "Export All Items" without a ticked feed says which shops got no file.
+TEST_F(ExportCliTest, ExportAllWithoutAFeedSaysWhichShopsGotNoFile)
+{
+    const CliResult r = runCli(dir->args() + QStringList{"--yes", "--untranslated", "source", "export", "all",
+                                                          "--sites", "hu,sk,cz", "--no-filters"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"No file was written for SOLVENTRA, BRENOVIA, CALVETKA: \"Export All Items\" "
+                               "exports the products of the shops only when a comparison-site feed is ticked."_s))
+        << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir->path() + u"/export/hu/products.csv"_s));
 }

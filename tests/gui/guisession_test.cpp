@@ -54,11 +54,11 @@ TEST_F(GuiSessionTest, ExportMarksComeFromTheOptionsTableAndWriteTheSession)
         EXPECT_TRUE(mark->isCheckable());
         EXPECT_EQ(mark->text(), spec.captionText());
         EXPECT_EQ(mark->isChecked(), spec.defaultValue());
-        EXPECT_EQ(w.session().exportOptions().*spec.member, spec.defaultValue());
+        EXPECT_EQ(spec.isSet(w.session().exportOptions()), spec.defaultValue());
         mark->trigger();
-        EXPECT_EQ(w.session().exportOptions().*spec.member, !spec.defaultValue());
+        EXPECT_EQ(spec.isSet(w.session().exportOptions()), !spec.defaultValue());
         w.setOptionChecked(id, spec.defaultValue());
-        EXPECT_EQ(w.session().exportOptions().*spec.member, spec.defaultValue());
+        EXPECT_EQ(spec.isSet(w.session().exportOptions()), spec.defaultValue());
     }
 
     QMenu* exportMenu = submenu(w.optionsMenu(), u"EXPORT"_s);

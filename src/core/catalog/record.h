@@ -4,6 +4,7 @@
 // a new record's defaults, a stored product (Edit) and a copy of one (Clone, with its
 // companion rows copied under the run's clone key).
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -49,8 +50,44 @@ bool CloneRecord(AppContext& ctx, Query& query, const QString& id, Record& recor
 // rendering, the other fields unchanged. Throws SpecFormatError for a malformed spec text.
 Record readableRecord(const Record& stored);
 
+// The values of the columns of laptop_adatbazis as the save writes them, in column order:
+// each typed field through its template or normalisation (the id empty, the serial number as
+// typed). Throws SpecFormatError for a spec text the templates cannot read.
+QStringList storedValues(const Record& form);
+// The three parts of a money field joined by "|" ("HU|SK|CZ"), each in its stored form.
+QStringList moneyParts(const QString& joined);
+
 // Sets a field by column name (Record::field) from a typed text; false for an unknown name.
 bool setRecordField(Record& record, const QString& column, const QString& text);
+
+// A table whose rows belong to a product by its id (with the product kind '0' where the
+// table has that column), and to a record not yet saved by the clone key until the save
+// moves them to the new id. One description drives the clone's copy, the save's move and
+// the removal of what a record left under the clone key.
+struct CompanionTable {
+    const char* table;
+    const char* productColumn; // "mod_product_id"
+    const char* kindColumn;    // "mod_product_type_id"; nullptr when the table has none
+    // The save's UPDATE checks the kind as well.
+    bool kindOnMove;
+    // The row key the clone's copy reads the rows by; nullptr when the clone does not copy
+    // the table's rows.
+    const char* key;
+    // The values of a copied row after its key, in column order, from the source row and
+    // the clone key.
+    QStringList (*copy)(const Query& row, const QString& cloneKey);
+};
+
+// The companion tables in the order the copy, the move and the removal go through them:
+// categories, site-specific properties, modules (and the per-site module tables), custom
+// fields, blogs, features.
+const QList<CompanionTable>& companionTables();
+// The entry of a table (which must be in companionTables()).
+const CompanionTable& companionTable(const QString& table);
+
+// Re-points the rows kept under `fromKey` to the product `toId` (the save):
+// "UPDATE <table> SET <product column>=<to> WHERE <product column>=<from>[ AND <kind>='0'];".
+QString companionMoveSql(const CompanionTable& table, const QString& fromKey, const QString& toId);
 
 // The copies of a product's companion rows under the clone key, in the order the clone
 // command runs them. The categories' copy reports its failures and goes on; the others throw

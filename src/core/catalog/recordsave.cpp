@@ -28,18 +28,6 @@ bool chosen(const QString& level)
     return !level.isEmpty() && level != kSelect;
 }
 
-// The three parts of a money field joined by "|", each in its stored form.
-QStringList moneyParts(const QString& joined)
-{
-    QStringList parts = joined.split(QLatin1Char('|'));
-    while (parts.size() < 3)
-        parts << QString();
-    QStringList out;
-    for (int i = 0; i < 3; ++i)
-        out << MakeValidNumericValue_save(parts[i]).trimmed();
-    return out;
-}
-
 // How the message of a value that does not fit names each column.
 QString labelOf(const QString& column)
 {
@@ -232,52 +220,9 @@ QStringList recordValues(AppContext& ctx, const Record& form, SaveMode mode)
     QString sorszam = form.sorszam;
     if (mode == SaveMode::Add && !sorszam.contains(u"akc"_s, Qt::CaseInsensitive))
         sorszam = GetNextSorszam(ctx);
-    const QStringList margins = moneyParts(form.tobbletnyeresegek);
-    const QStringList discounts = moneyParts(form.kedvezmenyek);
-    return {
-        QString(),
-        sorszam,
-        form.nagyraktar,
-        form.beszerzesi_link,
-        form.gyarto,
-        form.product_number,
-        form.tipusmegnevezes,
-        form.nev,
-        form.tipus,
-        Template_Processzor(form.processzor),
-        Template_Kijelzo(form.kijelzo),
-        Template_Memory(form.memoria),
-        Template_Merevlemez(form.merevlemez),
-        Template_GCard(form.grafikus_kartya),
-        Template(form.optikai_meghajto, 11),
-        Template(form.wifi, 10),
-        Template_Numbered(form.usb, 0),
-        Template(form.kartyaolvaso, 9),
-        Template(form.hdmi, 8),
-        Template(form.vga, 7),
-        Template_Numbered(form.webkamera, 1),
-        Template(form.esata, 6),
-        Template(form.expresscard, 5),
-        Template(form.bluetooth, 4),
-        Template(form.lan, 3),
-        Template(form.tv, 2),
-        Template(form.haromg, 1),
-        Template(form.ujjlenyomatolvaso, 0),
-        MagicQuotes(form.kulonlegessegek),
-        MagicQuotes(form.kiegeszitok),
-        Template_Akkumulator(form.akkumulator),
-        Template_Numbered(MagicQuotes(form.operacios_rendszer), 2),
-        MagicQuotes(form.garancia),
-        MagicQuotes(form.status),
-        MakeValidNumericValue_save(form.netto_darabar),
-        MakeValidNumericValue_save(form.uj_netto_darabar),
-        margins.join(QLatin1Char('|')),
-        discounts.join(QLatin1Char('|')),
-        BoolToStr(StrToBool(form.publish)),
-        BoolToStr(StrToBool(form.onspecial)),
-        Template(form.billentyuzet, 12),
-        MagicQuotes(form.extra_mezo),
-    };
+    QStringList values = storedValues(form);
+    values[1] = sorszam;
+    return values;
 }
 
 SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const CategoryChoice& categories, SaveMode mode)
@@ -316,7 +261,6 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
         return outcome;
 
     const bool inStock = StrToBool(form.raktaron);
-    const QString unique = sqlQuote(QString::number(ctx.unique_id));
 
     if (mode == SaveMode::Edit) {
         const QString id = form.id;
@@ -378,9 +322,11 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
     outcome.id = newId;
     const QString qid = sqlQuote(newId);
 
-    runSide(prompter, query, u"product_categories"_s,
-            u"UPDATE product_categories SET prod_cat_product_id="_s + qid + u" "_s + u"WHERE prod_cat_product_id="_s
-                + unique + u";"_s);
+    const QString cloneKey = QString::number(ctx.unique_id);
+    const auto move = [&](const CompanionTable& t) {
+        runSide(prompter, query, QString::fromLatin1(t.table), companionMoveSql(t, cloneKey, newId));
+    };
+    move(companionTable(u"product_categories"_s));
     FixCategoryAssociations(ctx, query, newId, categories);
     runSide(prompter, query, u"fix_arak"_s,
             u"INSERT INTO fix_arak VALUES ("_s + u"''"_s + u", "_s + qid + u", "_s + u"'0'"_s + u", "_s + sqlQuote(fixed[0])
@@ -389,27 +335,11 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
             u"INSERT INTO product_valuta VALUES ("_s + u"''"_s + u", "_s + u"'0'"_s + u", "_s + qid + u", "_s
                 + sqlQuote(currency) + u");"_s);
     markAndStock(prompter, query, newId, inStock, false);
-    runSide(prompter, query, u"extra_jellemzo"_s,
-            u"UPDATE extra_jellemzo SET ex_product_id="_s + qid + u" "_s + u"WHERE ex_product_id="_s + unique + u";"_s);
-    // The clone copies its modules into `modules`; they move with the product like the
-    // per-site module tables.
-    runSide(prompter, query, u"modules"_s,
-            u"UPDATE modules SET mod_product_id="_s + qid + u" "_s + u"WHERE mod_product_id="_s + unique + u";"_s);
-    for (const QString& site : {u"hu"_s, u"sk"_s, u"cz"_s}) {
-        const QString table = u"modules_"_s + site;
-        if (!runSide(prompter, query, table,
-                     u"UPDATE "_s + table + u" SET mod_product_id="_s + qid + u" "_s + u"WHERE mod_product_id="_s + unique
-                         + u";"_s))
-            break;
-    }
-    runSide(prompter, query, u"product_custom_fields"_s,
-            u"UPDATE product_custom_fields SET pcf_product_id="_s + qid + u" "_s + u"WHERE pcf_product_id="_s + unique
-                + u" "_s + u"AND pcf_product_type_id='"_s + u"0"_s + u"';"_s);
-    runSide(prompter, query, u"product_blogs"_s,
-            u"UPDATE product_blogs SET prod_blog_product_id="_s + qid + u" "_s + u"WHERE prod_blog_product_id="_s + unique
-                + u" "_s + u"AND prod_blog_product_type_id='"_s + u"0"_s + u"';"_s);
-    runSide(prompter, query, u"jellemzok"_s,
-            u"UPDATE jellemzok SET jell_gep_id="_s + qid + u" "_s + u"WHERE jell_gep_id="_s + unique + u";"_s);
+    // The rows kept under the clone key (copied by Clone or added in the side windows) move
+    // with the product.
+    for (const CompanionTable& t : companionTables())
+        if (QLatin1String(t.table) != QLatin1String("product_categories"))
+            move(t);
     return outcome;
 }
 

@@ -11,8 +11,6 @@
 #include <memory>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace vornelda {
 
 class Connection;
@@ -45,7 +43,7 @@ public:
     // = LoadCategories mode 1; valid until a product of another batch is asked for.
     const CategoryTree& productTree(const QString& productId);
     // The path of every node of productTree, in flat order.
-    QStringList categoryPaths(const QString& productId, const QString& separator = u"~"_s);
+    QStringList categoryPaths(const QString& productId, const QString& separator = QStringLiteral("~"));
 
     int batchSize() const { return m_batchSize; }
 
@@ -90,6 +88,5 @@ private:
     QHash<QString, std::optional<QString>> m_manufacturerCategory; // "<gyarto> <kind>" -> cat_id
     QHash<QString, std::optional<QString>> m_firstProductLine;     // cat_id -> first level-2 name
 };
-
 
 } // namespace vornelda

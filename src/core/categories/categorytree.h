@@ -6,8 +6,6 @@
 #include <memory>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace vornelda {
 
 class Prompter;
@@ -89,9 +87,9 @@ public:
     CategoryNode* findContaining(const QString& text) const;
 
     // The node's name preceded by its ancestors' names, joined by `separator`.
-    static QString path(const CategoryNode* node, const QString& separator = u"~"_s);
+    static QString path(const CategoryNode* node, const QString& separator = QStringLiteral("~"));
     // The path of every node, in flat order.
-    QStringList paths(const QString& separator = u"~"_s) const;
+    QStringList paths(const QString& separator = QStringLiteral("~")) const;
 
     // One line per node in flat order, indented by two blanks per level.
     QString dump() const;

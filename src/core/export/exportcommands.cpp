@@ -5,18 +5,27 @@
 #include "core/export/exportfile.h"
 #include "core/export/exportoutput.h"
 #include "core/export/exportrun.h"
+#include "core/export/outputwriting.h"
 #include "core/export/productfields.h"
 #include "core/seams/context.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <map>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace vornelda {
+
+QString offlineQuestion()
+{
+    return u"Use offline database?"_s;
+}
 
 QString exportQuestion(ExportCommand command)
 {
@@ -59,19 +68,17 @@ QStringList idList(Prompter& prompter, Query& query, const QString& sql, bool dr
     return ids;
 }
 
-// The site a feed writes for: the Slovak feed for sk, the others for hu.
-QString feedSite(const QString& feed)
+// True when a comparison-site feed is ticked (one that writes for `site`, when given).
+bool anyFeedTicked(const ExportOptions& options, const OutputRegistry& outputs, const QString& site = QString())
 {
-    return feed == QLatin1String("heureka") ? u"sk"_s : u"hu"_s;
-}
-
-// What the listed-items command does to "Append Toggle Script" before a feed: 1 ticks it,
-// 0 removes the tick, -1 leaves it.
-int toggleScriptBefore(const QString& feed)
-{
-    static const QHash<QString, int> rule = {{u"arukereso"_s, 1}, {u"argep"_s, 1}, {u"shopmania"_s, 0},
-                                             {u"olcsobbat"_s, 0}, {u"grando"_s, 1}, {u"vatera"_s, -1}};
-    return rule.value(feed, -1);
+    for (const QString& key : outputs.keys()) {
+        if (!options.isTicked(key))
+            continue;
+        const OutputRules rules = outputs.rules(key);
+        if (rules.isFeed() && (site.isEmpty() || rules.sites.contains(site)))
+            return true;
+    }
+    return false;
 }
 
 // What one command writes for one site, in the order of the calls.
@@ -81,19 +88,22 @@ struct SiteStep {
     bool shopInChunks = false;             // parts of 1000 ids: 0, 1, ..., (count div 1000) + 1
     std::optional<QStringList> customIds;  // only where the command writes custom fields
     QStringList filterIds;
-    QStringList feedIds;                   // one list object for the feeds of the site
+    QStringList feedIds;                   // the list the first feed of the site gets
+    QStringList feeds;                     // the ticked feeds of the site, in the order of the calls
 };
 
 struct ExportPlan {
     QList<SiteStep> steps;
     bool toggleScriptPerFeed = false;
+    // "Export All Items" without a ticked feed: its shop files get no products.
+    bool shopsNeedAFeed = false;
     std::optional<QStringList> deleteMarkersOf;
 };
 
 // The lists of a command and what it writes with them; std::nullopt when it stops early
 // (after its message).
 std::optional<ExportPlan> planOf(ExportCommand command, const ExportOptions& options, const QStringList& listedIds,
-                                 Prompter& prompter, Query& query)
+                                 const OutputRegistry& outputs, Prompter& prompter, Query& query)
 {
     const QString allIdsSql = u"SELECT id FROM laptop_adatbazis ORDER BY id DESC;"_s;
     ExportPlan plan;
@@ -104,8 +114,10 @@ std::optional<ExportPlan> planOf(ExportCommand command, const ExportOptions& opt
     switch (command) {
     case ExportCommand::AllItems: {
         QStringList all;
-        if (options.anyHuFeed() || options.heureka)
+        if (anyFeedTicked(options, outputs))
             all = idList(prompter, query, allIdsSql, false);
+        else
+            plan.shopsNeedAFeed = true;
         bool marked = false;
         QStringList a =
             idList(prompter, query, u"SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"_s, true, &marked);
@@ -127,7 +139,7 @@ std::optional<ExportPlan> planOf(ExportCommand command, const ExportOptions& opt
     case ExportCommand::ListedItems: {
         const QStringList listed = withoutProductsForOneFeed(prompter, query, listedIds);
         QStringList published;
-        if (options.anyHuFeed())
+        if (anyFeedTicked(options, outputs, u"hu"_s))
             published = idList(prompter, query,
                                u"SELECT id FROM laptop_adatbazis WHERE published='1' ORDER BY id DESC;"_s, false);
         if (listed.isEmpty()) {
@@ -145,7 +157,7 @@ std::optional<ExportPlan> planOf(ExportCommand command, const ExportOptions& opt
     }
     case ExportCommand::MarkedA: {
         QStringList all;
-        if (options.anyHuFeed() || options.heureka)
+        if (anyFeedTicked(options, outputs))
             all = idList(prompter, query, allIdsSql, false);
         bool marked = false;
         QStringList b =
@@ -164,12 +176,14 @@ std::optional<ExportPlan> planOf(ExportCommand command, const ExportOptions& opt
         break;
     }
     }
-    if (options.shopHu)
-        plan.steps.append(hu);
-    if (options.shopSk)
-        plan.steps.append(sk);
-    if (options.shopCz)
-        plan.steps.append(cz);
+    for (SiteStep* step : {&hu, &sk, &cz}) {
+        if (!options.isTicked(step->site))
+            continue;
+        for (const QString& key : outputs.feedsOf(step->site))
+            if (options.isTicked(key))
+                step->feeds.append(key);
+        plan.steps.append(*step);
+    }
     return plan;
 }
 
@@ -183,13 +197,17 @@ public:
     {
     }
 
-    void run(ExportPlan& plan)
+    void run(const ExportPlan& plan)
     {
+        for (const ExportOptionSpec& feed : exportOptions(ExportOptionSpec::Group::Feed))
+            if (m_options.isTicked(feed.keyText()) && !m_outputs.has(feed.keyText()))
+                m_ctx.prompter().message(u"The "_s + feed.titleText()
+                                         + u" feed is not available in this version; it was skipped."_s);
         // Every folder the command writes is locked before the first file, in one order.
-        for (const SiteStep& step : std::as_const(plan.steps))
+        for (const SiteStep& step : plan.steps)
             if (writesAnything(step))
                 m_folders.lock(step.site);
-        for (SiteStep& step : plan.steps) {
+        for (const SiteStep& step : plan.steps) {
             shop(step);
             if (step.customIds && m_options.addCustomFields)
                 call(u"customfields"_s, *step.customIds, step.site);
@@ -202,15 +220,9 @@ public:
 private:
     bool writesAnything(const SiteStep& step) const
     {
-        if (!step.shopIds.isEmpty() || (m_options.exportFilters && !step.filterIds.isEmpty())
-            || (step.customIds && m_options.addCustomFields && !step.customIds->isEmpty()))
-            return true;
-        if (step.feedIds.isEmpty())
-            return false;
-        for (const ExportOptionSpec& feed : exportOptions(ExportOptionSpec::Group::Feed))
-            if (m_options.*feed.member && feedSite(feed.keyText()) == step.site)
-                return true;
-        return false;
+        return !step.shopIds.isEmpty() || (m_options.exportFilters && !step.filterIds.isEmpty())
+            || (step.customIds && m_options.addCustomFields && !step.customIds->isEmpty())
+            || (!step.feeds.isEmpty() && !step.feedIds.isEmpty());
     }
 
     ExportOutput* output(const QString& key)
@@ -242,45 +254,34 @@ private:
     {
         if (ids.isEmpty())
             return;
-        ensureExportFolder(m_ctx.applicationpath, site);
         m_run.prepare(ids);
         out.write(m_run, ids, site);
     }
 
     void call(const QString& key, const QStringList& ids, const QString& site)
     {
-        if (ids.isEmpty())
-            return;
-        if (ExportOutput* out = output(key)) {
-            write(*out, ids, site);
-            out->finish(m_run, site);
+        if (ExportOutput* out = output(key))
+            writeOutput(m_run, *out, ids, site);
+    }
+
+    // The feeds of a site share one list: after a feed that keeps only the published
+    // products, the later feeds get the list without the unpublished ones.
+    void feeds(const SiteStep& step, bool toggleScriptPerFeed)
+    {
+        QStringList ids = step.feedIds;
+        for (const QString& key : step.feeds) {
+            const OutputRules rules = m_outputs.rules(key);
+            if (toggleScriptPerFeed && rules.toggleScriptWhenListed)
+                m_options.appendToggleScript = *rules.toggleScriptWhenListed;
+            m_run.options() = m_options;
+            writeOutput(m_run, *output(key), ids, step.site);
+            if (rules.publishedOnly)
+                ids = handOverPublished(ids);
         }
     }
 
-    void feeds(SiteStep& step, bool toggleScriptPerFeed)
-    {
-        for (const ExportOptionSpec& feed : exportOptions(ExportOptionSpec::Group::Feed)) {
-            const QString key = feed.keyText();
-            if (!(m_options.*feed.member) || feedSite(key) != step.site)
-                continue;
-            if (toggleScriptPerFeed && toggleScriptBefore(key) >= 0)
-                m_options.appendToggleScript = toggleScriptBefore(key) == 1;
-            m_run.options() = m_options;
-            ExportOutput* out = output(key);
-            if (!out) {
-                m_ctx.prompter().message(u"The "_s + feed.titleText()
-                                         + u" feed is not available in this version; it was skipped."_s);
-                continue;
-            }
-            ensureExportFolder(m_ctx.applicationpath, step.site);
-            m_run.prepare(step.feedIds);
-            m_run.setCommandList(&step.feedIds);
-            const QStringList ids = step.feedIds; // the feed may filter the shared list as it goes
-            out->write(m_run, ids, step.site);
-            out->finish(m_run, step.site);
-            m_run.setCommandList(nullptr);
-        }
-    }
+    // The hand-over between the feeds of a site: the list without the unpublished products.
+    QStringList handOverPublished(const QStringList& ids) { return keepPublished(m_run, ids); }
 
     AppContext& m_ctx;
     ExportRun& m_run;
@@ -289,6 +290,22 @@ private:
     ExportFolders& m_folders;
     std::map<QString, std::unique_ptr<ExportOutput>> m_instances;
 };
+
+// The ticked shops of an "Export All Items" without a feed that got no file at all.
+QStringList shopsWithoutFiles(const ExportPlan& plan, const AppContext& ctx, const QStringList& staged)
+{
+    QStringList names;
+    for (const SiteStep& step : plan.steps) {
+        const QString folder = QDir::cleanPath(exportFolderPath(ctx.applicationpath, step.site));
+        const bool written = std::any_of(staged.cbegin(), staged.cend(), [&](const QString& path) {
+            return QDir::cleanPath(QFileInfo(path).absolutePath()) == folder;
+        });
+        if (!written)
+            if (const ExportOptionSpec* shop = findExportOption(ExportOptionSpec::Group::Shop, step.site))
+                names.append(shop->titleText());
+    }
+    return names;
+}
 
 } // namespace
 
@@ -304,7 +321,9 @@ ExportCommandResult RunExportCommand(AppContext& ctx, ExportCommand command, Exp
         return result;
 
     ConnectionSettings settings = *ctx.settings;
-    if (!isOfficeLan(settings.server) && prompter.askYesNo(u"Use offline database?"_s)) {
+    const bool offline = !isOfficeLan(settings.server)
+        && (hooks.useOfflineCopy ? hooks.useOfflineCopy() : prompter.askYesNo(offlineQuestion()));
+    if (offline) {
         // An export never reads an old or half-made copy: a failed copy ends the command.
         if (!MakeOfflineBackup(ctx, hooks.offlineTarget))
             return result;
@@ -324,27 +343,27 @@ ExportCommandResult RunExportCommand(AppContext& ctx, ExportCommand command, Exp
         hooks.stopTimers();
 
     {
-        ExportFolders folders(ctx.applicationpath, ctx.progress(), prompter, hooks.folderLock);
         ExportRun run(ctx, connection, options, {}, hooks.useCache);
         run.dictionary().setPolicy(hooks.untranslated);
-        run.setStaging(&folders);
-        std::optional<ExportPlan> plan;
-        try {
-            plan = planOf(command, options, listedIds, prompter, query);
-            if (plan) {
-                PlanRun(ctx, run, outputs, options, folders).run(*plan);
-                // The files of the command replace the previous ones together.
-                result.writeFailures = folders.commitAll();
-                if (!result.writeFailures.isEmpty())
-                    prompter.message(u"Error: \r\r"_s + result.writeFailures.join(u"\r"_s));
-            }
-        } catch (const ExportLockError& e) {
-            result.lockFailed = true;
-            prompter.message(e.text());
-        } catch (const ExportWriteError& e) {
-            // A file that can't be written ends the command; every previous file stays whole.
-            result.writeFailures.append(e.path() + u": "_s + e.message());
-            prompter.message(u"Error: \r\r"_s + e.path() + u"\r\r"_s + e.message());
+        const std::optional<ExportPlan> plan = planOf(command, options, listedIds, outputs, prompter, query);
+        QStringList shopsLeftEmpty;
+        if (plan) {
+            const OutputWriteResult written =
+                writeOutputs(ctx, &run, hooks.folderLock, [&](ExportFolders& folders) {
+                    PlanRun(ctx, run, outputs, options, folders).run(*plan);
+                    if (plan->shopsNeedAFeed)
+                        shopsLeftEmpty = shopsWithoutFiles(*plan, ctx, folders.stagedPaths());
+                });
+            result.lockFailed = written.lockFailed;
+            result.writeFailures = written.writeFailures;
+            if (written.lockFailed)
+                prompter.message(written.lockMessage);
+            else if (!written.writeFailures.isEmpty())
+                prompter.message(u"Error: \r\r"_s + written.writeFailures.join(u"\r"_s));
+            else if (!shopsLeftEmpty.isEmpty())
+                prompter.message(u"No file was written for "_s + shopsLeftEmpty.join(u", "_s)
+                                 + u": \"Export All Items\" exports the products of the shops only when a "
+                                   "comparison-site feed is ticked."_s);
         }
         result.delimiterNotes = run.delimiters().notes();
         if (!run.delimiters().isEmpty())

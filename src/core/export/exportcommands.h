@@ -27,6 +27,9 @@ enum class ExportCommand {
 struct ExportCommandHooks {
     std::function<void()> stopTimers;
     std::function<void()> startTimers;
+    // Whether to read the offline copy when the server is not on the office LAN. Empty: the
+    // user is asked offlineQuestion(); the command line tool answers with its --offline option.
+    std::function<bool()> useOfflineCopy;
     // The local copy used when the user works offline.
     OfflineTarget offlineTarget = configuredOfflineTarget();
     // Reads statements one per lookup instead of through the run's caches.
@@ -41,7 +44,7 @@ struct ExportCommandHooks {
 struct ExportCommandResult {
     // False when the command stopped before exporting (its question answered No, no connection).
     bool ran = false;
-    // Another export held a folder and this one did not wait for it; nothing was replaced.
+    // Another export held a folder and this one did not wait for it; nothing was written.
     bool lockFailed = false;
     // The files that could not be written ("path: error"); the previous files stay.
     QStringList writeFailures;
@@ -49,6 +52,8 @@ struct ExportCommandResult {
     QList<DelimiterNote> delimiterNotes;
 };
 
+// "Use offline database?": asked when the server is not on the office LAN.
+QString offlineQuestion();
 // The question each command asks first.
 QString exportQuestion(ExportCommand command);
 

@@ -10,6 +10,8 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QThread>
+#include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -51,16 +53,15 @@ QString ExportFolders::lockFileName()
     return u".export.lock"_s;
 }
 
-bool ExportFolders::isLocked(const QString& site) const
-{
-    return m_locks.contains(site.toLower());
-}
-
 QString ExportFolders::lock(const QString& site)
 {
-    const QString key = site.toLower();
-    const QString folder = ensureExportFolder(m_applicationpath, key);
-    if (m_locks.contains(key))
+    return lockFolder(ensureExportFolder(m_applicationpath, site.toLower()));
+}
+
+QString ExportFolders::lockFolder(const QString& path)
+{
+    const QString folder = QDir::cleanPath(QDir(path).absolutePath()) + QLatin1Char('/');
+    if (m_locks.contains(folder))
         return folder;
     auto lock = std::make_shared<QLockFile>(folder + lockFileName());
     // A lock left by a run that ended without releasing it (killed, crashed) is taken over
@@ -97,7 +98,7 @@ QString ExportFolders::lock(const QString& site)
         }
         window->addLog(u"The folder is free; the export goes on."_s);
     }
-    m_locks.insert(key, std::move(lock));
+    m_locks.insert(folder, std::move(lock));
     return folder;
 }
 
@@ -121,23 +122,35 @@ QStringList ExportFolders::stagedPaths() const
     return paths;
 }
 
+void ExportFolders::afterReplace(std::function<void()> step)
+{
+    m_afterReplace.append(std::move(step));
+}
+
 QStringList ExportFolders::commitAll()
 {
     QStringList failed;
-    // Everything is on the disk first, so the renames that follow are all that is left.
+    // Everything is on the disk first (written out and synced), so the renames that follow
+    // are all that is left: a run killed now leaves at most a moment in which only some
+    // files are replaced.
     for (auto& [path, file] : m_staged)
-        if (!file->flush() || file->error() != QFileDevice::NoError)
+        if (!file->flush() || file->error() != QFileDevice::NoError || ::fsync(file->handle()) != 0)
             failed.append(path + u": "_s + file->errorString());
     if (!failed.isEmpty()) {
         for (auto& staged : m_staged)
             staged.second->cancelWriting();
         m_staged.clear();
+        m_afterReplace.clear();
         return failed;
     }
     for (auto& [path, file] : m_staged)
         if (!file->commit())
             failed.append(path + u": "_s + file->errorString());
     m_staged.clear();
+    const QList<std::function<void()>> steps = std::exchange(m_afterReplace, {});
+    if (failed.isEmpty())
+        for (const auto& step : steps)
+            step();
     return failed;
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 #include <stdexcept>
@@ -59,14 +60,18 @@ public:
     // Creates the site's folder when missing and locks it (waiting for another run as the
     // policy says); returns the folder with a trailing "/". Throws ExportLockError.
     QString lock(const QString& site);
-    bool isLocked(const QString& site) const;
+    // The same for any folder (the list spreadsheet's); returns it with a trailing "/".
+    QString lockFolder(const QString& folder);
 
     // Takes a finished temporary file; it replaces its target at commitAll(). A second file
     // for the same target replaces the first.
     void stage(const QString& path, std::unique_ptr<QSaveFile> file);
     QStringList stagedPaths() const;
-    // Replaces every target with its staged file. Returns the paths of the files that
-    // could not be written ("path: error"); empty when all were.
+    // A step that needs the replaced files (the Olcsóbbat converter): it runs after
+    // commitAll() has replaced every file, and not at all when the command fails.
+    void afterReplace(std::function<void()> step);
+    // Replaces every target with its staged file, then runs the afterReplace() steps. Returns
+    // the paths of the files that could not be written ("path: error"); empty when all were.
     QStringList commitAll();
 
 private:
@@ -74,8 +79,9 @@ private:
     ProgressFactory& m_progress;
     Prompter& m_prompter;
     FolderLockPolicy m_policy;
-    QHash<QString, std::shared_ptr<QLockFile>> m_locks; // site -> lock
+    QHash<QString, std::shared_ptr<QLockFile>> m_locks; // folder -> lock
     std::vector<std::pair<QString, std::unique_ptr<QSaveFile>>> m_staged;
+    QList<std::function<void()>> m_afterReplace;
 };
 
 } // namespace vornelda

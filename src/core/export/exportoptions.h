@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace vornelda {
@@ -9,18 +10,9 @@ namespace vornelda {
 // window keeps the marks; a run gets a copy (the listed-items export may change
 // appendToggleScript between feeds, as the menu's mark would change).
 struct ExportOptions {
-    // "Export To Stes": SOLVENTRA, BRENOVIA, CALVETKA.
-    bool shopHu = true;
-    bool shopSk = true;
-    bool shopCz = false;
-    // The comparison-site feeds.
-    bool arukereso = false;
-    bool argep = false;
-    bool shopmania = false;
-    bool olcsobbat = false;
-    bool grando = false;
-    bool vatera = false;
-    bool heureka = false;
+    // The ticked outputs, by their keys in the output registry: the shops of "Export To Stes"
+    // (SOLVENTRA "hu", BRENOVIA "sk", CALVETKA "cz") and the comparison-site feeds ("arukereso").
+    QSet<QString> ticked = {QStringLiteral("hu"), QStringLiteral("sk")};
     // "After Succesfully Export Delete \"A\" Marker".
     bool deleteAAfterExport = false;
     // "Export Filters", "Append Toggle Script", "Add Modules", "Add Custom Fields", "Add Blogs".
@@ -30,7 +22,14 @@ struct ExportOptions {
     bool addCustomFields = false;
     bool addBlogs = false;
 
-    bool anyHuFeed() const { return arukereso || argep || shopmania || olcsobbat || grando || vatera; }
+    bool isTicked(const QString& key) const { return ticked.contains(key); }
+    void tick(const QString& key, bool on = true)
+    {
+        if (on)
+            ticked.insert(key);
+        else
+            ticked.remove(key);
+    }
 };
 
 // One check mark of the Options menu, described once: the menu item, the command line's
@@ -51,6 +50,8 @@ struct ExportOptionSpec {
     const char* caption;
     // The name the run's messages use for a feed ("Arukereső", "Heureka"); the caption otherwise.
     const char* title;
+    // The general option's mark; nullptr for shops and feeds, whose mark is their key in
+    // ExportOptions::ticked.
     bool ExportOptions::*member;
     // The command line flag of a general option; it sets the mark to `flagSets` (so "--no-filters"
     // clears a mark that is on by default). Empty for shops and feeds.
@@ -60,7 +61,18 @@ struct ExportOptionSpec {
     QString keyText() const { return QString::fromLatin1(key); }
     QString captionText() const { return QString::fromUtf8(caption); }
     QString titleText() const { return QString::fromUtf8(title); }
-    bool defaultValue() const { return ExportOptions{}.*member; }
+    bool isSet(const ExportOptions& options) const
+    {
+        return member ? options.*member : options.isTicked(keyText());
+    }
+    void set(ExportOptions& options, bool on) const
+    {
+        if (member)
+            options.*member = on;
+        else
+            options.tick(keyText(), on);
+    }
+    bool defaultValue() const { return isSet(ExportOptions{}); }
 };
 
 // Every check mark, in menu order within each group.

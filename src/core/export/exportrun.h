@@ -79,11 +79,6 @@ public:
     ExportFolders* staging() const { return m_staging; }
     void setStaging(ExportFolders* folders) { m_staging = folders; }
 
-    // The id list the export command passes to the feed being written; the feeds of one
-    // command share it (see keepPublished). nullptr outside a command.
-    QStringList* commandList() const { return m_commandList; }
-    void setCommandList(QStringList* ids) { m_commandList = ids; }
-
     // Values that hold the shop files' text delimiter "~", noted as the lines are made.
     void noteDelimiter(const DelimiterNote& note);
     const DelimiterReport& delimiters() const { return m_delimiters; }
@@ -138,7 +133,6 @@ private:
     std::function<void()> m_keepAlive;
     std::function<void(const QString&)> m_log;
     ExportFolders* m_staging = nullptr;
-    QStringList* m_commandList = nullptr;
     DelimiterReport m_delimiters;
     std::map<std::type_index, std::shared_ptr<void>> m_shared;
 };

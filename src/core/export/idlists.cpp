@@ -101,8 +101,6 @@ QStringList keepPublished(ExportRun& run, const QStringList& ids)
     for (const QString& id : ids)
         if (ProductPublished(run, id))
             kept.append(id);
-    if (QStringList* shared = run.commandList())
-        *shared = kept;
     return kept;
 }
 

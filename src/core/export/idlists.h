@@ -25,9 +25,8 @@ bool ProductPublished(ExportRun& run, const QString& id);
 // offered only on Grando); false on a missing row or a failure (shown).
 bool IsOnlyForGrando(ExportRun& run, const QString& id);
 
-// The published products of `ids`, for a feed that keeps only those. The feeds of one
-// export command share one list: when the run belongs to a command, its list is filtered
-// too, so the feeds called later receive it filtered.
+// The published products of `ids`, in order (ProductPublished of each): the list of a feed
+// that keeps only those, and the list an export command hands to the feeds after it.
 QStringList keepPublished(ExportRun& run, const QStringList& ids);
 
 } // namespace vornelda

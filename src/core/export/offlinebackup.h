@@ -5,8 +5,6 @@
 #include <QString>
 #include <QTemporaryFile>
 
-using namespace Qt::StringLiterals;
-
 namespace vornelda {
 
 class AppContext;
@@ -30,11 +28,11 @@ private:
 // The local copy of the database that exports can read instead of a remote server:
 // the MariaDB/MySQL server of this machine, a local account and the database "restored_db".
 struct OfflineTarget {
-    QString server = u"127.0.0.1"_s;
+    QString server = QStringLiteral("127.0.0.1");
     int port = 3306;
-    QString user = u"vornelda"_s;
-    QString password = u"vornelda"_s;
-    QString database = u"restored_db"_s;
+    QString user = QStringLiteral("vornelda");
+    QString password = QStringLiteral("vornelda");
+    QString database = QStringLiteral("restored_db");
 };
 
 // The configured local account: the defaults above, each replaceable by the environment

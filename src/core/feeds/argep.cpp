@@ -124,6 +124,15 @@ QString ArgepFeed::key() const
     return u"argep"_s;
 }
 
+OutputRules ArgepFeed::rules() const
+{
+    return {.sites = {u"hu"_s},
+            .publishedOnly = false,
+            .leavesOutOnlyForGrando = true,
+            .toggleScriptWhenListed = true,
+            .runsAfter = {u"arukereso"_s}};
+}
+
 void ArgepFeed::write(ExportRun& run, const QStringList& ids, const QString& site)
 {
     if (ids.isEmpty())
@@ -133,12 +142,9 @@ void ArgepFeed::write(ExportRun& run, const QStringList& ids, const QString& sit
     ArgepXml sink(run, site, path);
     FeedFrame frame;
     frame.type = u"ARGEP"_s;
-    frame.keepsOnlyPublished = false;
-    frame.leavesOutOnlyForGrando = true;
     frame.startLine = u"Export starting.."_s;
     frame.productLine = u"Exporting argep for product With ID: "_s;
-    // Árukereső runs before Árgép on the same list and has taken the unpublished products off.
-    runFeed(run, ids, site, frame, sink, run.options().arukereso);
+    runFeed(run, ids, site, rules(), frame, sink);
 }
 
 } // namespace vornelda

@@ -244,6 +244,11 @@ QString ArukeresoFeed::key() const
     return u"arukereso"_s;
 }
 
+OutputRules ArukeresoFeed::rules() const
+{
+    return {.sites = {u"hu"_s}, .publishedOnly = true, .leavesOutOnlyForGrando = true, .toggleScriptWhenListed = true};
+}
+
 void ArukeresoFeed::write(ExportRun& run, const QStringList& ids, const QString& site)
 {
     if (ids.isEmpty())
@@ -253,11 +258,9 @@ void ArukeresoFeed::write(ExportRun& run, const QStringList& ids, const QString&
                      [&run, &site](const QString& id) { return Generate_Arukereso_line(run, id, site); });
     FeedFrame frame;
     frame.type = u"ARUKERESO"_s;
-    frame.keepsOnlyPublished = true;
-    frame.leavesOutOnlyForGrando = true;
     frame.startLine = u"Export starting..."_s;
     frame.productLine = u"Exporting To arukereso product With ID: "_s;
-    runFeed(run, ids, site, frame, sink);
+    runFeed(run, ids, site, rules(), frame, sink);
 }
 
 } // namespace vornelda

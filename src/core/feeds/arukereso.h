@@ -46,6 +46,7 @@ QString feedDescriptionStyle();
 class ArukeresoFeed : public ExportOutput {
 public:
     QString key() const override;
+    OutputRules rules() const override;
     void write(ExportRun& run, const QStringList& ids, const QString& site) override;
 };
 

@@ -3,6 +3,7 @@
 #include "core/base/textcase.h"
 #include "core/db/connection.h"
 #include "core/export/exportfile.h"
+#include "core/export/exportoutput.h"
 #include "core/export/idlists.h"
 #include "core/export/exportprogress.h"
 #include "core/export/productfields.h"
@@ -26,8 +27,8 @@ QString feedCaption(const QString& type, const QString& site)
     return u":: EXPORT :: Progress windows (Type: "_s + type + u" :: Site: "_s + upperAscii(site) + QLatin1Char(')');
 }
 
-void runFeed(ExportRun& run, const QStringList& callerIds, const QString& site, const FeedFrame& frame, FeedSink& sink,
-             bool filteredEarlier)
+void runFeed(ExportRun& run, const QStringList& callerIds, const QString& site, const OutputRules& rules,
+             const FeedFrame& frame, FeedSink& sink)
 {
     if (callerIds.isEmpty())
         return;
@@ -48,15 +49,7 @@ void runFeed(ExportRun& run, const QStringList& callerIds, const QString& site, 
 
     sink.header();
 
-    QStringList ids = callerIds;
-    if (frame.keepsOnlyPublished || filteredEarlier) {
-        QStringList kept;
-        kept.reserve(ids.size());
-        for (const QString& id : std::as_const(ids))
-            if (ProductPublished(run, id))
-                kept.append(id);
-        ids = std::move(kept);
-    }
+    const QStringList ids = rules.publishedOnly ? keepPublished(run, callerIds) : callerIds;
 
     progress.log(frame.startLine);
     const qsizetype n = ids.size();
@@ -70,7 +63,7 @@ void runFeed(ExportRun& run, const QStringList& callerIds, const QString& site, 
                                        + QString::number(n) + u" | Time elapsed: "_s + formatRunTime(elapsed)
                                        + u" - ETA: "_s + formatRunTime(remaining));
         }
-        if (!(frame.leavesOutOnlyForGrando && IsOnlyForGrando(run, id))) {
+        if (!(rules.leavesOutOnlyForGrando && IsOnlyForGrando(run, id))) {
             progress.log(frame.productLine + id);
             sink.product(id);
         }

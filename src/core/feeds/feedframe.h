@@ -17,6 +17,7 @@ namespace vornelda {
 
 class ExportProgress;
 class ExportRun;
+struct OutputRules;
 
 // How one feed runs on the frame.
 struct FeedFrame {
@@ -26,10 +27,6 @@ struct FeedFrame {
     QString type;
     // The caption of the feeds without a type; it is not rewritten.
     QString fixedCaption;
-    // Unpublished products are taken off the list.
-    bool keepsOnlyPublished = false;
-    // Products reserved for Grando are not written.
-    bool leavesOutOnlyForGrando = true;
     // "Export starting..." or "Export starting..".
     QString startLine;
     // The log line of a product is this text followed by its id.
@@ -93,16 +90,13 @@ private:
 // The feed file `fileName` in the export folder of `shop` (made when missing).
 QString feedFilePath(ExportRun& run, const QString& shop, const QString& fileName);
 
-// Runs a feed over `ids` for `site`: nothing for an empty list; otherwise the progress window,
-// the header, the publishing filter, a line per product (minus the products reserved for
-// Grando where the feed leaves them out) and the file.
-//
-// The feeds of one export command share their list: a feed that filters on publishing
-// removes the unpublished products from it, so a feed called after it gets them no more.
-// `filteredEarlier` says that a filtering feed has run on the list before this one (the
-// feed then takes the unpublished products off as that feed did).
-void runFeed(ExportRun& run, const QStringList& ids, const QString& site, const FeedFrame& frame, FeedSink& sink,
-             bool filteredEarlier = false);
+// Runs a feed over `ids` for `site` by its `rules`: nothing for an empty list; otherwise the
+// progress window, the header, the publishing filter (publishedOnly), a line per product
+// (minus the products reserved for Grando where the feed leaves them out) and the file.
+// Which list a feed gets within an export command (after the hand-over of the feeds before
+// it) is the command's business.
+void runFeed(ExportRun& run, const QStringList& ids, const QString& site, const OutputRules& rules,
+             const FeedFrame& frame, FeedSink& sink);
 
 // The long caption of a feed before its first product.
 QString feedCaption(const QString& type, const QString& site);

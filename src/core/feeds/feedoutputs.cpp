@@ -11,13 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
-const QStringList& feedKeys()
-{
-    static const QStringList keys = {u"arukereso"_s, u"argep"_s,  u"shopmania"_s, u"olcsobbat"_s,
-                                     u"grando"_s,    u"vatera"_s, u"heureka"_s};
-    return keys;
-}
-
 void addFeedOutputs(OutputRegistry& registry)
 {
     registry.add(u"arukereso"_s, [] { return std::make_unique<ArukeresoFeed>(); });

@@ -366,6 +366,11 @@ QString GrandoFeed::key() const
     return u"grando"_s;
 }
 
+OutputRules GrandoFeed::rules() const
+{
+    return {.sites = {u"hu"_s}, .publishedOnly = true, .leavesOutOnlyForGrando = false, .toggleScriptWhenListed = true};
+}
+
 void GrandoFeed::write(ExportRun& run, const QStringList& ids, const QString& site)
 {
     if (ids.isEmpty())
@@ -374,11 +379,9 @@ void GrandoFeed::write(ExportRun& run, const QStringList& ids, const QString& si
     GrandoXml sink(run, site, path);
     FeedFrame frame;
     frame.type = u"GRANDO"_s;
-    frame.keepsOnlyPublished = true;
-    frame.leavesOutOnlyForGrando = false;
     frame.startLine = u"Export starting.."_s;
     frame.productLine = u"Exporting grando for product With ID: "_s;
-    runFeed(run, ids, site, frame, sink);
+    runFeed(run, ids, site, rules(), frame, sink);
 }
 
 } // namespace vornelda

@@ -61,6 +61,7 @@ QString grandoWarrantyCode(const QString& warranty);
 class GrandoFeed : public ExportOutput {
 public:
     QString key() const override;
+    OutputRules rules() const override;
     void write(ExportRun& run, const QStringList& ids, const QString& site) override;
 };
 

@@ -294,6 +294,11 @@ QString HeurekaFeed::key() const
     return u"heureka"_s;
 }
 
+OutputRules HeurekaFeed::rules() const
+{
+    return {.sites = {u"sk"_s}, .publishedOnly = true, .leavesOutOnlyForGrando = false};
+}
+
 void HeurekaFeed::write(ExportRun& run, const QStringList& ids, const QString& site)
 {
     if (ids.isEmpty())
@@ -302,11 +307,9 @@ void HeurekaFeed::write(ExportRun& run, const QStringList& ids, const QString& s
     HeurekaXml sink(run, site, path);
     FeedFrame frame;
     frame.type = u"HEUREKA.SK"_s;
-    frame.keepsOnlyPublished = true;
-    frame.leavesOutOnlyForGrando = false;
     frame.startLine = u"Export starting.."_s;
     frame.productLine = u"Exporting Heureka_SK for product With ID: "_s;
-    runFeed(run, ids, site, frame, sink);
+    runFeed(run, ids, site, rules(), frame, sink);
 }
 
 } // namespace vornelda

@@ -47,6 +47,7 @@ QString heurekaPriceText(const QString& price);
 class HeurekaFeed : public ExportOutput {
 public:
     QString key() const override;
+    OutputRules rules() const override;
     void write(ExportRun& run, const QStringList& ids, const QString& site) override;
 };
 

@@ -27,6 +27,7 @@ QString Generate_Argep_szallitasi_koltseg(ExportRun& run, const QString& id, con
 class ArgepFeed : public ExportOutput {
 public:
     QString key() const override;
+    OutputRules rules() const override;
     void write(ExportRun& run, const QStringList& ids, const QString& site) override;
 };
 
@@ -47,6 +48,7 @@ QString Generate_shopmania_urlsite(ExportRun& run, const QString& id, const QStr
 class ShopManiaFeed : public ExportOutput {
 public:
     QString key() const override;
+    OutputRules rules() const override;
     void write(ExportRun& run, const QStringList& ids, const QString& site) override;
 };
 
@@ -68,6 +70,7 @@ QString Generate_Olcsobbat_warranty(ExportRun& run, const QString& id, const QSt
 class OlcsobbatFeed : public ExportOutput {
 public:
     QString key() const override;
+    OutputRules rules() const override;
     void write(ExportRun& run, const QStringList& ids, const QString& site) override;
 };
 

@@ -3,6 +3,7 @@
 #include "core/catalog/productlist.h"
 #include "core/db/connection.h"
 #include "core/export/exportrun.h"
+#include "core/export/outputwriting.h"
 #include "core/export/productfields.h"
 #include "core/feeds/xlsxsheet.h"
 #include "core/seams/context.h"
@@ -72,32 +73,43 @@ QString GetFileNameForExport(Prompter& prompter, const QString& filter, const QS
 
 int WriteListWorkbook(AppContext& ctx, const ListRows& rows, const QString& fileName, UntranslatedPolicy untranslated)
 {
-    XlsxSheetFile sheet(fileName);
-    sheet.open();
-    sheet.writeRow(ListExportTitles());
     int written = 0;
-    std::unique_ptr<Connection> connection = ctx.connection() ? ctx.connection()->openCopy() : nullptr;
-    if (connection) {
-        const QStringList ids = [&] {
-            QStringList l;
-            for (int r = 0; r < rows.rowCount(); ++r)
-                l.append(rows.value(r, u"id"_s));
-            return l;
-        }();
-        ExportRun run(ctx, *connection, ExportOptions{}, ids);
-        run.dictionary().setPolicy(untranslated);
-        run.prepare(ids);
-        const auto progress = ctx.progress().open(u"export"_s, u"Export View To Excel"_s);
-        const int n = rows.rowCount();
-        for (int r = 0; r < n; ++r) {
-            progress->keepAlive();
-            sheet.writeRow(ListExportRow(run, rows, r, r + 1));
-            ++written;
-            progress->setPercent(static_cast<int>((r + 1) * 100LL / n));
+    const OutputWriteResult result = writeOutputs(ctx, nullptr, FolderLockPolicy{}, [&](ExportFolders& folders) {
+        folders.lockFolder(QFileInfo(fileName).absolutePath());
+        XlsxSheetFile sheet(fileName);
+        sheet.open();
+        sheet.writeRow(ListExportTitles());
+        std::unique_ptr<Connection> connection = ctx.connection() ? ctx.connection()->openCopy() : nullptr;
+        if (connection) {
+            const QStringList ids = [&] {
+                QStringList l;
+                for (int r = 0; r < rows.rowCount(); ++r)
+                    l.append(rows.value(r, u"id"_s));
+                return l;
+            }();
+            ExportRun run(ctx, *connection, ExportOptions{}, ids);
+            run.dictionary().setPolicy(untranslated);
+            run.prepare(ids);
+            const auto progress = ctx.progress().open(u"export"_s, u"Export View To Excel"_s);
+            const int n = rows.rowCount();
+            for (int r = 0; r < n; ++r) {
+                progress->keepAlive();
+                sheet.writeRow(ListExportRow(run, rows, r, r + 1));
+                ++written;
+                progress->setPercent(static_cast<int>((r + 1) * 100LL / n));
+            }
+            progress->addLog(u"Finished"_s);
         }
-        progress->addLog(u"Finished"_s);
+        sheet.commit(&folders);
+    });
+    if (result.lockFailed)
+        throw ExportWriteError(fileName, result.lockMessage);
+    if (!result.writeFailures.isEmpty()) {
+        QString reason = result.writeFailures.join(u"; "_s);
+        if (reason.startsWith(fileName + u": "_s))
+            reason = reason.mid(fileName.size() + 2);
+        throw ExportWriteError(fileName, reason);
     }
-    sheet.commit();
     return written;
 }
 

@@ -25,9 +25,11 @@ QStringList ListExportRow(ExportRun& run, const ListRows& rows, int row, int num
 // "" when cancelled.
 QString GetFileNameForExport(Prompter& prompter, const QString& filter, const QString& initialDirectory);
 
-// Writes `rows` into `fileName` (replaced only when the workbook is complete), with the
-// progress window of the run. Columns 2 to 5 are read on a connection of its own; when it
-// can't be opened only the title row is written. Throws ExportWriteError.
+// Writes `rows` into `fileName` the way every export file is written (writeOutputs: its
+// folder locked, the workbook staged and replacing the previous file only when complete),
+// with the progress window of the run. Columns 2 to 5 are read on a connection of its own; when it
+// can't be opened only the title row is written. Throws ExportWriteError (also when another
+// run holds the folder).
 // A missing translation of the product names is handled by `untranslated`.
 // Returns the number of product rows written.
 int WriteListWorkbook(AppContext& ctx, const ListRows& rows, const QString& fileName,

@@ -2,6 +2,7 @@
 
 #include "core/base/textcase.h"
 #include "core/export/exportfile.h"
+#include "core/export/exportfolders.h"
 #include "core/export/exportprogress.h"
 #include "core/export/exportrun.h"
 #include "core/export/productfields.h"
@@ -99,9 +100,9 @@ namespace {
 
 // Hands the workbook to the configured converter and waits for it, keeping the interface
 // alive. Without a converter the step is skipped and says so; the workbook stays.
-void runConverter(ExportRun& run, ExportProgress& progress, const QString& workbook)
+void runConverter(const QString& applicationpath, ExportProgress& progress, const QString& workbook)
 {
-    const FeedSettings settings = FeedSettings::read(run.context().applicationpath);
+    const FeedSettings settings = FeedSettings::read(applicationpath);
     if (settings.olcsobbatConverter.isEmpty()) {
         progress.log(u"No converter is configured (olcsobbat_converter in "_s + FeedSettings::fileName()
                      + u"); the workbook stays as "_s + workbook);
@@ -109,11 +110,11 @@ void runConverter(ExportRun& run, ExportProgress& progress, const QString& workb
     }
     QString program = settings.olcsobbatConverter;
     if (QFileInfo(program).isRelative() && program.contains(QLatin1Char('/')))
-        program = QDir(run.context().applicationpath).filePath(program);
+        program = QDir(applicationpath).filePath(program);
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program, {workbook, run.context().applicationpath, u"olcsobbat"_s});
+    process.start(program, {workbook, applicationpath, u"olcsobbat"_s});
     if (!process.waitForStarted()) {
         progress.log(u"The converter could not be started: "_s + program + u" ("_s + process.errorString()
                      + QLatin1Char(')'));
@@ -143,7 +144,8 @@ public:
     void save(ExportProgress& progress) override
     {
         progress.log(u"Saving Excel..."_s);
-        m_sheet.commit();
+        ExportFolders* staging = m_run.staging();
+        m_sheet.commit(staging);
         progress.window().setPercent(100);
         if (m_sheet.removedCharacters() > 0)
             progress.log(QString::number(m_sheet.removedCharacters())
@@ -151,8 +153,21 @@ public:
         if (m_sheet.shortenedCells() > 0)
             progress.log(QString::number(m_sheet.shortenedCells())
                          + u" cells of olcsobbat.xlsx were cut to the 32767 characters a cell holds"_s);
-        progress.log(u"Converting..."_s);
-        runConverter(m_run, progress, m_sheet.path());
+        const QString applicationpath = m_run.context().applicationpath;
+        const QString workbook = m_sheet.path();
+        if (!staging) {
+            progress.log(u"Converting..."_s);
+            runConverter(applicationpath, progress, workbook);
+            return;
+        }
+        // The converter reads the workbook only once it has replaced the previous one, that
+        // is after every file of the command was written.
+        ProgressFactory& windows = m_run.context().progress();
+        staging->afterReplace([&windows, applicationpath, workbook] {
+            ExportProgress converting(windows, u"Progress windows (filter export) ..."_s);
+            converting.log(u"Converting..."_s);
+            runConverter(applicationpath, converting, workbook);
+        });
     }
 
 private:
@@ -168,6 +183,15 @@ QString OlcsobbatFeed::key() const
     return u"olcsobbat"_s;
 }
 
+OutputRules OlcsobbatFeed::rules() const
+{
+    return {.sites = {u"hu"_s},
+            .publishedOnly = false,
+            .leavesOutOnlyForGrando = true,
+            .toggleScriptWhenListed = false,
+            .runsAfter = {u"arukereso"_s, u"shopmania"_s}};
+}
+
 void OlcsobbatFeed::write(ExportRun& run, const QStringList& ids, const QString& site)
 {
     if (ids.isEmpty())
@@ -176,13 +200,9 @@ void OlcsobbatFeed::write(ExportRun& run, const QStringList& ids, const QString&
     OlcsobbatSheet sink(run, site, path);
     FeedFrame frame;
     frame.fixedCaption = u"Progress windows (filter export) ..."_s;
-    frame.keepsOnlyPublished = false;
-    frame.leavesOutOnlyForGrando = true;
     frame.startLine = u"Export starting.."_s;
     frame.productLine = u"Exporting olcsobbat for product With ID: "_s;
-    // Árukereső and ShopMania run before Olcsóbbat on the same list; either takes the
-    // unpublished products off it.
-    runFeed(run, ids, site, frame, sink, run.options().arukereso || run.options().shopmania);
+    runFeed(run, ids, site, rules(), frame, sink);
 }
 
 } // namespace vornelda

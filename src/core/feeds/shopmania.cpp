@@ -90,6 +90,11 @@ QString ShopManiaFeed::key() const
     return u"shopmania"_s;
 }
 
+OutputRules ShopManiaFeed::rules() const
+{
+    return {.sites = {u"hu"_s}, .publishedOnly = true, .leavesOutOnlyForGrando = true, .toggleScriptWhenListed = false};
+}
+
 void ShopManiaFeed::write(ExportRun& run, const QStringList& ids, const QString& site)
 {
     if (ids.isEmpty())
@@ -99,11 +104,9 @@ void ShopManiaFeed::write(ExportRun& run, const QStringList& ids, const QString&
                      [&run, &site](const QString& id) { return Generate_shopmania_line(run, id, site); });
     FeedFrame frame;
     frame.fixedCaption = u"Progress windows (site export) ..."_s;
-    frame.keepsOnlyPublished = true;
-    frame.leavesOutOnlyForGrando = true;
     frame.startLine = u"Export starting..."_s;
     frame.productLine = u"Exporting To shopmania product With ID: "_s;
-    runFeed(run, ids, site, frame, sink);
+    runFeed(run, ids, site, rules(), frame, sink);
 }
 
 } // namespace vornelda

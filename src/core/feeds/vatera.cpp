@@ -10,6 +10,7 @@
 #include "core/shopexport/pictures.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -113,15 +114,35 @@ QStringList vateraValues(ExportRun& run, const QString& id, const QString& site,
     return v;
 }
 
+QString vateraField(const QString& value)
+{
+    static const QRegularExpression special(u"[;\"\r\n]"_s);
+    if (!value.contains(special))
+        return value;
+    static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
+    QString text = value;
+    text.replace(lineBreak, u" "_s);
+    text.replace(QLatin1Char('"'), u"\"\""_s);
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 QString Generate_Vatera_line(ExportRun& run, const QString& id, const QString& site, const FeedSettings& settings,
                              GrandoLookups* lookups)
 {
-    return vateraValues(run, id, site, settings, lookups).join(QLatin1Char(';'));
+    QStringList values = vateraValues(run, id, site, settings, lookups);
+    for (QString& value : values)
+        value = vateraField(value);
+    return values.join(QLatin1Char(';'));
 }
 
 QString VateraFeed::key() const
 {
     return u"vatera"_s;
+}
+
+OutputRules VateraFeed::rules() const
+{
+    return {.sites = {u"hu"_s}, .publishedOnly = true, .leavesOutOnlyForGrando = true};
 }
 
 void VateraFeed::write(ExportRun& run, const QStringList& ids, const QString& site)
@@ -136,11 +157,9 @@ void VateraFeed::write(ExportRun& run, const QStringList& ids, const QString& si
     });
     FeedFrame frame;
     frame.type = u"VATERA"_s;
-    frame.keepsOnlyPublished = true;
-    frame.leavesOutOnlyForGrando = true;
     frame.startLine = u"Export starting..."_s;
     frame.productLine = u"Exporting To VATERA product With ID: "_s;
-    runFeed(run, ids, site, frame, sink);
+    runFeed(run, ids, site, rules(), frame, sink);
 }
 
 } // namespace vornelda

@@ -1,7 +1,9 @@
 #pragma once
 
 // The Vatera feed, "vatera.csv": a fixed-price listing per product in the marketplace's
-// 31-column bulk-upload layout (";" between values, nothing quoted, no header line).
+// 31-column bulk-upload layout (";" between values, no header line). A value holding ";", a
+// double quote or a line break (the HTML description) is enclosed in double quotes with its
+// quotes doubled and its line breaks written as blanks, so every line has 31 fields.
 
 #include "core/export/exportoutput.h"
 
@@ -20,7 +22,10 @@ const QStringList& vateraColumnNames();
 // run's Grando lookups (nullptr: looked up here).
 QStringList vateraValues(ExportRun& run, const QString& id, const QString& site, const FeedSettings& settings,
                          GrandoLookups* lookups = nullptr);
-// The values joined with ";".
+// A value as the file holds it: unchanged, or (holding ";", "\"", CR or LF) in double quotes
+// with every double quote doubled and every line break a blank.
+QString vateraField(const QString& value);
+// The values, each through vateraField(), joined with ";".
 QString Generate_Vatera_line(ExportRun& run, const QString& id, const QString& site, const FeedSettings& settings,
                              GrandoLookups* lookups = nullptr);
 
@@ -34,6 +39,7 @@ QString vateraPicture(ExportRun& run, const QString& id, const QString& site, co
 class VateraFeed : public ExportOutput {
 public:
     QString key() const override;
+    OutputRules rules() const override;
     void write(ExportRun& run, const QStringList& ids, const QString& site) override;
 };
 

@@ -1,13 +1,16 @@
 #include "core/feeds/xlsxsheet.h"
 
+#include "core/export/exportfolders.h"
 #include "core/export/productfields.h"
 #include "core/feeds/feedframe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 using namespace Qt::StringLiterals;
 
@@ -36,12 +39,15 @@ void XlsxSheetFile::open()
 {
     auto book = std::make_unique<Book>();
     const QFileInfo target(m_path);
-    book->temporary.setFileTemplate(target.absolutePath() + u"/."_s + target.completeBaseName() + u"-XXXXXX.xlsx"_s);
+    // The workbook is made in the temporary folder and copied to its target's staging file:
+    // a run that is killed leaves nothing of it beside the export files.
+    book->temporary.setFileTemplate(QDir::tempPath() + u"/vornelda-"_s + target.completeBaseName()
+                                    + u"-XXXXXX.xlsx"_s);
     if (!book->temporary.open())
         throw ExportWriteError(m_path, book->temporary.errorString());
     book->temporary.close();
     book->temporaryPath = QFile::encodeName(book->temporary.fileName());
-    book->folder = QFile::encodeName(target.absolutePath());
+    book->folder = QFile::encodeName(QDir::tempPath());
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = book->folder.data();
@@ -105,7 +111,30 @@ void XlsxSheetFile::writeRow(const QStringList& cells)
     ++m_row;
 }
 
-void XlsxSheetFile::commit()
+namespace {
+
+// A workbook libxlsxwriter reports as closed may still be short (a full disk while it zipped
+// the sheet): it is used only when it opens as a consistent ZIP archive.
+void checkWorkbook(const QString& target, const QString& written)
+{
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(written).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const QString reason = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        throw ExportWriteError(target, u"The workbook was not written whole ("_s + reason + u")."_s);
+    }
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    zip_discard(archive);
+    if (entries <= 0)
+        throw ExportWriteError(target, u"The workbook was not written whole (no entries)."_s);
+}
+
+} // namespace
+
+void XlsxSheetFile::commit(ExportFolders* staging)
 {
     if (!m_book)
         throw ExportWriteError(m_path, u"The workbook was not opened."_s);
@@ -116,19 +145,30 @@ void XlsxSheetFile::commit()
     book->workbook = nullptr;
     if (closed != LXW_NO_ERROR)
         throw ExportWriteError(m_path, QString::fromUtf8(lxw_strerror(closed)));
+    checkWorkbook(m_path, book->temporary.fileName());
     QFile written(book->temporary.fileName());
     if (!written.open(QIODevice::ReadOnly))
         throw ExportWriteError(m_path, written.errorString());
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw ExportWriteError(m_path, out.errorString());
+    auto out = std::make_unique<QSaveFile>(m_path);
+    if (!out->open(QIODevice::WriteOnly))
+        throw ExportWriteError(m_path, out->errorString());
+    qint64 copied = 0;
     while (!written.atEnd()) {
         const QByteArray chunk = written.read(1 << 20);
-        if (out.write(chunk) != chunk.size())
-            throw ExportWriteError(m_path, out.errorString());
+        if (chunk.isEmpty() || out->write(chunk) != chunk.size())
+            throw ExportWriteError(m_path, out->errorString());
+        copied += chunk.size();
     }
-    if (!out.commit())
-        throw ExportWriteError(m_path, out.errorString());
+    if (written.error() != QFileDevice::NoError || copied != written.size())
+        throw ExportWriteError(m_path, written.errorString());
+    if (!out->flush() || out->error() != QFileDevice::NoError)
+        throw ExportWriteError(m_path, out->errorString());
+    if (staging) {
+        staging->stage(m_path, std::move(out));
+        return;
+    }
+    if (!out->commit())
+        throw ExportWriteError(m_path, out->errorString());
 }
 
 } // namespace vornelda

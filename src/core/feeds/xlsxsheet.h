@@ -10,6 +10,8 @@ namespace vornelda {
 // mode (each row goes to disk as it is written). A cell holds a number when its text is
 // a plain decimal number and text otherwise, never a formula, so a text starting with
 // "=", "+", "-" or "@" stays text. The workbook replaces the previous file only on commit().
+class ExportFolders;
+
 class XlsxSheetFile {
 public:
     explicit XlsxSheetFile(QString path);
@@ -20,8 +22,11 @@ public:
     // Throws ExportWriteError.
     void open();
     void writeRow(const QStringList& cells);
-    // Throws ExportWriteError.
-    void commit();
+    // Completes the workbook: an error libxlsxwriter reports, a workbook that is not a whole
+    // ZIP archive or a short copy throws ExportWriteError and leaves the previous file. With
+    // `staging` (the folders of a command) the workbook replaces its target together with
+    // the command's other files; without, at once.
+    void commit(ExportFolders* staging = nullptr);
 
     QString path() const { return m_path; }
     qsizetype removedCharacters() const { return m_removed; }

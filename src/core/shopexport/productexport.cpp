@@ -47,7 +47,7 @@ namespace {
 
 bool otherShopTicked(const ExportRun& run)
 {
-    return run.options().shopSk || run.options().shopCz;
+    return run.options().isTicked(u"sk"_s) || run.options().isTicked(u"cz"_s);
 }
 
 // The paths of the product's category tree (product mode): ancestors and node joined with

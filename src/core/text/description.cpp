@@ -19,37 +19,6 @@ namespace vornelda {
 
 using namespace descriptionparts;
 
-// ---- Shared helpers ------------------------------------------------------------------------
-
-namespace descriptionparts {
-
-void reportFailure(DescriptionInputs& in, const QString& sql)
-{
-    in.prompter.message(shortQueryErrorText(sql) + u"\r\r"_s);
-}
-
-std::optional<ProductRecord> readProduct(DescriptionInputs& in, const QString& id)
-{
-    return in.products.product(id);
-}
-
-QStringList specItems(const QString& text)
-{
-    return StringExtract(text, GetItemDelimiter());
-}
-
-QStringList specEntries(const QString& text)
-{
-    return StringExtract(text, GetEntryDelimiter());
-}
-
-bool has(const QString& text, const char* part)
-{
-    return containsIgnoreCaseAscii(text, QString::fromUtf8(part));
-}
-
-} // namespace descriptionparts
-
 QString descriptionSectionSql(const QString& column, const QString& id)
 {
     return u"SELECT "_s + column + u" FROM laptop_adatbazis WHERE id="_s + sqlQuote(id)

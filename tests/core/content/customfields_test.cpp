@@ -535,7 +535,7 @@ TEST_F(CategoryAssignTest, ExportWritesTheFieldOfTheCategorysProducts)
     EXPECT_EQ(run(CategoryAssignMode::Assign).inserted, 5);
 
     ExportOptions options;
-    options.shopSk = false;
+    options.tick(u"sk"_s, false);
     options.exportFilters = false;
     options.addCustomFields = true;
     prompter.answerYes();

@@ -33,6 +33,8 @@ class RecordingOutput : public ExportOutput {
 public:
     RecordingOutput(QString key, CallLog& log) : m_key(std::move(key)), m_log(log) {}
     QString key() const override { return m_key; }
+    // The rules of the real output of the key.
+    OutputRules rules() const override { return standardOutputs().rules(m_key); }
     void write(ExportRun& run, const QStringList& ids, const QString& site) override
     {
         m_log.add(isShop() ? u"shop"_s : m_key == QLatin1String("customfields") ? u"custom"_s : m_key, site, ids);
@@ -91,8 +93,8 @@ protected:
 TEST_F(ExportCommandsTest, AllItemsNeedsAMarkersAndExportsEveryProductInChunks)
 {
     addProducts(2500, 2499);
-    options.arukereso = true;
-    options.shopCz = true;
+    options.tick(u"arukereso"_s);
+    options.tick(u"cz"_s);
     int stopped = 0, started = 0;
     hooks.stopTimers = [&] { ++stopped; };
     hooks.startTimers = [&] { ++started; };
@@ -131,6 +133,10 @@ TEST_F(ExportCommandsTest, AllItemsWithoutFeedsPassesEmptyListsAndDeletesMarkers
     prompter.answerNo(); // "Delete A Markers?"
     EXPECT_TRUE(run(ExportCommand::AllItems));
     EXPECT_TRUE(generators.calls.isEmpty()) << generators.calls.join(QLatin1Char('|')).toStdString();
+    // Nothing is written for the ticked shops, and the command says so.
+    EXPECT_EQ(prompter.messages,
+              QStringList{u"No file was written for SOLVENTRA, BRENOVIA: \"Export All Items\" exports the products "
+                          "of the shops only when a comparison-site feed is ticked."_s});
     EXPECT_EQ(prompter.questions.last().toStdString(), "Delete A Markers?");
     EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM a_betu;"_s).toStdString(), "2");
     prompter.answerYes();
@@ -146,7 +152,9 @@ TEST_F(ExportCommandsTest, ListedItemsLeavesOutAkcAndSetsTheToggleScriptPerFeed)
     EXPECT_TRUE(run(ExportCommand::ListedItems, {}));
     EXPECT_EQ(prompter.messages.last().toStdString(), "Nothing to export");
 
-    options.arukereso = options.shopmania = options.vatera = true;
+    options.tick(u"arukereso"_s);
+    options.tick(u"shopmania"_s);
+    options.tick(u"vatera"_s);
     options.addCustomFields = true;
     options.appendToggleScript = false;
     prompter.answerYes();
@@ -159,7 +167,8 @@ TEST_F(ExportCommandsTest, ListedItemsLeavesOutAkcAndSetsTheToggleScriptPerFeed)
     EXPECT_EQ(generators.calls, expected);
     EXPECT_EQ(generators.toggleAtFeed, (QList<int>{1, 0}));
     EXPECT_FALSE(options.appendToggleScript);
-    options.shopmania = options.vatera = false;
+    options.tick(u"shopmania"_s, false);
+    options.tick(u"vatera"_s, false);
     prompter.answerYes();
     run(ExportCommand::ListedItems, {"1"});
     EXPECT_TRUE(options.appendToggleScript) << "after Arukereso the toggle script stays ticked";
@@ -172,7 +181,7 @@ TEST_F(ExportCommandsTest, MarkedAWorksOnTheBList)
     EXPECT_TRUE(run(ExportCommand::MarkedA));
     EXPECT_EQ(prompter.messages.last().toStdString(), "No product selected with the marker \"A\"");
     db->exec(u"INSERT INTO b_betu VALUES ('', '3'), ('', '4'), ('', '1'), ('', '3');"_s);
-    options.heureka = true;
+    options.tick(u"heureka"_s);
     prompter.answerYes();
     EXPECT_TRUE(run(ExportCommand::MarkedA));
     const QStringList expected = {"shop hu 2 3", "finish hu", "filters hu 2 3", "shop sk 2 3", "finish sk",
@@ -188,12 +197,15 @@ TEST_F(ExportCommandsTest, EachCommandGivesEachOutputItsList)
     db->exec(u"INSERT INTO b_betu VALUES ('', '2'), ('', '4');"_s);
     for (const ExportOptionSpec& spec : exportOptionTable())
         if (spec.group != ExportOptionSpec::Group::General)
-            options.*spec.member = true;
+            spec.set(options, true);
     options.addCustomFields = true;
+    // The first feed gets the command's list; after Árukereső (published products only) the
+    // later feeds get it without the unpublished products.
     const auto feeds = [](const QString& site, const QString& list) {
         QStringList calls;
         for (const char* feed : {"arukereso", "argep", "shopmania", "olcsobbat", "grando"})
-            calls << QString::fromLatin1(feed) + QLatin1Char(' ') + site + QLatin1Char(' ') + list;
+            calls << QString::fromLatin1(feed) + QLatin1Char(' ') + site + QLatin1Char(' ')
+                    + (calls.isEmpty() ? list : u"2 3"_s);
         return calls;
     };
     struct Case {
@@ -265,7 +277,7 @@ TEST_F(ExportCommandsTest, TheFilesOfACommandReplaceThePreviousOnesTogetherOrNot
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
-    options.shopSk = false;
+    options.tick(u"sk"_s, false);
     options.addCustomFields = true;
     options.exportFilters = true;
     hooks.untranslated = UntranslatedPolicy::UseSource;
@@ -295,7 +307,7 @@ TEST_F(ExportCommandsTest, AFolderLockedByAnotherExportStopsTheCommandWithoutWri
 {
     addProducts(3);
     db->exec(u"INSERT INTO a_betu VALUES ('', '1');"_s);
-    options.arukereso = true;
+    options.tick(u"arukereso"_s);
     options.deleteAAfterExport = true;
     hooks.untranslated = UntranslatedPolicy::UseSource;
     hooks.folderLock.timeoutMs = 100;
@@ -317,7 +329,7 @@ TEST_F(ExportCommandsTest, ValuesHoldingTheTextDelimiterAreListedInTheLogAndAtTh
 {
     db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam, gyarto, tipus, published) VALUES "
              "('', '11001', 'Plain', 'P1', '1'), ('', '11002', 'Tilde~Maker', 'T1', '1');"_s);
-    options.shopSk = false;
+    options.tick(u"sk"_s, false);
     options.exportFilters = false;
     hooks.untranslated = UntranslatedPolicy::UseSource;
     prompter.answerYes();
@@ -360,6 +372,50 @@ TEST(OutputRegistryTest, TheStandardTableAndWrappedOutputs)
     EXPECT_EQ(log.calls, QStringList{u"made filters"_s});
     EXPECT_EQ(outputs.keys(), (QStringList{"hu", "sk", "cz", "customfields", "filters", "arukereso", "argep",
                                            "shopmania", "olcsobbat", "grando", "vatera", "heureka"}));
+    // The feeds of each site in the order of the calls; every key of the feeds' group of the
+    // options table is a registered feed.
+    EXPECT_EQ(outputs.feedsOf(u"hu"_s),
+              (QStringList{"arukereso", "argep", "shopmania", "olcsobbat", "grando", "vatera"}));
+    EXPECT_EQ(outputs.feedsOf(u"sk"_s), QStringList{u"heureka"_s});
+    EXPECT_TRUE(outputs.feedsOf(u"cz"_s).isEmpty());
+    for (const ExportOptionSpec& feed : exportOptions(ExportOptionSpec::Group::Feed))
+        EXPECT_TRUE(outputs.rules(feed.keyText()).isFeed()) << feed.key;
+}
+
+namespace {
+
+// A feed of the given rules that writes nothing.
+class RuledOutput : public ExportOutput {
+public:
+    RuledOutput(QString key, OutputRules rules) : m_key(std::move(key)), m_rules(std::move(rules)) {}
+    QString key() const override { return m_key; }
+    OutputRules rules() const override { return m_rules; }
+    void write(ExportRun&, const QStringList&, const QString&) override {}
+
+private:
+    QString m_key;
+    OutputRules m_rules;
+};
+
+} // namespace
+
+// A feed registered before the feeds it runs after is called after them; the others keep
+// the registry's order.
+TEST(OutputRegistryTest, AFeedRunsAfterTheFeedsItNames)
+{
+    OutputRegistry outputs;
+    const auto add = [&](const QString& key, QStringList sites, QStringList after) {
+        outputs.add(key, [=] {
+            return std::make_unique<RuledOutput>(key, OutputRules{.sites = sites, .runsAfter = after});
+        });
+    };
+    add(u"late"_s, {u"hu"_s}, {u"b"_s, u"c"_s});
+    add(u"a"_s, {u"hu"_s}, {});
+    add(u"b"_s, {u"hu"_s, u"sk"_s}, {});
+    add(u"other"_s, {u"sk"_s}, {u"late"_s});
+    add(u"c"_s, {u"hu"_s}, {});
+    EXPECT_EQ(outputs.feedsOf(u"hu"_s), (QStringList{"a", "b", "c", "late"}));
+    EXPECT_EQ(outputs.feedsOf(u"sk"_s), (QStringList{"b", "other"})) << "a feed of another site is not waited for";
 }
 
 // A remote server whose copy cannot be made: the command ends instead of exporting from an old

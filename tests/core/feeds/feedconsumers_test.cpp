@@ -233,8 +233,8 @@ TEST_F(FeedFrameTest, HostileTextsGiveFilesTheirConsumersRead)
     EXPECT_EQ(rows[2].value(2), withoutControls); // line ends as the sheet escapes them, read back
     EXPECT_EQ(rows[2].value(1), u"Ac&me <\"Q\"> ]]> "_s + smile);
 
-    // Vatera: written as produced (";" inside values adds fields there, as its layout has it),
-    // in UTF-8 with the four-byte characters whole.
+    // Vatera: a value holding quotes is enclosed with its quotes doubled, in UTF-8 with the
+    // four-byte characters whole.
     const QByteArray vatera = readAll(file(u"hu"_s, u"vatera.csv"_s));
-    EXPECT_TRUE(vatera.contains(QString(u"Ac&me <\"Q\"> ]]> "_s + smile).toUtf8()));
+    EXPECT_TRUE(vatera.contains(QString(u"Ac&me <\"\"Q\"\"> ]]> "_s + smile).toUtf8()));
 }

@@ -59,7 +59,7 @@ protected:
         auto output = registry.create(key);
         ASSERT_TRUE(output) << key.toStdString();
         if (const ExportOptionSpec* spec = findExportOption(ExportOptionSpec::Group::Feed, key))
-            options.*(spec->member) = true;
+            spec->set(options, true);
         ExportRun run(*ctx, *ctx->connection(), options, list, useCache);
         run.dictionary().setPolicy(UntranslatedPolicy::UseSource);
         ensureExportFolder(ctx->applicationpath, site);

@@ -1,9 +1,12 @@
 // Each feed's values on the fixture catalogue, a table of cases per feed, read back from the
 // file the feed wrote.
 #include "core/base/conventions.h"
+#include "core/export/exportcommands.h"
 #include "core/feeds/arukereso.h"
 #include "core/feeds/grando.h"
 #include "core/feeds/heureka.h"
+#include "core/feeds/vatera.h"
+#include "core/outputs/standardoutputs.h"
 #include "core/pricing/price.h"
 #include "core/text/descriptionstyle.h"
 #include "feedfixture.h"
@@ -63,6 +66,37 @@ QString asXmlReads(QString text)
     text.replace(u"\r\n"_s, u"\n"_s);
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// The fields of a ";"-separated line as a CSV reader splits it: a field in double quotes may
+// hold ";" and doubled quotes.
+QStringList splitSemicolonLine(const QString& line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"') && field.isEmpty()) {
+            quoted = true;
+        } else if (c == QLatin1Char(';')) {
+            fields.append(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.append(field);
+    return fields;
 }
 
 class FeedFilesTest : public FeedTest {
@@ -154,11 +188,19 @@ TEST_F(FeedFilesTest, Argep)
         expectCase(c, products[c.product].value(QString::fromUtf8(c.column)));
     EXPECT_EQ(products[0].value(u"ar"_s), shopPrice(ids[0]));
 
-    // After Árukereső in the same command the list no longer holds the unpublished product.
-    ExportOptions afterArukereso;
-    afterArukereso.arukereso = true;
-    runFeed(u"argep"_s, all, u"hu"_s, afterArukereso);
-    EXPECT_EQ(items(parseXml(file(u"hu"_s, u"argep.xml"_s)), u"termeklista/termek"_s).size(), 3);
+    // In an export command Árukereső hands Árgép the list without the unpublished product.
+    db->exec(u"INSERT INTO a_betu (a_product_id) VALUES ("_s + sqlQuote(ids[0]) + u");"_s);
+    ExportOptions arukeresoThenArgep;
+    arukeresoThenArgep.ticked = {u"hu"_s, u"arukereso"_s, u"argep"_s};
+    arukeresoThenArgep.exportFilters = false;
+    ExportCommandHooks hooks;
+    hooks.untranslated = UntranslatedPolicy::UseSource;
+    prompter.answerYes();
+    const ExportCommandResult result =
+        RunExportCommand(*ctx, ExportCommand::AllItems, arukeresoThenArgep, {}, standardOutputs(), hooks);
+    ASSERT_TRUE(result.ran && result.writeFailures.isEmpty());
+    EXPECT_EQ(items(parseXml(file(u"hu"_s, u"argep.xml"_s)), u"termeklista/termek"_s).size(), 4)
+        << "the published products but the reserved one, the one without a maker included";
 }
 
 TEST_F(FeedFilesTest, ShopMania)
@@ -290,12 +332,17 @@ TEST_F(FeedFilesTest, Vatera)
     const QString text = QString::fromUtf8(readAll(file(u"hu"_s, u"vatera.csv"_s)));
     ASSERT_TRUE(text.startsWith(u"SELLER42;"_s));
     ASSERT_TRUE(text.endsWith(u"\r\n"_s));
-    // No header; one listing per published product not reserved for Grando. The description
-    // (last column) holds ";" and line breaks of its own, as the marketplace's layout has it.
-    QStringList listings = text.left(text.size() - 2).split(u"\r\nSELLER42;"_s);
-    ASSERT_EQ(listings.size(), 3);
-    // The tablet's values hold no ";": its fields fall in their columns.
-    const QStringList fields = listings[1].prepend(u"SELLER42;"_s).split(QLatin1Char(';'));
+    // No header; one listing per published product not reserved for Grando, each on one line
+    // of 31 fields: the values holding ";", quotes or line breaks (the names, the HTML
+    // description) are in double quotes, their line breaks written as blanks.
+    const QStringList lines = text.left(text.size() - 2).split(u"\r\n"_s);
+    ASSERT_EQ(lines.size(), 3);
+    QList<QStringList> listings;
+    for (const QString& line : lines) {
+        listings.append(splitSemicolonLine(line));
+        EXPECT_EQ(listings.last().size(), 31) << line.left(200).toStdString();
+    }
+    const QStringList& fields = listings[1];
     const QString discount = Generate_Grando_AddPercent(4, shopPrice(ids[1]));
     const QString picture = u"http://www.solventra.hu/images/stories/virtuemart/product/TALVIA-PD10-A6-WHITE-0%1-solventra.hu.jpg"_s;
     const std::pair<int, QString> cases[] = {
@@ -330,13 +377,21 @@ TEST_F(FeedFilesTest, Vatera)
     for (const auto& [column, value] : cases)
         EXPECT_EQ(fields.value(column - 1), value) << "column " << column;
     EXPECT_TRUE(fields[1].startsWith(u"Talvia Pad 10 - "_s)) << fields[1].toStdString();
-    EXPECT_TRUE(fields.mid(30).join(QLatin1Char(';')).startsWith(desc0Start()));
+    QString description = desc0Start();
+    description.replace(u"\r\n"_s, u" "_s).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    EXPECT_TRUE(fields[30].startsWith(description)) << fields[30].left(200).toStdString();
+    EXPECT_TRUE(fields[30].contains(QLatin1Char(';')));
+    EXPECT_TRUE(lines[1].endsWith(QLatin1Char('"'))) << "the description is enclosed";
     EXPECT_EQ(Generate_Grando_AddPercent(2, u"104090"_s), u"106190"_s);
-    // A ";" inside a value adds a field: the first product's name holds one.
-    EXPECT_TRUE(listings[0].contains(u"DirectX 11; shared"_s));
-    EXPECT_TRUE(listings[0].contains(u";8;;http://www.solventra.hu/images/stories/virtuemart/product/"
-                                     "NORVIK-AR15-3210-HOT_PINK-01-solventra.hu.jpg;"_s));
-    EXPECT_TRUE(listings[2].contains(u";9;;http://"_s));
+    // A ";" inside the first product's name stays inside its field.
+    EXPECT_TRUE(listings[0][1].contains(u"DirectX 11; shared"_s)) << listings[0][1].toStdString();
+    EXPECT_EQ(listings[0][17], u"8"_s);
+    EXPECT_EQ(listings[0][19], u"http://www.solventra.hu/images/stories/virtuemart/product/"
+                               "NORVIK-AR15-3210-HOT_PINK-01-solventra.hu.jpg"_s);
+    EXPECT_EQ(listings[2][17], u"9"_s);
+    // A value without ";", quotes or line breaks is written as it is.
+    EXPECT_EQ(vateraField(u"Talvia Pad 10"_s), u"Talvia Pad 10"_s);
+    EXPECT_EQ(vateraField(u"a;\"b\"\r\nc\nd"_s), u"\"a;\"\"b\"\" c d\""_s);
 }
 
 TEST_F(FeedFilesTest, HeurekaSk)

@@ -208,7 +208,7 @@ TEST_F(FilterExportTest, WarrantyMonthsInTheShopsLanguage)
     EXPECT_EQ(Generate_Filter_line(*run, ids[0], "sk")[27].toStdString(), "24 mesiacov");
     EXPECT_EQ(Generate_Filter_jotallas(*run, ids[2], "hu").toStdString(), "");
     // The Hungarian values stay Hungarian, whichever shops are ticked.
-    run->options().shopSk = true;
+    run->options().tick(u"sk"_s);
     EXPECT_EQ(Generate_Filter_line(*run, ids[0], "hu")[1].toStdString(), "Laptop");
 }
 

@@ -168,9 +168,9 @@ TEST_F(ProductExportTest, ExportAllItemsPutsEveryChunkIntoTheFiles)
     db->exec(sql + QLatin1Char(';'));
     db->exec(u"INSERT INTO a_betu VALUES ('', '1');"_s);
     ExportOptions options;
-    options.shopSk = false;
+    options.tick(u"sk"_s, false);
     options.exportFilters = false;
-    options.arukereso = true; // a feed builds the all-ids list
+    options.tick(u"arukereso"_s); // a feed builds the all-ids list
     prompter.answerYes();
     ExportCommandHooks hooks;
     hooks.untranslated = UntranslatedPolicy::UseSource;

@@ -27,13 +27,14 @@ void addHeading(QMenu* menu, const QString& caption)
     heading->setEnabled(false);
 }
 
-// The country a comparison site belongs to: Heureka is the Slovak one, the others are Hungarian.
+// The country a comparison site belongs to: the site its feed writes for.
 QString feedCountry(const ExportOptionSpec& spec)
 {
-    return spec.keyText() == QLatin1String("heureka") ? u"SK"_s : u"HU"_s;
+    static const OutputRegistry outputs = standardOutputs();
+    return outputs.rules(spec.keyText()).sites.value(0, u"hu"_s).toUpper();
 }
 
-// The check items of one group, each writing its member of the session's options; under
+// The check items of one group, each writing its mark of the session's options; under
 // a heading per country when `heading` gives one.
 void addMarks(CommandSet& c, QMenu* menu, GuiSession& session, ExportOptionSpec::Group group,
               const std::function<QString(const ExportOptionSpec&)>& heading)
@@ -46,10 +47,9 @@ void addMarks(CommandSet& c, QMenu* menu, GuiSession& session, ExportOptionSpec:
                 addHeading(menu, u"- "_s + h + u" -"_s);
             lastHeading = h;
         }
-        QAction* mark = c.addOption(exportOptionId(spec), spec.captionText(), session.exportOptions().*spec.member);
-        bool ExportOptions::*member = spec.member;
+        QAction* mark = c.addOption(exportOptionId(spec), spec.captionText(), spec.isSet(session.exportOptions()));
         QObject::connect(mark, &QAction::toggled, mark,
-                         [&session, member](bool on) { session.exportOptions().*member = on; });
+                         [&session, spec](bool on) { spec.set(session.exportOptions(), on); });
         menu->addAction(mark);
     }
 }

@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <QVector>
 
-using namespace Qt::StringLiterals;
-
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -42,11 +40,11 @@ QVector<GridColumn> columnsShowing(const QStringList& titles, const QStringList&
 // The texts a list window shows before its commands act. Each manager has its own.
 struct GridMessages {
     // EDIT on an empty list.
-    QString noRecords = u"No records in database"_s;
+    QString noRecords = QStringLiteral("No records in database");
     // DELETE and DELETE ALL on an empty list.
-    QString noRecordsToDelete = u"No records in database"_s;
+    QString noRecordsToDelete = QStringLiteral("No records in database");
     // EDIT and DELETE without a current row.
-    QString noSelection = u"No record is selected"_s;
+    QString noSelection = QStringLiteral("No record is selected");
     // The Yes/No questions before DELETE and DELETE ALL; an empty text asks nothing.
     QString deleteQuestion;
     QString deleteAllQuestion;

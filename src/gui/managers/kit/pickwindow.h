@@ -32,8 +32,8 @@ struct PickDescription {
     QString notConnectedMessage;
     // Runs the list statement for the filter, leaving the rows in the query.
     std::function<void(Query&, const TableFilter&)> list;
-    QString selectCaption = u"SELECT"_s;
-    QString closeCaption = u"CLOSE"_s;
+    QString selectCaption = QStringLiteral("SELECT");
+    QString closeCaption = QStringLiteral("CLOSE");
     QSize size{640, 420};
 };
 

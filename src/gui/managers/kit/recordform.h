@@ -10,8 +10,6 @@
 #include <initializer_list>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -84,14 +82,14 @@ struct RecordField {
 struct RecordFormDescription {
     // "[item]" in it (or, without brackets, every "item"; in any letter case) is replaced by
     // addWord or editWord.
-    QString caption = u"Record Details [item]"_s;
-    QString addWord = u"Add"_s;
-    QString editWord = u"Edit"_s;
+    QString caption = QStringLiteral("Record Details [item]");
+    QString addWord = QStringLiteral("Add");
+    QString editWord = QStringLiteral("Edit");
     QList<RecordField> fields;
     // Shown when Save finds a field that does not fit; empty: Save just stays open.
     QString invalidMessage;
-    QString saveCaption = u"Save"_s;
-    QString cancelCaption = u"Cancel"_s;
+    QString saveCaption = QStringLiteral("Save");
+    QString cancelCaption = QStringLiteral("Cancel");
     QSize size{360, 0};
 };
 

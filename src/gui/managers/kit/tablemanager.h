@@ -45,7 +45,7 @@ struct ManagerDescription {
     QString searchLabel;
     QList<FilterChoiceDescription> filterChoices;
     QList<GridCommand> hiddenCommands;
-    QString closeCaption = u"OK"_s;
+    QString closeCaption = QStringLiteral("OK");
     // Shown when the window's connection cannot be opened; empty: the window stays empty quietly.
     QString notConnectedMessage;
     // Shown when the window lists its table without a connection (at opening, on a filter change).
