@@ -5,6 +5,7 @@
 // list rules, reading a product row for a column generator, and the feeds' settings.
 
 #include "core/db/productsource.h"
+#include "core/export/leftout.h"
 #include "core/feeds/feedxml.h"
 
 #include <QString>
@@ -34,6 +35,9 @@ struct FeedFrame {
     QString startLine;
     // The log line of a product is this text followed by its id.
     QString productLine;
+    // How the feed's columns price a product: one that any of them cannot price is left out
+    // (LeftOutProducts).
+    QList<PriceUse> prices{PriceUse{}};
 };
 
 // What a feed writes. The frame calls header() once, product() for every product that is
@@ -49,6 +53,8 @@ public:
     // Completes the file (logging its saving line when it has one) and replaces the
     // previous one. Throws ExportWriteError.
     virtual void save(ExportProgress& progress) = 0;
+    // The file it writes.
+    virtual QString path() const = 0;
 };
 
 class ExportFile;
@@ -62,6 +68,7 @@ public:
     void header() override;
     void product(const QString& id) override;
     void save(ExportProgress& progress) override;
+    QString path() const override { return m_path; }
 
 private:
     ExportRun& m_run;
@@ -79,6 +86,7 @@ public:
     XmlFeedSink(ExportRun& run, QString site, QString path, QString root, QString savingLine);
     void header() override;
     void save(ExportProgress& progress) override;
+    QString path() const override { return m_xml.path(); }
 
 protected:
     ExportRun& m_run;
@@ -95,7 +103,8 @@ QString feedFilePath(ExportRun& run, const QString& shop, const QString& fileNam
 
 // Runs a feed over `ids` for `site`: nothing for an empty list; otherwise the progress window,
 // the header, the publishing filter, a line per product (minus the products reserved for
-// Grando where the feed leaves them out) and the file.
+// Grando where the feed leaves them out, and the products it cannot price, which are named in
+// the log and in a message at the end) and the file.
 //
 // The feeds of one export command share their list: a feed that filters on publishing
 // removes the unpublished products from it, so a feed called after it gets them no more.

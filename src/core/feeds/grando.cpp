@@ -378,6 +378,8 @@ void GrandoFeed::write(ExportRun& run, const QStringList& ids, const QString& si
     frame.leavesOutOnlyForGrando = false;
     frame.startLine = u"Export starting.."_s;
     frame.productLine = u"Exporting grando for product With ID: "_s;
+    // The price from the previous net price without fixed prices, the discount price with them.
+    frame.prices = {PriceUse{true, false}, PriceUse{false, true}};
     runFeed(run, ids, site, frame, sink);
 }
 

@@ -154,6 +154,7 @@ public:
         progress.log(u"Converting..."_s);
         runConverter(m_run, progress, m_sheet.path());
     }
+    QString path() const override { return m_sheet.path(); }
 
 private:
     ExportRun& m_run;
