@@ -38,6 +38,13 @@ protected:
     std::unique_ptr<AppDir> appDir;
 };
 
+// The lines without the one of product 2 (Norvik Arvel 13T, AR13T-4200).
+QStringList withoutProduct2(QStringList lines)
+{
+    lines.removeIf([](const QString& line) { return line.contains(u"AR13T-4200"_s); });
+    return lines;
+}
+
 struct Output {
     QStringList command; // run with the ids "1,2,3"
     QString file;        // under export/
@@ -81,11 +88,7 @@ TEST_F(UnpricedProductsTest, AProductWithAnUnusableNetPriceOrTaxIsLeftOutAndName
         EXPECT_TRUE(text.contains(u"AR13-3317"_s));
         if (o.file.endsWith(u".csv"_s)) {
             // The other products' lines, prices included, are as they were.
-            QStringList kept = before[o.file];
-            kept.erase(std::remove_if(kept.begin(), kept.end(),
-                                      [](const QString& line) { return line.contains(u"AR13T-4200"_s); }),
-                       kept.end());
-            EXPECT_EQ(after, kept);
+            EXPECT_EQ(after, withoutProduct2(before[o.file]));
         }
     }
 
@@ -104,10 +107,7 @@ TEST_F(UnpricedProductsTest, AProductWithAnUnusableNetPriceOrTaxIsLeftOutAndName
     }
     const CliResult hu = run({u"feed"_s, u"arukereso"_s, u"hu"_s, u"1,3"_s});
     EXPECT_EQ(hu.status, 0) << hu.err.toStdString();
-    QStringList kept = before[u"hu/arukereso.csv"_s];
-    kept.erase(std::remove_if(kept.begin(), kept.end(), [](const QString& line) { return line.contains(u"AR13T-4200"_s); }),
-               kept.end());
-    EXPECT_EQ(lines(u"hu/arukereso.csv"_s), kept);
+    EXPECT_EQ(lines(u"hu/arukereso.csv"_s), withoutProduct2(before[u"hu/arukereso.csv"_s]));
 }
 
 } // namespace

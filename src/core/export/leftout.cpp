@@ -1,5 +1,6 @@
 #include "core/export/leftout.h"
 
+#include "core/db/connection.h"
 #include "core/db/numberrule.h"
 #include "core/export/exportprogress.h"
 #include "core/pricing/price.h"
@@ -37,10 +38,19 @@ QString unpricedReason(PriceCalculator& prices, const QString& id, const QString
             return price.problem;
     }
     if (withTax) {
-        const QString tax = quiet.Generate_product_tax(id, site);
-        const NumberCheck check = checkNumber({NumberKind::Tax, u"adó ("_s + upperAscii(site) + u")"_s, 1, nullptr}, tax);
-        if (!check.accepted())
-            return check.refusal;
+        // A stored tax must be usable; a missing one or a failing statement is not a value of
+        // the product (the statement's failure is reported by the output's own column).
+        std::optional<QString> tax;
+        try {
+            tax = prices.data().tax(site);
+        } catch (const SqlError&) {
+        }
+        if (tax) {
+            const NumberCheck check =
+                checkNumber({NumberKind::Tax, u"adó ("_s + upperAscii(site) + u")"_s, 1, nullptr}, *tax);
+            if (!check.accepted())
+                return check.refusal;
+        }
     }
     return QString();
 }

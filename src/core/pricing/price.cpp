@@ -52,6 +52,8 @@ double storedNumber(NumberKind kind, const QString& label, const QString& text)
 // The site's item of a discount or extra-profit text ("hu|sk|cz") as a number.
 double siteItem(NumberKind kind, const QString& label, const QString& text, int index)
 {
+    if (trimBlanks(text).isEmpty())
+        return 0; // every part empty, as the number rule reads an empty text
     const QStringList items = StringExtract(text, QLatin1Char('|'));
     const QString itemLabel = shopPartLabel(label, index);
     if (index >= items.size())

@@ -119,7 +119,8 @@ TEST_F(CachedPriceTest, SamePricesAndMessagesAsTheStatements)
     EXPECT_FALSE(expected.prices.filter(ids[0] + "/sk/01 = 450").isEmpty());
 
     // CalculatePrice (a price, or the reason it refuses to give one) and the supplier countries too.
-    const auto calculated = [](PriceCalculator& calculator, const QString& currency, const QString& supplier) {
+    const auto calculated = [](PriceCalculator& calculator, const QString& currency,
+                               const QString& supplier) -> QString {
         try {
             return calculator.CalculatePrice(currency, "1 000,5", supplier, "10", "2");
         } catch (const NumberConversionError& e) {
