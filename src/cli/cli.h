@@ -44,6 +44,9 @@ public:
     // Reports of failed statements shown ("Error in Query: ..."): the run went on with an
     // empty value, which the exit status tells (4).
     int failedStatements = 0;
+    // Reports of products left out of an output because they cannot be priced: the run went
+    // on without them, which the exit status tells (4).
+    int leftOutReports = 0;
 
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;

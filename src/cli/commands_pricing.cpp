@@ -35,10 +35,15 @@ const bool registered = [] {
                          }
                          const auto [id, site] = inv.requireProductAndSite(positional);
                          Query query(*inv.ctx.connection());
-                         inv.out << Generate_price_with_tax(query, inv.ctx, id, site, previousNet,
-                                                            fixedAllowed)
-                                 << "\n";
-                         return 0;
+                         SqlPriceData data(query, inv.prompter);
+                         PriceCalculator calculator(data, inv.prompter, inv.ctx.separator);
+                         const GrossPrice price = calculator.grossPrice(id, site, previousNet, fixedAllowed);
+                         inv.out << price.price << "\n";
+                         if (price.computed())
+                             return 0;
+                         inv.out.flush();
+                         inv.err << "The price cannot be computed: " << price.problem << "\n";
+                         return int(ExitFailedStatements);
                      }});
     registerCommand({u"calc-price"_s, u"CURRENCY NET WAREHOUSE EXTRA DISCOUNT"_s,
                      u"prints the Hungarian gross price of a net price typed in"_s,
@@ -51,7 +56,7 @@ const bool registered = [] {
                                                        inv.args[3], inv.args[4])
                                      << "\n";
                          } catch (const NumberConversionError& e) {
-                             throw CliExit(1, QString::fromStdString(e.what()));
+                             throw CliExit(1, e.reason());
                          }
                          return 0;
                      }});

@@ -6,6 +6,7 @@
 #include "core/db/connection.h"
 #include "core/export/exportoptions.h"
 #include "core/export/outputwriting.h"
+#include "core/export/leftout.h"
 #include "core/export/productfields.h"
 #include "core/seams/errorreport.h"
 
@@ -35,6 +36,8 @@ void ConsolePrompter::message(const QString& text)
 {
     if (text.startsWith(QLatin1String("Error in Query: ")))
         ++failedStatements;
+    if (isLeftOutMessage(text))
+        ++leftOutReports;
     std::cerr << messageDisplayText(text).toStdString() << std::endl;
 }
 

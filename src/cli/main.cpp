@@ -41,7 +41,9 @@ QString usageText()
         "     connection to the server\n"
         "  3  a question or input needed an answer and there was none (no terminal, end of input)\n"
         "  4  the command completed, but statements failed on the way and were reported; the\n"
-        "     values they should have given are empty (the count is printed last)\n"
+        "     values they should have given are empty (the count is printed last); or products\n"
+        "     whose stored values give no price were left out of the files and named; or `price`\n"
+        "     printed NA with the reason\n"
         "\n"
         "environment:\n"
         "  VORNELDA_CONNECT_TIMEOUT, VORNELDA_READ_TIMEOUT, VORNELDA_WRITE_TIMEOUT\n"
@@ -164,6 +166,11 @@ int main(int argc, char** argv)
             err << prompter.failedStatements
                 << (prompter.failedStatements == 1 ? " statement" : " statements")
                 << " failed; the command completed with empty values in their place (exit status 4)\n";
+            status = ExitFailedStatements;
+        }
+        if (status == ExitOk && prompter.leftOutReports > 0) {
+            err << "products that cannot be priced were left out of " << prompter.leftOutReports
+                << (prompter.leftOutReports == 1 ? " file" : " files") << " (exit status 4)\n";
             status = ExitFailedStatements;
         }
         return status;

@@ -57,13 +57,29 @@ TEST_F(PricingCli, Price)
     EXPECT_TRUE(missing.out.isEmpty());
     EXPECT_TRUE(missing.err.contains("No product with id 2")) << missing.err.toStdString();
 
-    // A failure is reported and the result stays "0"; the exit status tells of the failure.
-    db->exec("DELETE FROM taxes;");
-    const Result failed = run({"price", "1", "cz"});
+    // A stored value the price cannot be made of gives "NA" with the reason, never a wrong
+    // price, and no "Error in Query" (no statement failed); the exit status tells (4).
+    db->exec("UPDATE taxes SET tax_value='2x' WHERE tax_country='hu';");
+    const Result unusable = run({"price", "1", "hu", "--no-fixed"});
+    EXPECT_EQ(unusable.status, 4);
+    EXPECT_EQ(unusable.out, "NA\n");
+    EXPECT_TRUE(unusable.err.contains("The price cannot be computed: Az adó (HU) csak szám lehet (most „2x”)."))
+        << unusable.err.toStdString();
+    EXPECT_FALSE(unusable.err.contains("Error in Query")) << unusable.err.toStdString();
+    EXPECT_EQ(run({"price", "1", "hu"}).out, "9900\n"); // the fixed price needs no tax
+    db->exec("DELETE FROM taxes WHERE tax_country='cz';");
+    const Result noTax = run({"price", "1", "cz"});
+    EXPECT_EQ(noTax.status, 4);
+    EXPECT_EQ(noTax.out, "NA\n");
+    EXPECT_TRUE(noTax.err.contains("Nincs CZ adó az adók között.")) << noTax.err.toStdString();
+
+    // A statement that fails is reported and the result stays "0"; the exit status tells of it.
+    db->exec("DROP TABLE taxes;");
+    const Result failed = run({"price", "1", "sk"});
     EXPECT_EQ(failed.status, 4);
     EXPECT_TRUE(failed.err.contains("1 statement failed")) << failed.err.toStdString();
     EXPECT_EQ(failed.out, "0\n");
-    EXPECT_TRUE(failed.err.contains("Error in Query: \n\nSELECT tax_value FROM taxes WHERE tax_country='cz'"))
+    EXPECT_TRUE(failed.err.contains("Error in Query: \n\nSELECT tax_value FROM taxes WHERE tax_country='sk'"))
         << failed.err.toStdString();
     // ... while a fixed price that was found stays the result.
     EXPECT_EQ(run({"price", "1", "hu", "--no-fixed"}).out, "9900\n");

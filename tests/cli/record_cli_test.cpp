@@ -101,3 +101,64 @@ TEST_F(RecordCliTest, DeleteAllEmptiesTheTable)
     EXPECT_EQ(s(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), "0");
     EXPECT_EQ(s(u"SELECT COUNT(*) FROM modules;"_s), "0");
 }
+
+// A number its field cannot hold, or a currency no price is computed in, is refused before
+// anything is written: exit status 1, and the message names the field and the value.
+TEST_F(RecordCliTest, NumbersAndTheCurrencyAreCheckedBeforeAnythingIsWritten)
+{
+    const QString product = u"SELECT CONCAT_WS('/', nev, netto_darabar, uj_netto_darabar, tobbletnyeresegek, "
+                            "kedvezmenyek) FROM laptop_adatbazis WHERE id=4;"_s;
+    const QString sides = u"SELECT CONCAT_WS('/', fix_ar_hu, fix_ar_sk, fix_ar_cz, prod_val_valuta) FROM fix_arak, "
+                          "product_valuta WHERE fix_product_id='4' AND prod_val_product_id='4';"_s;
+    const std::string productBefore = s(product);
+    const std::string sidesBefore = s(sides);
+    const struct {
+        QString set;
+        QString message;
+    } cases[] = {
+        {u"uj_netto_darabar=abc"_s, u"Az új nettó darabár csak szám lehet (most „abc”)."_s},
+        {u"uj_netto_darabar=-5000"_s, u"Az új nettó darabár nem lehet negatív (most „-5000”)."_s},
+        {u"netto_darabar=inf"_s, u"A nettó darabár csak szám lehet (most „inf”)."_s},
+        {u"tobbletnyeresegek=12abc|0|0"_s, u"A többletnyereség (HU) csak szám lehet (most „12abc”)."_s},
+        {u"kedvezmenyek=1|2"_s, u"A kedvezmény 3 értékből áll, „|” jellel elválasztva (HU|SK|CZ), nem 2 értékből"_s},
+        {u"fix_ar=1|2|3|4"_s, u"A fix ár 3 értékből áll, „|” jellel elválasztva (HU|SK|CZ), nem 4 értékből"_s},
+        {u"valuta=ZZZ"_s, u"A valuta csak olyan pénznem lehet, amelyben a rendszer árat számol"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set.toStdString());
+        const CliResult r = run({u"edit"_s, u"4"_s, u"--set"_s, u"nev=Changed"_s, u"--set"_s, c.set});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(u"Error in Query"_s)) << r.err.toStdString();
+        EXPECT_EQ(s(product), productBefore);
+        EXPECT_EQ(s(sides), sidesBefore);
+    }
+    const CliResult added = run({u"add"_s, u"--set"_s, u"netto_darabar=abc"_s});
+    EXPECT_EQ(added.status, 1);
+    EXPECT_TRUE(added.err.contains(u"A nettó darabár csak szám lehet (most „abc”)."_s)) << added.err.toStdString();
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), "1");
+    EXPECT_EQ(s(u"SELECT COUNT(*) FROM product_valuta;"_s), "1");
+
+    // A currency the exchange-rate table has a rate from is one the prices are computed in.
+    db->exec(u"INSERT INTO exchange_rates VALUES ('', 'USD', 'HUF', '350');"_s);
+    const CliResult usd = run({u"edit"_s, u"4"_s, u"--set"_s, u"valuta=usd"_s, u"--set"_s, u"uj_netto_darabar=1 000,5"_s});
+    ASSERT_EQ(usd.status, 0) << usd.err.toStdString();
+    EXPECT_EQ(s(u"SELECT prod_val_valuta FROM product_valuta WHERE prod_val_product_id='4';"_s), "USD");
+    EXPECT_EQ(s(u"SELECT uj_netto_darabar FROM laptop_adatbazis WHERE id=4;"_s), "1000.5");
+}
+
+// The fixed prices typed on Edit are stored also for a product that had no fix_arak row.
+TEST_F(RecordCliTest, EditStoresFixedPricesOfAProductWithoutAFixedPriceRow)
+{
+    db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam, gyarto, nev, status) VALUES "
+             "('6', '0006', 'Norvik', 'Dorsa', 'elérhetõ');"_s);
+    const CliResult r = run({u"edit"_s, u"6"_s, u"--set"_s, u"fix_ar=129 990|499,90|0"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(s(u"SELECT GROUP_CONCAT(CONCAT_WS('/', fix_product_type_id, fix_ar_hu, fix_ar_sk, fix_ar_cz)) "
+                "FROM fix_arak WHERE fix_product_id='6';"_s),
+              "0/129990/499.90/0");
+    // A second edit updates that row; no second one appears.
+    ASSERT_EQ(run({u"edit"_s, u"6"_s, u"--set"_s, u"fix_ar=1|2|3"_s}).status, 0);
+    EXPECT_EQ(s(u"SELECT GROUP_CONCAT(CONCAT(fix_ar_hu, fix_ar_sk, fix_ar_cz)) FROM fix_arak WHERE fix_product_id='6';"_s),
+              "123");
+}

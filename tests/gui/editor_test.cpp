@@ -357,3 +357,52 @@ TEST_F(RecordEditorTest, ComponentDialogsOnTheirOwn)
     }
     EXPECT_EQ(componentKind(u"nev"_s), nullptr);
 }
+
+// A number field holding what is no number (or a currency no price is computed in) stops the
+// save with a message naming the field and the value: nothing is written, no "Error in Query",
+// the window stays open with what was typed, and once it is corrected the same window saves.
+TEST_F(RecordEditorTest, ASaveWithAnUnusableNumberKeepsTheWindowAndSaysWhy)
+{
+    Record record;
+    ASSERT_TRUE(EditRecord(*query, prompter, u"4"_s, record));
+    RecordEditor editor(*ctx, *session, RecordEditor::Mode::Edit, record);
+    editor.show();
+    const QString stored = u"SELECT CONCAT_WS('/', netto_darabar, uj_netto_darabar, tobbletnyeresegek, kedvezmenyek, "
+                           "fix_ar_hu, fix_ar_sk, fix_ar_cz, prod_val_valuta) FROM laptop_adatbazis, fix_arak, "
+                           "product_valuta WHERE id=4 AND fix_product_id='4' AND prod_val_product_id='4';"_s;
+    const std::string before = s(stored);
+    const struct {
+        QLineEdit* field;
+        QString typed;
+        QString message;
+        QString corrected;
+    } cases[] = {
+        {editor.moneyField(u"tobbletnyeresegek"_s, 0), u"12abc"_s,
+         u"A többletnyereség (HU) csak szám lehet (most „12abc”)."_s, u"12"_s},
+        {editor.moneyField(u"kedvezmenyek"_s, 2), u"5x"_s, u"A kedvezmény (CZ) csak szám lehet (most „5x”)."_s,
+         u"5"_s},
+        {editor.moneyField(u"fix_ar"_s, 1), u"-499"_s, u"A fix ár (SK) nem lehet negatív (most „-499”)."_s,
+         u"499.90"_s},
+        {editor.newNettoField(), u"1e5"_s, u"Az új nettó darabár csak szám lehet (most „1e5”)."_s, u"100000"_s},
+        {editor.valutaField(), u"ZZZ"_s, u"A valuta csak olyan pénznem lehet, amelyben a rendszer árat számol: "
+                                         "HUF, EUR, CZK, vagy aminek van árfolyama (most „ZZZ”)."_s,
+         u"EUR"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        c.field->setText(c.typed);
+        prompter.messages.clear();
+        editor.saveAndClose();
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(prompter.messages, QStringList{c.message});
+        EXPECT_EQ(c.field->text(), c.typed);
+        EXPECT_EQ(s(stored), before);
+        c.field->setText(c.corrected);
+    }
+    prompter.messages.clear();
+    editor.saveAndClose();
+    EXPECT_FALSE(editor.isVisible());
+    for (const QString& message : std::as_const(prompter.messages))
+        EXPECT_FALSE(message.startsWith(u"Error in Query"_s)) << message.toStdString();
+    EXPECT_EQ(s(stored), "0/100000/12|2|3/0|0|5/0/499.90/0/EUR");
+}

@@ -53,8 +53,8 @@ const std::vector<RateCase>& rateCases()
         {taxesManager, vornelda::gui::cmd::SetTaxes, u"taxes"_s, u"tax_id"_s, {u"tax_country"_s, u"tax_value"_s},
          u"Taxes"_s, {u"ID"_s, u"Country"_s, u"Value"_s}, {u"COUNTRY: "_s, u"VALUE (%):"_s},
          u"No records in database."_s, u"No records in database"_s, u"No record is selected"_s, u"Delete record?"_s,
-         u"Delete all records?"_s, QString(), {u"h'u"_s, u"27"_s}, {u"h'u"_s, u"27"_s}, {u"sk"_s, u"20,5"_s},
-         {u"sk"_s, u"20,5"_s}},
+         u"Delete all records?"_s, QString(), {u"h'u"_s, u"27"_s}, {u"h'u"_s, u"27"_s}, {u"sk"_s, u"20,0"_s},
+         {u"sk"_s, u"20"_s}},
         {profitMarginsManager, vornelda::gui::cmd::SetProfitMargins, u"profit_margins"_s, u"profit_id"_s,
          {u"profit_from"_s, u"profit_to"_s, u"profit_value"_s}, u"Profit Margins"_s,
          {u"ID"_s, u"FROM Country"_s, u"TO Country"_s, u"VALUE (%)"_s}, {u"FROM:"_s, u"TO:"_s, u"VALUE (%): "_s},
@@ -330,4 +330,55 @@ TEST_F(RateManagersTest, AValueTooLongForItsColumnOpensTheFormAgain)
         << prompter.messages[0].toStdString();
     EXPECT_EQ(reopened, (QStringList{tooLong, u"27"_s}));
     EXPECT_EQ(db->scalar(u"SELECT GROUP_CONCAT(tax_country) FROM taxes;"_s), u"hu"_s);
+}
+
+// A value that is no number its field can hold is refused with a message naming the field and
+// the value, the form opens again with what was typed, and nothing is written; the value box
+// takes only the keys of a number.
+TEST_F(RateManagersTest, ANumberTheFieldCannotHoldOpensTheFormAgain)
+{
+    const struct {
+        std::function<ManagerDescription()> describe;
+        QString table;
+        QStringList refused;
+        QString message;
+        QStringList corrected;
+        QString stored;
+    } cases[] = {
+        {taxesManager, u"taxes"_s, {u"de"_s, u"2x"_s}, u"A VALUE (%) csak szám lehet (most „2x”)."_s,
+         {u"de"_s, u"19"_s}, u"de/19"_s},
+        {exchangeRatesManager, u"exchange_rates"_s, {u"eur"_s, u"huf"_s, u"abc"_s},
+         u"A VALUE csak szám lehet (most „abc”)."_s, {u"eur"_s, u"huf"_s, u"385,5"_s}, u"EUR/HUF/385.5"_s},
+        {profitMarginsManager, u"profit_margins"_s, {u"de"_s, u"hu"_s, u"12,5x"_s},
+         u"A VALUE (%) csak szám lehet (most „12,5x”)."_s, {u"de"_s, u"hu"_s, u"12,5"_s}, u"de/hu/12.5"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        prompter.messages.clear();
+        TableManager m(*ctx, c.describe());
+        QStringList reopened;
+        bool filtered = false;
+        onNextModal<RecordForm>([&](RecordForm* form) {
+            auto* valueBox = qobject_cast<QLineEdit*>(form->fieldWidget(form->fieldCount() - 1));
+            ASSERT_TRUE(valueBox);
+            QTest::keyClicks(valueBox, u"1a,5"_s);
+            filtered = valueBox->text() == u"01.5"_s; // the letter is not taken, the comma is a point
+            fill(form, c.refused);
+            onNextModal<RecordForm>([&](RecordForm* again) {
+                reopened = formTexts(again);
+                EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM "_s + c.table + u";"_s), u"0"_s);
+                fill(again, c.corrected);
+                QTest::mouseClick(again->saveButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        });
+        m.newClicked();
+        EXPECT_TRUE(filtered);
+        EXPECT_EQ(prompter.messages, QStringList{c.message});
+        EXPECT_EQ(reopened, c.refused);
+        const QStringList columns = c.describe().table.valueColumns;
+        EXPECT_EQ(db->scalar(u"SELECT GROUP_CONCAT(CONCAT_WS('/', "_s + columns.join(u", "_s) + u")) FROM "_s + c.table
+                             + u";"_s),
+                  c.stored);
+    }
 }

@@ -124,8 +124,9 @@ public:
     {
         switch (m_rule) {
         case 0: {
-            const QString price = m_calculator->Generate_price_with_tax(id, u"hu"_s, false, true);
-            return Check_ProductPrice(price) && kindIs(id, u"laptop"_s);
+            // A product whose stored values give no price is not placed by its price.
+            const GrossPrice price = m_calculator->grossPrice(id, u"hu"_s, false, true);
+            return price.computed() && Check_ProductPrice(price.price) && kindIs(id, u"laptop"_s);
         }
         case 8:
         case 9:

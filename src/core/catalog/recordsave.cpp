@@ -7,6 +7,8 @@
 #include "core/categories/categories.h"
 #include "core/db/columnlimits.h"
 #include "core/db/connection.h"
+#include "core/db/numberrule.h"
+#include "core/pricing/ratetables.h"
 #include "core/seams/context.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
@@ -75,6 +77,13 @@ bool runSide(Prompter& prompter, Query& query, const QString& table, const QStri
         prompter.message(text);
         return false;
     }
+}
+
+// The fix_arak row of a product: its three fixed prices (hu, sk, cz).
+QString fixedPriceInsert(const QString& id, const QStringList& fixed)
+{
+    return u"INSERT INTO fix_arak VALUES ("_s + u"''"_s + u", "_s + sqlQuote(id) + u", "_s + u"'0'"_s + u", "_s
+        + sqlQuote(fixed[0]) + u", "_s + sqlQuote(fixed[1]) + u", "_s + sqlQuote(fixed[2]) + u");"_s;
 }
 
 // The A marker and the stock row of a saved product.
@@ -238,9 +247,31 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
         return outcome;
     }
 
+    // Every number the record carries must be one its field can hold, and the currency one
+    // the prices can be computed in; nothing is written otherwise.
+    Record checked = form;
+    for (const QString& column : {u"netto_darabar"_s, u"uj_netto_darabar"_s, u"tobbletnyeresegek"_s,
+                                  u"kedvezmenyek"_s, u"fix_ar"_s}) {
+        const NumberCheck number = checkProductNumber(columnLimits(query.connection()), column, *form.field(column));
+        if (!number.accepted()) {
+            prompter.message(number.refusal);
+            return outcome;
+        }
+        *checked.field(column) = number.value;
+    }
+    try {
+        if (const std::optional<QString> refusal = refuseCurrency(query, form.valuta)) {
+            prompter.message(*refusal);
+            return outcome;
+        }
+    } catch (const SqlError& e) {
+        Exception_Found(prompter, e);
+        return outcome;
+    }
+
     QStringList values;
     try {
-        values = recordValues(ctx, form, mode);
+        values = recordValues(ctx, checked, mode);
     } catch (const SqlError& e) {
         Exception_Found(prompter, e);
         return outcome;
@@ -248,7 +279,7 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
         prompter.message(u"No serial number could be drawn for the new product: "_s + e.message());
         return outcome;
     }
-    const QStringList fixed = moneyParts(form.fix_ar);
+    const QStringList fixed = moneyParts(checked.fix_ar);
     const QString currency = form.valuta.toUpper().trimmed();
 
     // Nothing is written unless every value fits its column.
@@ -279,11 +310,23 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
         outcome.status = SaveOutcome::Status::Saved;
         outcome.id = id;
         FixCategoryAssociations(ctx, query, id, categories);
-        runSide(prompter, query, u"fix_arak"_s,
-                u"UPDATE fix_arak SET "_s + u"fix_ar_hu="_s + sqlQuote(fixed[0]) + u", "_s + u"fix_ar_sk="_s
-                    + sqlQuote(fixed[1]) + u", "_s + u"fix_ar_cz="_s + sqlQuote(fixed[2]) + u" WHERE "_s
-                    + u"fix_product_id="_s + sqlQuote(id) + u" AND "_s + u"fix_product_type_id='0'"_s + u";"_s,
-                u"Fix arak error."_s);
+        // A product without a fix_arak row gets one: the typed fixed prices are never lost.
+        bool hasFixedRow = true;
+        try {
+            query.exec(u"SELECT fix_id FROM fix_arak WHERE fix_product_id="_s + sqlQuote(id) + u" AND "_s
+                       + u"fix_product_type_id='0'"_s + u" LIMIT 1;"_s);
+            hasFixedRow = !query.isEmpty();
+        } catch (const SqlError& e) {
+            prompter.message(queryErrorText(e.sql(), e.message()) + u"\r\rFix arak error."_s);
+        }
+        if (hasFixedRow)
+            runSide(prompter, query, u"fix_arak"_s,
+                    u"UPDATE fix_arak SET "_s + u"fix_ar_hu="_s + sqlQuote(fixed[0]) + u", "_s + u"fix_ar_sk="_s
+                        + sqlQuote(fixed[1]) + u", "_s + u"fix_ar_cz="_s + sqlQuote(fixed[2]) + u" WHERE "_s
+                        + u"fix_product_id="_s + sqlQuote(id) + u" AND "_s + u"fix_product_type_id='0'"_s + u";"_s,
+                    u"Fix arak error."_s);
+        else
+            runSide(prompter, query, u"fix_arak"_s, fixedPriceInsert(id, fixed), u"Fix arak error."_s);
         runSide(prompter, query, u"product_valuta"_s,
                 u"UPDATE product_valuta SET "_s + u"prod_val_valuta="_s + sqlQuote(currency) + u" WHERE "_s
                     + u"prod_val_product_type_id='0'"_s + u" AND "_s + u"prod_val_product_id="_s + sqlQuote(id) + u";"_s,
@@ -328,9 +371,7 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
     };
     move(companionTable(u"product_categories"_s));
     FixCategoryAssociations(ctx, query, newId, categories);
-    runSide(prompter, query, u"fix_arak"_s,
-            u"INSERT INTO fix_arak VALUES ("_s + u"''"_s + u", "_s + qid + u", "_s + u"'0'"_s + u", "_s + sqlQuote(fixed[0])
-                + u", "_s + sqlQuote(fixed[1]) + u", "_s + sqlQuote(fixed[2]) + u");"_s);
+    runSide(prompter, query, u"fix_arak"_s, fixedPriceInsert(newId, fixed));
     runSide(prompter, query, u"product_valuta"_s,
             u"INSERT INTO product_valuta VALUES ("_s + u"''"_s + u", "_s + u"'0'"_s + u", "_s + qid + u", "_s
                 + sqlQuote(currency) + u");"_s);

@@ -6,6 +6,7 @@
 #include "core/categories/categories.h"
 #include "core/db/columnlimits.h"
 #include "core/db/connection.h"
+#include "core/db/numberrule.h"
 #include "core/seams/context.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/progress.h"
@@ -224,6 +225,12 @@ bool SaveCustomField(const AppContext& ctx, const QString& site, const CustomFie
             }
         }
     }
+    const NumberCheck numbers =
+        checkNumber({NumberKind::CustomFieldValue, u"érték"_s, 0, nullptr}, BuildListFromListBox(record.values));
+    if (!numbers.accepted()) {
+        prompter.message(numbers.refusal);
+        return false;
+    }
     const auto connection = ctx.openConnection();
     if (!connection) {
         prompter.message(u"Can't connect to server"_s);
@@ -233,10 +240,13 @@ bool SaveCustomField(const AppContext& ctx, const QString& site, const CustomFie
     const QList<ColumnValue> values = {{u"cf_title"_s, record.title.trimmed(), u"cím"_s},
                                        {u"cf_name"_s, name, u"név"_s},
                                        {u"cf_items"_s, BuildListFromListBox(record.items), u"elemek listája"_s},
-                                       {u"cf_values"_s, BuildListFromListBox(record.values), u"értékek listája"_s}};
+                                       {u"cf_values"_s, numbers.value, u"értékek listája"_s}};
     if (refuseUnfitValues(prompter, *connection, table, values))
         return false;
-    const QString sql = addMode ? customFieldInsertStatement(site, record) : customFieldUpdateStatement(site, record);
+    CustomFieldRecord normalised = record;
+    normalised.values = numbers.value.split(GetItemDelimiter());
+    const QString sql =
+        addMode ? customFieldInsertStatement(site, normalised) : customFieldUpdateStatement(site, normalised);
     try {
         Query query(*connection);
         execWrite(query, prompter, table, sql);
@@ -249,12 +259,24 @@ bool SaveCustomField(const AppContext& ctx, const QString& site, const CustomFie
 
 // ---- The record window's item lists -------------------------------------------------------
 
-bool AddCustomFieldPair(CustomFieldPairs& pairs, const QString& item, const QString& value)
+std::optional<QString> checkedCustomFieldValue(Prompter& prompter, const QString& typed)
+{
+    const NumberCheck number = checkNumber({NumberKind::CustomFieldValue, u"érték"_s, 1, nullptr}, typed);
+    if (number.accepted())
+        return number.value;
+    prompter.message(number.refusal);
+    return std::nullopt;
+}
+
+bool AddCustomFieldPair(CustomFieldPairs& pairs, Prompter& prompter, const QString& item, const QString& value)
 {
     if (item.isEmpty() || value.isEmpty())
         return false;
+    const std::optional<QString> stored = checkedCustomFieldValue(prompter, value);
+    if (!stored)
+        return false;
     pairs.items.prepend(item);
-    pairs.values.prepend(value);
+    pairs.values.prepend(*stored);
     pairs.current = 0;
     return true;
 }
@@ -286,8 +308,10 @@ bool EditCustomFieldPair(CustomFieldPairs& pairs, Prompter& prompter)
         pairs.items[row] = *item;
     while (pairs.values.size() <= row)
         pairs.values.append(QString());
-    if (const auto value = prompter.askText(u"EDIT VALUE"_s, u"Enter new value: "_s, pairs.values[row]))
-        pairs.values[row] = *value;
+    if (const auto value = prompter.askText(u"EDIT VALUE"_s, u"Enter new value: "_s, pairs.values[row])) {
+        if (const std::optional<QString> stored = checkedCustomFieldValue(prompter, *value))
+            pairs.values[row] = *stored;
+    }
     return true;
 }
 

@@ -79,7 +79,7 @@ QString customFieldUpdateStatement(const QString& site, const CustomFieldRecord&
 // normalised as a typed number (MakeValidNumericValue).
 QString normalisedCustomFieldValue(const QString& typed, QChar separator);
 
-// The record window's SAVE: the checks with their messages, then the INSERT (add mode) or the
+// The record window's SAVE: the checks with their messages (every value a number), then the INSERT (add mode) or the
 // UPDATE on a connection of its own. True when the definition was written; false after the
 // message that says why not (a failing statement reported with Exception_Found).
 bool SaveCustomField(const AppContext& ctx, const QString& site, const CustomFieldRecord& record, bool addMode);
@@ -99,10 +99,16 @@ struct CustomFieldPairs {
 
 enum class PairMove { First, Up, Down, Last };
 
-// ADD: with both texts non-empty, the pair goes to the top and is selected; otherwise nothing.
-bool AddCustomFieldPair(CustomFieldPairs& pairs, const QString& item, const QString& value);
-// EDIT: asks the new item ("EDIT ITEM") and then the new value ("EDIT VALUE"); a cancelled
-// question leaves its text as it was.
+// A custom field's value (a price) through the number rule: its stored form ("2 000,50" gives
+// "2000.50"), or nullopt after the message that says why it is refused.
+std::optional<QString> checkedCustomFieldValue(Prompter& prompter, const QString& typed);
+
+// ADD: with both texts non-empty, the pair goes to the top and is selected, the value in its
+// stored form; a value that is no number is refused with its message; otherwise nothing.
+bool AddCustomFieldPair(CustomFieldPairs& pairs, Prompter& prompter, const QString& item, const QString& value);
+// EDIT: asks the new item ("EDIT ITEM") and then the new value ("EDIT VALUE"), stored as ADD
+// stores it (a refused value is named and the old one stays); a cancelled question leaves its
+// text as it was.
 bool EditCustomFieldPair(CustomFieldPairs& pairs, Prompter& prompter);
 // DELETE: asks, then removes the selected pair; nothing is selected afterwards.
 bool DeleteCustomFieldPair(CustomFieldPairs& pairs, Prompter& prompter);

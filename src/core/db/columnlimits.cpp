@@ -118,7 +118,26 @@ std::optional<char32_t> unstorableCharacter(const QString& charset, const QStrin
     return std::nullopt;
 }
 
-QString shown(const QString& value)
+} // namespace
+
+std::optional<DecimalText> decimalText(const QString& value)
+{
+    static const QRegularExpression number(u"^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"_s);
+    const QRegularExpressionMatch m = number.match(value);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    DecimalText parts;
+    parts.whole = m.captured(2);
+    while (parts.whole.startsWith(QLatin1Char('0')))
+        parts.whole.remove(0, 1);
+    parts.fraction = m.captured(3);
+    while (parts.fraction.endsWith(QLatin1Char('0')))
+        parts.fraction.chop(1);
+    parts.negative = m.captured(1) == QLatin1String("-") && !parts.isZero();
+    return parts;
+}
+
+QString shownValue(const QString& value)
 {
     if (value.isEmpty())
         return u"üres"_s;
@@ -126,6 +145,8 @@ QString shown(const QString& value)
     const QString cut = value.size() > most ? value.left(most) + u"…"_s : value;
     return u"„"_s + cut + u"”"_s;
 }
+
+namespace {
 
 struct IntegerRange {
     qulonglong positive; // largest allowed value
@@ -154,7 +175,7 @@ IntegerRange integerRange(const QString& dataType, bool isUnsigned)
 QString rangeText(const QString& label, const QString& least, const QString& most, const QString& value)
 {
     return withArticle(label) + u" legalább "_s + least + u" és legfeljebb "_s + most + u" lehet (most "_s
-        + shown(value) + u")."_s;
+        + shownValue(value) + u")."_s;
 }
 
 std::optional<QString> checkInteger(const ColumnLimit& c, const QString& value, const QString& label)
@@ -164,8 +185,8 @@ std::optional<QString> checkInteger(const ColumnLimit& c, const QString& value, 
     const QRegularExpressionMatch m = number.match(value);
     if (!m.hasMatch()) {
         if (anyNumber.match(value).hasMatch())
-            return withArticle(label) + u" csak egész szám lehet (most "_s + shown(value) + u")."_s;
-        return withArticle(label) + u" csak szám lehet (most "_s + shown(value) + u")."_s;
+            return withArticle(label) + u" csak egész szám lehet (most "_s + shownValue(value) + u")."_s;
+        return withArticle(label) + u" csak szám lehet (most "_s + shownValue(value) + u")."_s;
     }
     const IntegerRange range = integerRange(c.dataType, c.isUnsigned);
     const bool negative = m.captured(1) == QLatin1String("-");
@@ -183,21 +204,15 @@ std::optional<QString> checkInteger(const ColumnLimit& c, const QString& value, 
 
 std::optional<QString> checkDecimal(const ColumnLimit& c, const QString& value, const QString& label)
 {
-    static const QRegularExpression number(u"^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"_s);
-    const QRegularExpressionMatch m = number.match(value);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
-        return withArticle(label) + u" csak szám lehet (most "_s + shown(value) + u")."_s;
-    QString whole = m.captured(2);
-    while (whole.startsWith(QLatin1Char('0')))
-        whole.remove(0, 1);
-    QString fraction = m.captured(3);
-    while (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
+    const std::optional<DecimalText> number = decimalText(value);
+    if (!number)
+        return withArticle(label) + u" csak szám lehet (most "_s + shownValue(value) + u")."_s;
+    const QString& whole = number->whole;
+    const QString& fraction = number->fraction;
     if (fraction.size() > c.scale)
         return withArticle(label) + u" legfeljebb "_s + QString::number(c.scale)
             + u" tizedesjegyet tartalmazhat (most "_s + QString::number(fraction.size()) + u")."_s;
-    const bool negative = m.captured(1) == QLatin1String("-") && !(whole.isEmpty() && fraction.isEmpty());
-    if (whole.size() > c.precision - c.scale || (negative && c.isUnsigned)) {
+    if (whole.size() > c.precision - c.scale || (number->negative && c.isUnsigned)) {
         QString most = QString(qMax(c.precision - c.scale, 1), QLatin1Char('9'));
         if (c.precision - c.scale == 0)
             most = u"0"_s;
@@ -214,7 +229,7 @@ std::optional<QString> checkFloat(const ColumnLimit& c, const QString& value, co
     bool ok = false;
     const double v = number.match(value).hasMatch() ? value.toDouble(&ok) : 0.0;
     if (!ok)
-        return withArticle(label) + u" csak szám lehet (most "_s + shown(value) + u")."_s;
+        return withArticle(label) + u" csak szám lehet (most "_s + shownValue(value) + u")."_s;
     const double most = c.dataType == QLatin1String("float") ? 3.402823466e38 : std::numeric_limits<double>::max();
     if (!std::isfinite(v) || std::fabs(v) > most || (c.isUnsigned && v < 0))
         return rangeText(label, c.isUnsigned ? u"0"_s : QString::number(-most, 'g', 10),

@@ -102,6 +102,20 @@ QList<ColumnValue> valuesInColumnOrder(const ColumnLimits& limits, const QString
 // column. Runs "SHOW WARNINGS;"; throws SqlError.
 QStringList writeWarnings(Connection& connection, const QString& table);
 
+// A plain decimal number ("[+-]digits[.digits]", at least one digit) in parts: its sign, the
+// whole digits without leading zeros and the decimals without trailing ones ("-007.50" gives
+// "-", "7", "5"; zero has both empty); nullopt for any other text.
+struct DecimalText {
+    bool negative = false; // a "-" before a number other than zero
+    QString whole;
+    QString fraction;
+    bool isZero() const { return whole.isEmpty() && fraction.isEmpty(); }
+};
+std::optional<DecimalText> decimalText(const QString& value);
+
+// A value as the messages quote it: „value” (cut after 40 characters), or "üres" when empty.
+QString shownValue(const QString& value);
+
 // "A" or "Az" + " " + label: the Hungarian article the label takes at the start of a sentence.
 QString withArticle(const QString& label);
 

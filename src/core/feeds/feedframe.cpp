@@ -52,6 +52,7 @@ void runFeed(ExportRun& run, const QStringList& callerIds, const QString& site, 
     const QStringList ids = rules.publishedOnly ? keepPublished(run, callerIds) : callerIds;
 
     progress.log(frame.startLine);
+    LeftOutProducts leftOut;
     const qsizetype n = ids.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QString& id = ids[i];
@@ -64,12 +65,18 @@ void runFeed(ExportRun& run, const QStringList& callerIds, const QString& site, 
                                        + u" - ETA: "_s + formatRunTime(remaining));
         }
         if (!(rules.leavesOutOnlyForGrando && IsOnlyForGrando(run, id))) {
-            progress.log(frame.productLine + id);
-            sink.product(id);
+            const QString unpriced = unpricedReason(run.prices(), id, site, frame.prices);
+            if (!unpriced.isEmpty()) {
+                leftOut.leaveOut(progress, id, unpriced);
+            } else {
+                progress.log(frame.productLine + id);
+                sink.product(id);
+            }
         }
         progress.keepAlive();
     }
     sink.save(progress);
+    leftOut.report(run.prompter(), QFileInfo(sink.path()).fileName());
 }
 
 CsvFeedSink::CsvFeedSink(ExportRun& run, QString path, QString headerLine,

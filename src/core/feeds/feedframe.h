@@ -5,6 +5,7 @@
 // list rules, reading a product row for a column generator, and the feeds' settings.
 
 #include "core/db/productsource.h"
+#include "core/export/leftout.h"
 #include "core/feeds/feedxml.h"
 
 #include <QString>
@@ -31,6 +32,9 @@ struct FeedFrame {
     QString startLine;
     // The log line of a product is this text followed by its id.
     QString productLine;
+    // How the feed's columns price a product: one that any of them cannot price is left out
+    // (LeftOutProducts).
+    QList<PriceUse> prices{PriceUse{}};
 };
 
 // What a feed writes. The frame calls header() once, product() for every product that is
@@ -46,6 +50,8 @@ public:
     // Completes the file (logging its saving line when it has one) and replaces the
     // previous one. Throws ExportWriteError.
     virtual void save(ExportProgress& progress) = 0;
+    // The file it writes.
+    virtual QString path() const = 0;
 };
 
 class ExportFile;
@@ -59,6 +65,7 @@ public:
     void header() override;
     void product(const QString& id) override;
     void save(ExportProgress& progress) override;
+    QString path() const override { return m_path; }
 
 private:
     ExportRun& m_run;
@@ -76,6 +83,7 @@ public:
     XmlFeedSink(ExportRun& run, QString site, QString path, QString root, QString savingLine);
     void header() override;
     void save(ExportProgress& progress) override;
+    QString path() const override { return m_xml.path(); }
 
 protected:
     ExportRun& m_run;
@@ -92,7 +100,8 @@ QString feedFilePath(ExportRun& run, const QString& shop, const QString& fileNam
 
 // Runs a feed over `ids` for `site` by its `rules`: nothing for an empty list; otherwise the
 // progress window, the header, the publishing filter (publishedOnly), a line per product
-// (minus the products reserved for Grando where the feed leaves them out) and the file.
+// (minus the products reserved for Grando where the feed leaves them out, and the products it
+// cannot price, which are named in the log and in a message at the end) and the file.
 // Which list a feed gets within an export command (after the hand-over of the feeds before
 // it) is the command's business.
 void runFeed(ExportRun& run, const QStringList& ids, const QString& site, const OutputRules& rules,

@@ -381,6 +381,8 @@ void GrandoFeed::write(ExportRun& run, const QStringList& ids, const QString& si
     frame.type = u"GRANDO"_s;
     frame.startLine = u"Export starting.."_s;
     frame.productLine = u"Exporting grando for product With ID: "_s;
+    // The price from the previous net price without fixed prices, the discount price with them.
+    frame.prices = {PriceUse{true, false}, PriceUse{false, true}};
     runFeed(run, ids, site, rules(), frame, sink);
 }
 

@@ -169,6 +169,7 @@ public:
             runConverter(applicationpath, converting, workbook);
         });
     }
+    QString path() const override { return m_sheet.path(); }
 
 private:
     ExportRun& m_run;

@@ -3,7 +3,9 @@
 #include "core/base/conventions.h"
 #include "core/base/sqlquote.h"
 #include "core/catalog/markers.h"
+#include "core/db/columnlimits.h"
 #include "core/db/connection.h"
+#include "core/db/numberrule.h"
 #include "core/seams/context.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
@@ -27,6 +29,7 @@ constexpr int kLinesPerLookup = 200;
 // One line of the price list, split at ";" and trimmed.
 struct PriceLine {
     QStringList fields;
+    int number = 0; // from 1, as the file counts its non-empty lines
     QString field(int column) const { return column >= 1 && column <= fields.size() ? fields[column - 1] : QString(); }
 };
 
@@ -61,8 +64,9 @@ std::optional<double> number(const QString& text)
     return value;
 }
 
-// The quantity of a stock field ("12", ">10", "5+", "0"); nullopt when it holds no number.
-std::optional<double> quantity(const QString& text)
+// A stock field ("12", ">10", "5+", "0") through the number rule's stock: the quantity as the
+// rule stores it ("" for an empty field), or why it is refused.
+NumberCheck stockQuantity(const QString& text)
 {
     QString t = text.trimmed();
     while (!t.isEmpty() && (t[0] == QLatin1Char('>') || t[0] == QLatin1Char('<') || t[0] == QLatin1Char('=')))
@@ -70,8 +74,8 @@ std::optional<double> quantity(const QString& text)
     while (t.endsWith(QLatin1Char('+')))
         t.chop(1);
     if (t.isEmpty())
-        return std::nullopt;
-    return number(t);
+        return {};
+    return checkNumber({NumberKind::Stock, u"készlet"_s, 1, nullptr}, t);
 }
 
 class AtcReader {
@@ -194,20 +198,36 @@ void AtcReader::flush()
 void AtcReader::apply(const PriceLine& line, QVector<ProductState*>& products)
 {
     Prompter& prompter = m_ctx.prompter();
+    // A price or quantity that is no number its field can hold is reported, and the line is
+    // skipped: nothing of it is written.
+    const auto skipLine = [&](const QString& refusal) {
+        m_result.problems.append(u"ATC line "_s + QString::number(line.number) + u" ("_s
+                                 + line.field(m_settings.partColumn) + u") skipped: "_s + refusal);
+    };
     std::optional<double> price;
     QString priceText;
     if (m_options.prices && m_settings.priceColumn > 0) {
-        priceText = MakeValidNumericValue_save(line.field(m_settings.priceColumn));
         // A price list's empty or zero price means "no price", never a free product.
-        if (!line.field(m_settings.priceColumn).isEmpty())
+        if (!line.field(m_settings.priceColumn).isEmpty()) {
+            const std::optional<NumberField> field =
+                productNumberField(columnLimits(m_query.connection()), u"uj_netto_darabar"_s);
+            const NumberCheck checked = checkNumber(*field, line.field(m_settings.priceColumn));
+            if (!checked.accepted())
+                return skipLine(checked.refusal);
+            priceText = checked.value;
             price = number(priceText);
+        }
         if (price && *price <= 0)
             price.reset();
     }
     std::optional<bool> inStock;
-    if (m_options.availability && m_settings.stockColumn > 0)
-        if (const auto q = quantity(line.field(m_settings.stockColumn)))
-            inStock = *q > 0;
+    if (m_options.availability && m_settings.stockColumn > 0) {
+        const NumberCheck stock = stockQuantity(line.field(m_settings.stockColumn));
+        if (!stock.accepted())
+            return skipLine(stock.refusal);
+        if (!stock.value.isEmpty())
+            inStock = stock.value != QLatin1String("0");
+    }
     for (ProductState* p : products) {
         if (price) {
             const auto current = number(p->price);
@@ -353,6 +373,7 @@ RefreshResult REFRESH_ATC(AppContext& ctx, Query& query, const RefreshOptions& o
             continue;
         ++result.linesRead;
         PriceLine line;
+        line.number = result.linesRead;
         for (const QString& f : StringExtract(decodeLine(bytes), QLatin1Char(';')))
             line.fields.append(f.trimmed());
         reader.add(std::move(line));

@@ -2,6 +2,8 @@
 
 #include "core/db/connection.h"
 #include "core/base/conventions.h"
+#include "core/db/columnlimits.h"
+#include "core/db/numberrule.h"
 #include "core/seams/errorreport.h"
 #include "core/pricing/pricedata.h"
 #include "core/seams/context.h"
@@ -27,9 +29,6 @@ const char* const kHungarianSuppliers[] = {"ipon",          "pc-planet",       "
 
 const double kHungarianVat = 1.27;
 
-// The site's item of a discount or extra-profit text ("hu|sk|cz").
-struct MissingItem {};
-
 int siteItemIndex(const QString& site)
 {
     const QString s = lowerAscii(site);
@@ -40,12 +39,26 @@ int siteItemIndex(const QString& site)
     return 0;
 }
 
-QString siteItem(const QString& text, int index)
+// A stored number of the price, as a number; throws NumberConversionError with the rule's
+// reason when it is no number its field can hold.
+double storedNumber(NumberKind kind, const QString& label, const QString& text)
 {
+    const NumberCheck check = checkNumber({kind, label, 1, nullptr}, text);
+    if (!check.accepted())
+        throw NumberConversionError(text, check.refusal);
+    return ConvertNumber(check.value, QLatin1Char('.'));
+}
+
+// The site's item of a discount or extra-profit text ("hu|sk|cz") as a number.
+double siteItem(NumberKind kind, const QString& label, const QString& text, int index)
+{
+    if (trimBlanks(text).isEmpty())
+        return 0; // every part empty, as the number rule reads an empty text
     const QStringList items = StringExtract(text, QLatin1Char('|'));
+    const QString itemLabel = shopPartLabel(label, index);
     if (index >= items.size())
-        throw MissingItem{};
-    return items[index];
+        throw NumberConversionError(text, withArticle(itemLabel) + u" hiányzik (most "_s + shownValue(text) + u")."_s);
+    return storedNumber(kind, itemLabel, items[index]);
 }
 
 // A whole number as decimal text.
@@ -66,6 +79,11 @@ void requireFinite(double value, const QString& what)
 
 NumberConversionError::NumberConversionError(const QString& text)
     : std::runtime_error(u"'%1' is not a valid number"_s.arg(text).toStdString()), m_text(text)
+{
+}
+
+NumberConversionError::NumberConversionError(const QString& text, const QString& reason)
+    : std::runtime_error(reason.toStdString()), m_text(text)
 {
 }
 
@@ -194,11 +212,6 @@ void PriceCalculator::keepAlive()
         m_keepAlive();
 }
 
-void PriceCalculator::reportCurrent()
-{
-    Exception_Found_Short(m_prompter, m_data.currentStatement());
-}
-
 QString PriceCalculator::productTax(const QString& site, bool& failed)
 {
     failed = false;
@@ -251,30 +264,33 @@ QString PriceCalculator::GetCountryFromWarehouse2(const QString& supplier)
     return WarehouseCountry(supplier, m_data.germanRetailers(), QString());
 }
 
-double PriceCalculator::lookupRate(const QString& currency, const QString& siteCurrency)
+PriceCalculator::Factor PriceCalculator::lookupRate(const QString& currency, const QString& siteCurrency)
 {
-    double rate = 1.0;
+    Factor rate;
     try {
         if (const auto value = m_data.exchangeRate(currency, siteCurrency))
-            rate = ConvertNumber(MakeValidNumericValue(trimBlanks(*value), m_separator), m_separator);
+            rate.value = storedNumber(NumberKind::ExchangeRate,
+                                      u"árfolyam ("_s + currency + u" → "_s + siteCurrency + QLatin1Char(')'), *value);
     } catch (const SqlError& e) {
         Exception_Found_Short(m_prompter, e.sql());
-    } catch (const NumberConversionError&) {
-        reportCurrent();
+    } catch (const NumberConversionError& e) {
+        rate.problem = e.reason();
     }
     return rate;
 }
 
-double PriceCalculator::lookupMargin(const QString& country, const QString& siteUpper)
+PriceCalculator::Factor PriceCalculator::lookupMargin(const QString& country, const QString& siteUpper)
 {
-    double margin = 1.0;
+    Factor margin;
     try {
         if (const auto value = m_data.profitMargin(country, siteUpper))
-            margin = 1.0 + ConvertNumber(MakeValidNumericValue(trimBlanks(*value), m_separator), m_separator) / 100.0;
+            margin.value = 1.0
+                + storedNumber(NumberKind::Margin, u"árrés ("_s + country + u" → "_s + siteUpper + QLatin1Char(')'), *value)
+                    / 100.0;
     } catch (const SqlError& e) {
         Exception_Found_Short(m_prompter, e.sql());
-    } catch (const NumberConversionError&) {
-        reportCurrent();
+    } catch (const NumberConversionError& e) {
+        margin.problem = e.reason();
     }
     return margin;
 }
@@ -282,29 +298,46 @@ double PriceCalculator::lookupMargin(const QString& country, const QString& site
 QString PriceCalculator::Generate_price_with_tax(const QString& id, const QString& site, bool usePreviousNetPrice,
                                                  bool fixedPriceAllowed)
 {
+    return grossPrice(id, site, usePreviousNetPrice, fixedPriceAllowed).price;
+}
+
+GrossPrice PriceCalculator::grossPrice(const QString& id, const QString& site, bool usePreviousNetPrice,
+                                       bool fixedPriceAllowed)
+{
     keepAlive();
     QString result = u"0"_s;
+    const auto unusable = [](const QString& problem) { return GrossPrice{u"NA"_s, problem}; };
+    const QString siteUpper = upperAscii(site);
+    const int item = siteItemIndex(site);
 
     bool hasFixedPrice = false;
     try {
         const auto fixed = m_data.fixedPrice(id, site);
         if (fixed && *fixed != QLatin1String("0")) {
-            result = MakeValidNumericValue(*fixed, m_separator);
             hasFixedPrice = true;
+            const NumberCheck check = checkNumber({NumberKind::FixedPrice, shopPartLabel(u"fix ár"_s, item), 1, nullptr},
+                                                  *fixed);
+            if (!check.accepted() && fixedPriceAllowed)
+                return unusable(check.refusal);
+            result = MakeValidNumericValue(check.accepted() ? check.value : *fixed, m_separator);
         }
     } catch (const SqlError& e) {
         Exception_Found_Short(m_prompter, e.sql());
     }
     if (hasFixedPrice && fixedPriceAllowed)
-        return result;
+        return {result, QString()};
 
-    const QString siteUpper = upperAscii(site);
     try {
-        bool taxFailed = false;
-        const QString taxText = productTax(site, taxFailed);
-        if (taxFailed)
-            return result; // reported already; the empty tax text would only report it again
-        const double taxMultiplier = 1.0 + ConvertWholeNumber(taxText) / 100.0;
+        std::optional<QString> taxText;
+        try {
+            taxText = m_data.tax(site);
+        } catch (const SqlError& e) {
+            Exception_Found_Short(m_prompter, e.sql());
+            return {result, QString()};
+        }
+        if (!taxText)
+            return unusable(u"Nincs "_s + siteUpper + u" adó az adók között."_s);
+        const double taxMultiplier = 1.0 + storedNumber(NumberKind::Tax, u"adó ("_s + siteUpper + QLatin1Char(')'), *taxText) / 100.0;
 
         QString currency = u"EUR"_s;
         try {
@@ -314,15 +347,19 @@ QString PriceCalculator::Generate_price_with_tax(const QString& id, const QStrin
             Exception_Found_Short(m_prompter, e.sql());
         }
 
-        const double rate = lookupRate(currency, GetValutaFromCountry(siteUpper));
+        const Factor rate = lookupRate(currency, GetValutaFromCountry(siteUpper));
+        if (!rate.problem.isEmpty())
+            return unusable(rate.problem);
 
-        double margin = 1.0;
+        Factor margin;
         try {
             const QString country = countryFromWarehouse(id, QString());
             margin = lookupMargin(country, siteUpper);
         } catch (const SqlError& e) {
             Exception_Found_Short(m_prompter, e.sql());
         }
+        if (!margin.problem.isEmpty())
+            return unusable(margin.problem);
 
         std::optional<ProductPriceRow> row;
         try {
@@ -330,20 +367,19 @@ QString PriceCalculator::Generate_price_with_tax(const QString& id, const QStrin
         } catch (const SqlError& e) {
             Exception_Found_Short(m_prompter, e.sql());
         }
-        QString net = u"0"_s;
-        QString discount = u"0"_s;
-        QString extra = u"0"_s;
+        double net = 0;
+        double discount = 0;
+        double extra = 0;
         if (row) {
-            net = MakeValidNumericValue(usePreviousNetPrice ? row->netto_darabar : row->uj_netto_darabar,
-                                        m_separator);
-            const int item = siteItemIndex(site);
-            discount = MakeValidNumericValue(siteItem(row->kedvezmenyek, item), m_separator);
-            extra = MakeValidNumericValue(siteItem(row->tobbletnyeresegek, item), m_separator);
+            net = usePreviousNetPrice
+                ? storedNumber(NumberKind::NetPrice, u"nettó darabár"_s, row->netto_darabar)
+                : storedNumber(NumberKind::NetPrice, u"új nettó darabár"_s, row->uj_netto_darabar);
+            discount = siteItem(NumberKind::Amount, u"kedvezmény"_s, row->kedvezmenyek, item);
+            extra = siteItem(NumberKind::Amount, u"többletnyereség"_s, row->tobbletnyeresegek, item);
         }
 
-        const double price = ConvertNumber(net, m_separator) * taxMultiplier * rate * margin
-            - ConvertNumber(discount, m_separator) + ConvertNumber(extra, m_separator);
-        requireFinite(price, net);
+        const double price = net * taxMultiplier * rate.value * margin.value - discount + extra;
+        requireFinite(price, QString::number(net));
 
         const QString s = lowerAscii(site);
         if (s == QLatin1String("hu"))
@@ -354,36 +390,37 @@ QString PriceCalculator::Generate_price_with_tax(const QString& id, const QStrin
             result = PriceToText(roundHalfEven(price), m_separator);
         else
             result = PriceToText(price, m_separator);
-    } catch (const NumberConversionError&) {
-        reportCurrent();
-    } catch (const MissingItem&) {
-        reportCurrent();
+        if (price < 0)
+            return unusable(u"Az ár negatív lenne ("_s + result + u"): a kedvezmény nagyobb, mint az ár."_s);
+    } catch (const NumberConversionError& e) {
+        return unusable(e.reason());
     }
-    return result;
+    return {result, QString()};
 }
 
 QString PriceCalculator::CalculatePrice(const QString& currency, const QString& netPrice, const QString& supplier,
                                         const QString& extraProfit, const QString& discount)
 {
     keepAlive();
-    const double rate = lookupRate(currency, GetValutaFromCountry(u"HU"_s));
+    const Factor rate = lookupRate(currency, GetValutaFromCountry(u"HU"_s));
+    if (!rate.problem.isEmpty())
+        throw NumberConversionError(currency, rate.problem);
 
-    double margin = 1.0;
+    Factor margin;
     try {
         const QString country = countryFromWarehouse(u"-1"_s, supplier);
         margin = lookupMargin(country, u"HU"_s);
     } catch (const SqlError& e) {
         Exception_Found_Short(m_prompter, e.sql());
     }
+    if (!margin.problem.isEmpty())
+        throw NumberConversionError(supplier, margin.problem);
 
-    const auto number = [&](const QString& typed) {
-        return ConvertNumber(trimBlanks(MakeValidNumericValue(trimBlanks(typed), m_separator)), m_separator);
-    };
-    const double net = number(netPrice);
-    const double extra = number(extraProfit);
-    const double less = number(discount);
+    const double net = storedNumber(NumberKind::NetPrice, u"új nettó darabár"_s, netPrice);
+    const double extra = storedNumber(NumberKind::Amount, shopPartLabel(u"többletnyereség"_s, 0), extraProfit);
+    const double less = storedNumber(NumberKind::Amount, shopPartLabel(u"kedvezmény"_s, 0), discount);
 
-    const double price = net * kHungarianVat * rate * margin - less + extra;
+    const double price = net * kHungarianVat * rate.value * margin.value - less + extra;
     requireFinite(price, netPrice);
     return NinetyEnding(wholeNumberText(roundHalfEven(price)));
 }

@@ -17,10 +17,25 @@ class Query;
 class NumberConversionError : public std::runtime_error {
 public:
     explicit NumberConversionError(const QString& text);
+    // With the reason as the number rule gives it ("A kedvezmény (HU) csak szám lehet ...").
+    NumberConversionError(const QString& text, const QString& reason);
     const QString& text() const { return m_text; }
+    // Why the text is no number its field can hold.
+    QString reason() const { return QString::fromStdString(what()); }
 
 private:
     QString m_text;
+};
+
+// A gross price, or why it cannot be computed: a stored value the price is made of is no
+// number its field can hold (a tax of "2x", a net price of "inf", a discount without its
+// shop's part), the shop has no tax, or the price would be negative. The price is then "NA"
+// and `problem` names the value; a statement that fails is not a problem of the
+// values: it is reported and its lookup keeps its default, as before.
+struct GrossPrice {
+    QString price;
+    QString problem;
+    bool computed() const { return problem.isEmpty(); }
 };
 
 // The gross price routines over the price tables. One calculator serves any number of
@@ -42,13 +57,16 @@ public:
     // failure is reported and leaves the result "0" (or the fixed price).
     QString Generate_price_with_tax(const QString& id, const QString& site, bool usePreviousNetPrice,
                                     bool fixedPriceAllowed);
+    // The same with the reason when the stored values give no price (the text is then "NA").
+    GrossPrice grossPrice(const QString& id, const QString& site, bool usePreviousNetPrice, bool fixedPriceAllowed);
 
     // tax_value of the site's newest taxes row; "" when there is none (or the statement
     // failed, which is reported).
     QString Generate_product_tax(const QString& id, const QString& site);
 
     // The Hungarian gross price of values typed in (27 % VAT), as a whole number text.
-    // Throws NumberConversionError when the net price, extra profit or discount is not a number.
+    // Throws NumberConversionError, with the reason, when the net price, extra profit or
+    // discount is no number its field can hold, or the stored rate or margin is unusable.
     QString CalculatePrice(const QString& currency, const QString& netPrice, const QString& supplier,
                            const QString& extraProfit, const QString& discount);
 
@@ -64,10 +82,15 @@ public:
 private:
     QString countryFromWarehouse(const QString& id, const QString& supplier); // throws SqlError
     QString productTax(const QString& site, bool& failed);
-    double lookupRate(const QString& currency, const QString& siteCurrency);
-    double lookupMargin(const QString& country, const QString& siteUpper);
+    // A factor of the price (1 + margin / 100, an exchange rate), or why the stored value is
+    // unusable. A failing statement is reported and leaves the factor 1.
+    struct Factor {
+        double value = 1.0;
+        QString problem;
+    };
+    Factor lookupRate(const QString& currency, const QString& siteCurrency);
+    Factor lookupMargin(const QString& country, const QString& siteUpper);
     void keepAlive();
-    void reportCurrent();
 
     PriceData& m_data;
     Prompter& m_prompter;

@@ -119,9 +119,20 @@ QString RowClicked(PriceCalculator& calculator, const QString& id, const QString
     if (!isProductId(id))
         return u"NA"_s;
     const QString s = lowerAscii(site);
-    const QString regular = calculator.Generate_price_with_tax(id, s, false, false);
-    const QString effective = calculator.Generate_price_with_tax(id, s, false, true);
-    return formatPriceLabel(s, regular, effective, calculator.separator());
+    const GrossPrice regular = calculator.grossPrice(id, s, false, false);
+    const GrossPrice effective = calculator.grossPrice(id, s, false, true);
+    if (regular.computed() && effective.computed())
+        return formatPriceLabel(s, regular.price, effective.price, calculator.separator());
+    // A price the stored values do not give is "NA", followed by why.
+    const LabelFormat format = labelFormat(s);
+    const auto shown = [&](const GrossPrice& price) {
+        return price.computed() ? labelAmount(price.price, format, calculator.separator()) : u"NA"_s;
+    };
+    QStringList reasons;
+    for (const GrossPrice* price : {&regular, &effective})
+        if (!price->computed() && !reasons.contains(price->problem))
+            reasons.append(price->problem);
+    return shown(regular) + u" / "_s + shown(effective) + u" ("_s + reasons.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 QString RowClicked(Query& query, const AppContext& ctx, const QString& id, const QString& site)

@@ -49,7 +49,8 @@ QString formatPriceLabel(const QString& site, const QString& regularPrice, const
 // The label text of a product in a shop (site code in any case): "NA" for a negative id (a
 // record not saved yet) or no product, else the calculated price (fixed prices not allowed)
 // " / " the effective price (fixed price allowed), each from Generate_price_with_tax with the
-// current net price.
+// current net price. A price the stored values do not give shows "NA" and, after the two, the
+// reason in brackets: "NA / NA (Az adó (HU) csak szám lehet (most „2x”).)".
 QString RowClicked(PriceCalculator& calculator, const QString& id, const QString& site);
 // The same reading the tables with statements on `query`, reporting through the context.
 QString RowClicked(Query& query, const AppContext& ctx, const QString& id, const QString& site);

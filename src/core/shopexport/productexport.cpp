@@ -5,6 +5,7 @@
 #include "core/categories/categorytree.h"
 #include "core/db/connection.h"
 #include "core/base/conventions.h"
+#include "core/export/leftout.h"
 #include "core/pricing/price.h"
 #include "core/seams/context.h"
 #include "core/export/delimiterreport.h"
@@ -346,14 +347,23 @@ void Generate_EXPORT(ShopExportFiles& files, ExportRun& run, const QStringList& 
     files.open();
     progress.log(u"Export starting..."_s);
     progress.log(u"Connected to: "_s + run.connection().settings().server);
+    LeftOutProducts leftOut;
     const int count = int(ids.size());
     for (int n = 1; n <= count; ++n) {
         const QString& id = ids[n - 1];
         progress.step(n, count);
-        progress.log(u"Exporting product With ID: "_s + id);
-        files.writeProduct(run, id, site);
+        // The file writes the price (fixed prices honoured) and the tax: a product with either
+        // unusable is left out, and named.
+        const QString unpriced = unpricedReason(run.prices(), id, site, {PriceUse{}}, true);
+        if (!unpriced.isEmpty()) {
+            leftOut.leaveOut(progress, id, unpriced);
+        } else {
+            progress.log(u"Exporting product With ID: "_s + id);
+            files.writeProduct(run, id, site);
+        }
         progress.keepAlive();
     }
+    leftOut.report(run.prompter(), u"products.csv ("_s + upperAscii(site) + QLatin1Char(')'));
 }
 
 void Generate_EXPORT(ExportRun& run, const QStringList& ids, const QString& site)

@@ -11,6 +11,7 @@
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
 #include "core/base/sqlquote.h"
+#include "gui/dialogs/numberfield.h"
 #include "gui/managers/translationwindow.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 using namespace Qt::StringLiterals;
 
@@ -53,17 +53,8 @@ void RecordEditor::connectRules()
     connect(m_link, &QLineEdit::textEdited, this, [this] { m_modified = true; });
 
     // The two net prices take digits and a decimal point; a comma is typed as a point.
-    auto* numbers = new QRegularExpressionValidator(QRegularExpression(u"[0-9.,]*"_s), this);
-    for (QLineEdit* field : {m_netto, m_newNetto}) {
-        field->setValidator(numbers);
-        connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
-            if (text.contains(QLatin1Char(','))) {
-                const int pos = field->cursorPosition();
-                field->setText(QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
-                field->setCursorPosition(pos);
-            }
-        });
-    }
+    for (QLineEdit* field : {m_netto, m_newNetto})
+        acceptNumberKeysOnly(field);
     const auto priceField = [this](QLineEdit* field, bool recompute) {
         connect(field, &QLineEdit::editingFinished, this, [this, field, recompute] { leavePriceField(field, recompute); });
     };
@@ -180,7 +171,7 @@ void RecordEditor::calculateNewItemsPrice()
                                              m_discounts[0]->text());
         m_price->setText(formatPriceLabel(u"hu"_s, price, m_fixed[0]->text(), m_ctx.separator));
     } catch (const NumberConversionError& e) {
-        m_price->setText(u"NA"_s);
+        m_price->setText(u"NA ("_s + e.reason() + QLatin1Char(')'));
     } catch (const SqlError& e) {
         Exception_Found(m_ctx.prompter(), e);
     }

@@ -3,6 +3,7 @@
 #include "gui/mainwindow/mainwindow.h"
 
 #include "core/catalog/productlist.h"
+#include "core/pricing/pricelabel.h"
 #include "core/seams/context.h"
 #include "gui/mainwindow/clickablelabel.h"
 #include "gui/mainwindow/guisession.h"
@@ -176,7 +177,11 @@ void MainWindow::showPrice()
 {
     if (!hasRows() || selectedRow() < 0)
         return;
-    m_price->setText(m_priceText ? m_priceText(selectedId(), site()) : QString());
+    const QString text = m_priceText ? m_priceText(selectedId(), site()) : QString();
+    m_price->setText(text);
+    // A price the stored values do not give carries its reason, which the narrow label may
+    // cut: the hint shows it whole.
+    m_price->setToolTip(text.contains(QLatin1String(" (")) ? priceLabelHint() + u"\n"_s + text : priceLabelHint());
 }
 
 void MainWindow::showPriceAfterCellClick()

@@ -1,6 +1,7 @@
 #include "gui/managers/customfieldrecord.h"
 
 #include "core/seams/context.h"
+#include "gui/dialogs/numberfield.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -105,6 +106,7 @@ CustomFieldRecordWindow::CustomFieldRecordWindow(AppContext& ctx, const QString&
     m_title->setObjectName(u"titleEdit"_s);
     m_item->setObjectName(u"itemEdit"_s);
     m_value->setObjectName(u"valueEdit"_s);
+    acceptNumberKeysOnly(m_value);
     m_items->setObjectName(u"itemsList"_s);
     m_values->setObjectName(u"valuesList"_s);
     m_name->setEnabled(m_addMode);
@@ -255,7 +257,7 @@ void CustomFieldRecordWindow::addPair()
     // The edits are left for the button: their texts are the ones leaving them gives.
     leaveItem();
     leaveValue();
-    if (AddCustomFieldPair(m_pairs, m_item->text(), m_value->text()))
+    if (AddCustomFieldPair(m_pairs, m_ctx.prompter(), m_item->text(), m_value->text()))
         showPairs();
 }
 

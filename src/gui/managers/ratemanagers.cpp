@@ -16,6 +16,7 @@ RecordField valueField(const QString& label)
     field.newValue = u"0"_s;
     field.emptyValue = u"0"_s;
     field.rejected = {u"0"_s};
+    field.number = true;
     return field;
 }
 
@@ -37,6 +38,14 @@ ManagerDescription rateManager(const QString& caption, const QString& objectName
     d.columns = titledColumns(titles);
     d.messages = std::move(messages);
     d.details.fields = std::move(fields);
+    // The value goes through the number rule: refused with its message, or stored normalised.
+    const ManagedTable& rates = d.table;
+    d.refuseValues = [rates](const QStringList& typed, const QStringList& labels) {
+        return refuseRateValues(rates, typed, labels);
+    };
+    d.storedValues = [rates](const AppContext&, const QStringList& typed, bool newRecord) {
+        return rateTableValues(rates, typed, newRecord);
+    };
     return d;
 }
 } // namespace
@@ -50,9 +59,6 @@ ManagerDescription exchangeRatesManager()
          u"Do you want to delete the selected record?"_s, u"Empty database?"_s},
         {RecordField::of(u"FROM:"_s), RecordField::of(u"TO:"_s), valueField(u"VALUE:"_s)});
     d.details.invalidMessage = u"Valamelyik mezo nem megfelelo"_s;
-    d.storedValues = [](const AppContext& ctx, const QStringList& typed, bool newRecord) {
-        return exchangeRateValues(typed, newRecord, ctx.separator);
-    };
     return d;
 }
 

@@ -277,7 +277,7 @@ TEST_F(RecordTest, HostileTextRoundTripsInEveryFreeTextField)
     EXPECT_EQ(s(u"SELECT COUNT(*) FROM a_betu;"_s), "3");
 }
 
-TEST_F(RecordTest, EditKeepsMissingSideRowsMissingAndSetsStock)
+TEST_F(RecordTest, EditStoresTypedFixedPricesKeepsAMissingCurrencyMissingAndSetsStock)
 {
     db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam, status) VALUES ('3', '0003', 'elérhetõ');"_s);
     Record f;
@@ -286,7 +286,10 @@ TEST_F(RecordTest, EditKeepsMissingSideRowsMissingAndSetsStock)
     f.fix_ar = u"10|20|30"_s;
     f.raktaron = u"1"_s; // the window ticks "Published" with it, but the save sets it on its own too
     ASSERT_TRUE(SaveRecord(*ctx, *query, f, CategoryChoice{}, SaveMode::Edit).saved());
-    EXPECT_EQ(s(u"SELECT COUNT(*) FROM fix_arak;"_s), "0");
+    // The typed fixed prices are never lost: the product gets its fix_arak row.
+    EXPECT_EQ(s(u"SELECT GROUP_CONCAT(CONCAT_WS('/', fix_product_type_id, fix_ar_hu, fix_ar_sk, fix_ar_cz)) "
+                "FROM fix_arak WHERE fix_product_id='3';"_s),
+              "0/10/20/30");
     EXPECT_EQ(s(u"SELECT COUNT(*) FROM product_valuta;"_s), "0");
     EXPECT_EQ(s(u"SELECT published FROM laptop_adatbazis WHERE id=3;"_s), "1");
     EXPECT_EQ(s(u"SELECT COUNT(*) FROM product_raktaron WHERE prod_rak_product_id='3' AND prod_rak_product_type_id='0';"_s), "1");

@@ -106,15 +106,42 @@ CustomFieldPairs pairsOf(const QStringList& items, int current = -1)
 
 TEST(CustomFieldPairList, AddPutsEachPairOnTop)
 {
+    ScriptedPrompter prompter;
     CustomFieldPairs pairs;
-    EXPECT_TRUE(AddCustomFieldPair(pairs, u"S"_s, u"0"_s));
-    EXPECT_TRUE(AddCustomFieldPair(pairs, u"M"_s, u"500"_s));
-    EXPECT_TRUE(AddCustomFieldPair(pairs, u"L"_s, u"1000"_s));
-    EXPECT_FALSE(AddCustomFieldPair(pairs, u""_s, u"5"_s));
-    EXPECT_FALSE(AddCustomFieldPair(pairs, u"XL"_s, u""_s));
+    EXPECT_TRUE(AddCustomFieldPair(pairs, prompter, u"S"_s, u"0"_s));
+    EXPECT_TRUE(AddCustomFieldPair(pairs, prompter, u"M"_s, u"500"_s));
+    EXPECT_TRUE(AddCustomFieldPair(pairs, prompter, u"L"_s, u"1000"_s));
+    EXPECT_FALSE(AddCustomFieldPair(pairs, prompter, u""_s, u"5"_s));
+    EXPECT_FALSE(AddCustomFieldPair(pairs, prompter, u"XL"_s, u""_s));
     EXPECT_EQ(pairs.items, (QStringList{u"L"_s, u"M"_s, u"S"_s}));
     EXPECT_EQ(pairs.values, (QStringList{u"1000"_s, u"500"_s, u"0"_s}));
     EXPECT_EQ(pairs.current, 0);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+// A value is a price: ADD and EDIT store the same normalised number for the same typed text,
+// and refuse a text that is no number with a message naming it, changing nothing.
+TEST(CustomFieldPairList, AddAndEditStoreTheSameNumberAndRefuseWhatIsNone)
+{
+    ScriptedPrompter prompter;
+    CustomFieldPairs pairs;
+    EXPECT_TRUE(AddCustomFieldPair(pairs, prompter, u"S"_s, u" 2 000,50 "_s));
+    prompter.answerText(u"M"_s);
+    prompter.answerText(u" 2 000,50 "_s);
+    pairs.values.prepend(u"0"_s);
+    pairs.items.prepend(u"M"_s);
+    pairs.current = 0;
+    EXPECT_TRUE(EditCustomFieldPair(pairs, prompter));
+    EXPECT_EQ(pairs.values, (QStringList{u"2000.50"_s, u"2000.50"_s}));
+
+    EXPECT_FALSE(AddCustomFieldPair(pairs, prompter, u"L"_s, u"abc"_s));
+    prompter.answerText(u"M"_s);
+    prompter.answerText(u"-5"_s);
+    EXPECT_TRUE(EditCustomFieldPair(pairs, prompter));
+    EXPECT_EQ(pairs.items, (QStringList{u"M"_s, u"S"_s}));
+    EXPECT_EQ(pairs.values, (QStringList{u"2000.50"_s, u"2000.50"_s}));
+    EXPECT_EQ(prompter.messages, (QStringList{u"Az érték csak szám lehet (most „abc”)."_s,
+                                              u"Az érték nem lehet negatív (most „-5”)."_s}));
 }
 
 TEST(CustomFieldPairList, MovesKeepThePairsTogether)
@@ -199,7 +226,7 @@ TEST(CustomFieldPairList, EditAsksForItemAndValue)
     prompter.answerText(u" 12,5 "_s);
     EXPECT_TRUE(EditCustomFieldPair(pairs, prompter));
     EXPECT_EQ(pairs.items, (QStringList{u"a"_s, u"O'Neil <i>b</i>"_s}));
-    EXPECT_EQ(pairs.values, (QStringList{u"a$"_s, u" 12,5 "_s})); // stored as typed
+    EXPECT_EQ(pairs.values, (QStringList{u"a$"_s, u"12.5"_s})); // stored as ADD stores it
     ASSERT_EQ(prompter.textPrompts.size(), 2u);
     EXPECT_EQ(prompter.textPrompts[0].caption, u"EDIT ITEM"_s);
     EXPECT_EQ(prompter.textPrompts[0].prompt, u"Enter new items name: "_s);
@@ -292,6 +319,8 @@ TEST_F(CustomFieldsDbTest, SaveChecksInOrderThenWritesByteForByte)
     noValues.values.clear();
     CustomFieldRecord pipe = definition(u"T"_s, u"fresh"_s);
     pipe.items[1] = u"M|XL"_s;
+    CustomFieldRecord word = definition(u"T"_s, u"fresh"_s);
+    word.values[1] = u"abc"_s;
     const std::vector<Case> refused = {
         {definition(QString(), u"size"_s),
          u"Nem zold a pipa ezert nem tudom letrehozni. Annak a mezonek egyedinek kell lenni."_s},
@@ -299,6 +328,7 @@ TEST_F(CustomFieldsDbTest, SaveChecksInOrderThenWritesByteForByte)
         {noItems, u"Record must have at least 1 item and an associated value"_s},
         {noValues, u"Record must have at least 1 item and an associated value"_s},
         {pipe, u"An item or a value can't contain \"|\": \"M|XL\""_s},
+        {word, u"Az érték (2.) csak szám lehet (most „abc”)."_s},
         {definition(u"T"_s, QString(300, QLatin1Char('n'))), u"A név legfeljebb 255 karakter lehet (most 300)."_s},
     };
     for (const Case& c : refused) {

@@ -72,20 +72,36 @@ TEST(ManagedTable, PerSiteTablesAndOwnDeleteStatements)
     EXPECT_EQ(t.listStatement(sk), u"SELECT * FROM modules_sk;"_s);
 }
 
-TEST(RateTables, ExchangeRateValues)
+// The rate windows store the number in the number rule's form ("." as decimal point) and an
+// exchange rate's currencies of a new row in capitals; a number the rule refuses is named.
+TEST(RateTables, StoredValuesAndRefusals)
 {
     struct Case {
+        const ManagedTable& table;
         QStringList typed;
         bool newRow;
-        QChar separator;
         QStringList stored;
     };
     const std::vector<Case> cases = {
-        {{u"huf"_s, u"eur"_s, u"0,0031"_s}, true, u'.', {u"HUF"_s, u"EUR"_s, u"0.0031"_s}},
-        {{u"huf"_s, u"eur"_s, u"0,0031"_s}, false, u'.', {u"huf"_s, u"eur"_s, u"0.0031"_s}},
-        {{u"eur"_s, u"huf"_s, u"1 234,5"_s}, true, u',', {u"EUR"_s, u"HUF"_s, u"1234,5"_s}},
-        {{u"o'k"_s, u"czk"_s, u""_s}, true, u'.', {u"O'K"_s, u"CZK"_s, u"0"_s}},
+        {exchangeRatesTable(), {u"huf"_s, u"eur"_s, u"0,0031"_s}, true, {u"HUF"_s, u"EUR"_s, u"0.0031"_s}},
+        {exchangeRatesTable(), {u"huf"_s, u"eur"_s, u"0,0031"_s}, false, {u"huf"_s, u"eur"_s, u"0.0031"_s}},
+        {exchangeRatesTable(), {u"eur"_s, u"huf"_s, u"1 234,5"_s}, true, {u"EUR"_s, u"HUF"_s, u"1234.5"_s}},
+        {taxesTable(), {u"hu"_s, u"27,0"_s}, true, {u"hu"_s, u"27"_s}},
+        {profitMarginsTable(), {u"de"_s, u"hu"_s, u"12,5"_s}, false, {u"de"_s, u"hu"_s, u"12.5"_s}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(exchangeRateValues(c.typed, c.newRow, c.separator), c.stored) << c.typed.join(u'|').toStdString();
+    for (const Case& c : cases) {
+        EXPECT_EQ(rateTableValues(c.table, c.typed, c.newRow), c.stored) << c.typed.join(u'|').toStdString();
+        EXPECT_FALSE(refuseRateValues(c.table, c.typed, {}).has_value());
+    }
+    const QStringList labels{u"COUNTRY"_s, u"VALUE (%)"_s};
+    EXPECT_EQ(refuseRateValues(taxesTable(), {u"de"_s, u"2x"_s}, labels),
+              u"A VALUE (%) csak szám lehet (most „2x”)."_s);
+    EXPECT_EQ(refuseRateValues(taxesTable(), {u"de"_s, u"19.5"_s}, labels),
+              u"A VALUE (%) csak egész szám lehet (most „19.5”)."_s);
+    EXPECT_EQ(refuseRateValues(exchangeRatesTable(), {u"eur"_s, u"huf"_s, u"abc"_s}, {u"FROM"_s, u"TO"_s, u"VALUE"_s}),
+              u"A VALUE csak szám lehet (most „abc”)."_s);
+    EXPECT_EQ(refuseRateValues(profitMarginsTable(), {u"de"_s, u"hu"_s, u"-3"_s}, {u"FROM"_s, u"TO"_s, u"VALUE (%)"_s}),
+              u"A VALUE (%) nem lehet negatív (most „-3”)."_s);
+    // A refused number is kept as typed (the window shows it again).
+    EXPECT_EQ(rateTableValues(taxesTable(), {u"de"_s, u"2x"_s}, true), (QStringList{u"de"_s, u"2x"_s}));
 }

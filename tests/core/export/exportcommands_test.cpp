@@ -328,7 +328,8 @@ TEST_F(ExportCommandsTest, AFolderLockedByAnotherExportStopsTheCommandWithoutWri
 TEST_F(ExportCommandsTest, ValuesHoldingTheTextDelimiterAreListedInTheLogAndAtTheEnd)
 {
     db->exec(u"INSERT INTO laptop_adatbazis (id, sorszam, gyarto, tipus, published) VALUES "
-             "('', '11001', 'Plain', 'P1', '1'), ('', '11002', 'Tilde~Maker', 'T1', '1');"_s);
+             "('', '11001', 'Plain', 'P1', '1'), ('', '11002', 'Tilde~Maker', 'T1', '1');"
+             "INSERT INTO taxes VALUES ('', 'hu', '27');"_s);
     options.tick(u"sk"_s, false);
     options.exportFilters = false;
     hooks.untranslated = UntranslatedPolicy::UseSource;

@@ -170,6 +170,36 @@ TEST_F(RefreshTest, UpdatesMatchedProductsFromTheConfiguredColumns)
     EXPECT_EQ(one(u"SELECT uj_netto_darabar FROM laptop_adatbazis WHERE id=1;"_s), u"1"_s);
 }
 
+// A price or quantity that is no number its field can hold is reported with its line and
+// the line is skipped whole; the other lines are applied.
+TEST_F(RefreshTest, ALineWithAnUnusableNumberIsReportedAndSkipped)
+{
+    const QByteArray eighty(80, '9');
+    http->route(u"/atc.zip"_s, 200,
+                zipBytes({{u"atc.csv"_s, "PN-1;Asus;inf;5\r\n"
+                                         "PN-2;Lenovo;" + eighty + ";5\r\n"
+                                         "PN-2;Lenovo;-5;5\r\n"
+                                         "PN-1;Asus;450;lots\r\n"
+                                         "PN-1;Asus;1 234,5;0\r\n"}}));
+    settings.partColumn = 1;
+    settings.priceColumn = 3;
+    settings.stockColumn = 4;
+    const RefreshResult r = refresh();
+    EXPECT_EQ(one(u"SELECT GROUP_CONCAT(uj_netto_darabar ORDER BY id) FROM laptop_adatbazis;"_s), u"1234.5,300,300,10"_s);
+    // Only the last line changed the stock: product 1 stays out of stock, 2 and 3 in stock.
+    EXPECT_EQ(one(u"SELECT GROUP_CONCAT(prod_rak_product_id ORDER BY prod_rak_product_id) FROM product_raktaron;"_s),
+              u"2,3"_s);
+    EXPECT_EQ(r.problems,
+              (QStringList{u"ATC line 1 (PN-1) skipped: Az új nettó darabár csak szám lehet (most „inf”)."_s,
+                           u"ATC line 2 (PN-2) skipped: Az új nettó darabár egész része legfeljebb 15 jegyű lehet (most „"_s
+                               + QString(40, QLatin1Char('9')) + u"…”)."_s,
+                           u"ATC line 3 (PN-2) skipped: Az új nettó darabár nem lehet negatív (most „-5”)."_s,
+                           u"ATC line 4 (PN-1) skipped: A készlet csak szám lehet (most „lots”)."_s}));
+    ASSERT_EQ(prompter.messages.size(), 1);
+    for (const QString& problem : r.problems)
+        EXPECT_TRUE(prompter.messages[0].contains(problem)) << prompter.messages[0].toStdString();
+}
+
 TEST_F(RefreshTest, WithoutColumnsOnlyReportsMatches)
 {
     http->route(u"/atc.zip"_s, 200, zipBytes({{u"list.csv"_s, priceList}}));

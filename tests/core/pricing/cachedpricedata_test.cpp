@@ -113,18 +113,24 @@ TEST_F(CachedPriceTest, SamePricesAndMessagesAsTheStatements)
     EXPECT_EQ(actual.messages, expected.messages);
     EXPECT_GT(cache.cachedLookups(), 0);
     EXPECT_GT(cache.directLookups(), 0);
-    // The fixture shows every kind of answer: computed, fixed and failed prices.
-    EXPECT_FALSE(expected.messages.isEmpty());
+    // The fixture shows every kind of answer: computed, fixed and unusable prices.
+    EXPECT_FALSE(expected.prices.filter(" = NA").isEmpty());
     EXPECT_TRUE(expected.prices.filter(" = 99900").isEmpty());
     EXPECT_FALSE(expected.prices.filter(ids[0] + "/sk/01 = 450").isEmpty());
 
-    // CalculatePrice and the supplier countries too.
+    // CalculatePrice (a price, or the reason it refuses to give one) and the supplier countries too.
+    const auto calculated = [](PriceCalculator& calculator, const QString& currency,
+                               const QString& supplier) -> QString {
+        try {
+            return calculator.CalculatePrice(currency, "1 000,5", supplier, "10", "2");
+        } catch (const NumberConversionError& e) {
+            return "refused: " + e.reason();
+        }
+    };
     for (const char* supplier : {"", "AGEM", "iPon", "Mobilwerk.de", "nobody"})
         for (const char* cur : {"EUR", "eur", "USD", "GBP", "HUF", "XXX"}) {
             const QString s = QString::fromLatin1(supplier), c = QString::fromLatin1(cur);
-            EXPECT_EQ(cachedCalc.CalculatePrice(c, "1 000,5", s, "10", "2"),
-                      sqlCalc.CalculatePrice(c, "1 000,5", s, "10", "2"))
-                << supplier << " " << cur;
+            EXPECT_EQ(calculated(cachedCalc, c, s), calculated(sqlCalc, c, s)) << supplier << " " << cur;
             EXPECT_EQ(cachedCalc.GetCountryFromWarehouse2(s), sqlCalc.GetCountryFromWarehouse2(s));
         }
     EXPECT_EQ(cached.messages, direct.messages);

@@ -222,8 +222,32 @@ TEST_F(PriceTest, RunsTheStatementsOnTheGivenQuery)
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join("\n").toStdString();
 }
 
+namespace {
+// One product in a fresh database whose prices work (hu 1000 USD * 1.27 * 1000 * 1.1 =
+// 1397000 -> 1397090) until `breakSql` breaks a table or a value.
+class BrokenPriceTest : public PriceTest {
+protected:
+    QString brokenProduct(const char* breakSql)
+    {
+        TearDown();
+        SetUp();
+        prompter.messages.clear();
+        tax("hu", "27");
+        tax("sk", "20");
+        rate("USD", "HUF", "1000");
+        rate("USD", "EUR", "2");
+        margin("HU", "HU", "10");
+        margin("HU", "SK", "10");
+        const QString id = addProduct("iPon", "1000");
+        currency(id, "USD");
+        db->exec(QString::fromLatin1(breakSql));
+        return id;
+    }
+};
+} // namespace
+
 // Every failure: the short message with the statement, and the default of the failed step.
-TEST_F(PriceTest, FailuresKeepTheirDefaults)
+TEST_F(BrokenPriceTest, FailuresKeepTheirDefaults)
 {
     const struct {
         const char* name;
@@ -240,11 +264,7 @@ TEST_F(PriceTest, FailuresKeepTheirDefaults)
          "SELECT prod_val_valuta FROM product_valuta WHERE prod_val_product_type_id='0' AND prod_val_product_id='%1' ORDER BY prod_val_id DESC LIMIT 1;"},
         {"rate 1", "DROP TABLE exchange_rates;", "hu", true, "1390",
          "SELECT er_value FROM exchange_rates WHERE er_from='USD' AND er_to='HUF' ORDER BY er_id DESC LIMIT 1;"},
-        {"rate not a number", "UPDATE exchange_rates SET er_value='ten';", "hu", true, "1390",
-         "SELECT er_value FROM exchange_rates WHERE er_from='USD' AND er_to='HUF' ORDER BY er_id DESC LIMIT 1;"},
         {"margin 1", "DROP TABLE profit_margins;", "hu", true, "1270090",
-         "SELECT profit_value FROM profit_margins WHERE profit_from='HU' AND profit_to='HU' ORDER BY profit_id DESC LIMIT 1;"},
-        {"margin not a number", "UPDATE profit_margins SET profit_value='x';", "hu", true, "1270090",
          "SELECT profit_value FROM profit_margins WHERE profit_from='HU' AND profit_to='HU' ORDER BY profit_id DESC LIMIT 1;"},
         {"supplier unreadable: margin 1", "ALTER TABLE laptop_adatbazis CHANGE nagyraktar raktar VARCHAR(255);",
          "hu", true, "1270090", "SELECT nagyraktar FROM laptop_adatbazis WHERE id='%1';"},
@@ -252,39 +272,72 @@ TEST_F(PriceTest, FailuresKeepTheirDefaults)
          "hu", true, "0",
          "SELECT netto_darabar, uj_netto_darabar, kedvezmenyek, tobbletnyeresegek FROM laptop_adatbazis WHERE id='%1' ORDER BY id DESC LIMIT 1;"},
         // outside the lookups: the result stays "0" (or the fixed price)
-        {"no tax row", "DELETE FROM taxes;", "hu", true, "0",
-         "SELECT tax_value FROM taxes WHERE tax_country='hu' ORDER BY tax_id DESC LIMIT 1;"},
-        {"tax not whole", "UPDATE taxes SET tax_value='27.5';", "hu", true, "0",
-         "SELECT tax_value FROM taxes WHERE tax_country='hu' ORDER BY tax_id DESC LIMIT 1;"},
         {"tax table missing", "DROP TABLE taxes;", "hu", true, "0",
          "SELECT tax_value FROM taxes WHERE tax_country='hu' ORDER BY tax_id DESC LIMIT 1;"},
-        {"net price not a number", "UPDATE laptop_adatbazis SET uj_netto_darabar='10 EUR';", "hu", true, "0",
-         "SELECT netto_darabar, uj_netto_darabar, kedvezmenyek, tobbletnyeresegek FROM laptop_adatbazis WHERE id='%1' ORDER BY id DESC LIMIT 1;"},
-        {"discount item missing", "UPDATE laptop_adatbazis SET kedvezmenyek='5';", "sk", true, "0",
-         "SELECT netto_darabar, uj_netto_darabar, kedvezmenyek, tobbletnyeresegek FROM laptop_adatbazis WHERE id='%1' ORDER BY id DESC LIMIT 1;"},
-        {"extra profit not a number", "UPDATE laptop_adatbazis SET tobbletnyeresegek='0|a|0';", "sk", true, "0",
-         "SELECT netto_darabar, uj_netto_darabar, kedvezmenyek, tobbletnyeresegek FROM laptop_adatbazis WHERE id='%1' ORDER BY id DESC LIMIT 1;"},
         {"fixed price kept when not allowed", "INSERT INTO fix_arak VALUES ('', '1', '0', '99000', '0', '0'); "
-         "UPDATE taxes SET tax_value='';", "hu", false, "99000",
+         "DROP TABLE taxes;", "hu", false, "99000",
          "SELECT tax_value FROM taxes WHERE tax_country='hu' ORDER BY tax_id DESC LIMIT 1;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        prompter.messages.clear();
-        // Without a failure: hu 1000 USD * 1.27 * 1000 * 1.1 = 1397000 -> 1397090.
-        tax("hu", "27");
-        tax("sk", "20");
-        rate("USD", "HUF", "1000");
-        rate("USD", "EUR", "2");
-        margin("HU", "HU", "10");
-        margin("HU", "SK", "10");
-        const QString id = addProduct("iPon", "1000");
+        const QString id = brokenProduct(c.breakSql);
         ASSERT_EQ(id, "1");
-        currency(id, "USD");
-        db->exec(QString::fromLatin1(c.breakSql));
         EXPECT_EQ(price(id, c.site, false, c.fixedAllowed), QString::fromLatin1(c.price));
         EXPECT_EQ(prompter.messages, QStringList{shortError(QString::fromLatin1(c.failedSql).arg(id))});
+    }
+}
+
+// A stored value the price cannot be made of gives no price: "NA" and the reason naming the
+// value, without a message (no statement failed). Such a product is never priced 0.
+TEST_F(BrokenPriceTest, UnusableValuesGiveNoPriceButTheReason)
+{
+    const struct {
+        const char* name;
+        const char* breakSql; // run after the fixture
+        const char* site;
+        bool fixedAllowed;
+        QString problem;
+    } cases[] = {
+        {"rate not a number", "UPDATE exchange_rates SET er_value='ten';", "hu", true,
+         u"Az árfolyam (USD → HUF) csak szám lehet (most „ten”)."_s},
+        {"rate 0", "UPDATE exchange_rates SET er_value='0';", "sk", true,
+         u"Az árfolyam (USD → EUR) nagyobb kell legyen 0-nál (most „0”)."_s},
+        {"margin not a number", "UPDATE profit_margins SET profit_value='x';", "hu", true,
+         u"Az árrés (HU → HU) csak szám lehet (most „x”)."_s},
+        {"no tax row", "DELETE FROM taxes;", "hu", true, u"Nincs HU adó az adók között."_s},
+        {"tax with a letter", "UPDATE taxes SET tax_value='2x';", "hu", true,
+         u"Az adó (HU) csak szám lehet (most „2x”)."_s},
+        {"tax not whole", "UPDATE taxes SET tax_value='27.5';", "hu", true,
+         u"Az adó (HU) csak egész szám lehet (most „27.5”)."_s},
+        {"tax empty", "UPDATE taxes SET tax_value='';", "hu", true, u"Az adó (HU) nem lehet üres."_s},
+        {"net price not a number", "UPDATE laptop_adatbazis SET uj_netto_darabar='10 EUR';", "hu", true,
+         u"Az új nettó darabár csak szám lehet (most „10 EUR”)."_s},
+        {"net price infinite", "UPDATE laptop_adatbazis SET uj_netto_darabar='inf';", "hu", true,
+         u"Az új nettó darabár csak szám lehet (most „inf”)."_s},
+        {"net price negative", "UPDATE laptop_adatbazis SET uj_netto_darabar='-5000';", "hu", true,
+         u"Az új nettó darabár nem lehet negatív (most „-5000”)."_s},
+        {"discount item missing", "UPDATE laptop_adatbazis SET kedvezmenyek='5';", "sk", true,
+         u"A kedvezmény (SK) hiányzik (most „5”)."_s},
+        {"extra profit not a number", "UPDATE laptop_adatbazis SET tobbletnyeresegek='0|a|0';", "sk", true,
+         u"A többletnyereség (SK) csak szám lehet (most „a”)."_s},
+        {"discount above the price", "UPDATE laptop_adatbazis SET kedvezmenyek='9999999|0|0';", "hu", true,
+         u"Az ár negatív lenne (-8602990): a kedvezmény nagyobb, mint az ár."_s},
+        {"fixed price not a number", "INSERT INTO fix_arak VALUES ('', '1', '0', 'abc', '0', '0');", "hu", true,
+         u"A fix ár (HU) csak szám lehet (most „abc”)."_s},
+        {"fixed price not allowed, calculation unusable",
+         "INSERT INTO fix_arak VALUES ('', '1', '0', '99000', '0', '0'); UPDATE taxes SET tax_value='';", "hu", false,
+         u"Az adó (HU) nem lehet üres."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = brokenProduct(c.breakSql);
+        ASSERT_EQ(id, "1");
+        SqlPriceData data(*query, prompter);
+        PriceCalculator calculator(data, prompter);
+        const GrossPrice result = calculator.grossPrice(id, c.site, false, c.fixedAllowed);
+        EXPECT_EQ(result.price, u"NA"_s);
+        EXPECT_EQ(result.problem, c.problem);
+        EXPECT_EQ(price(id, c.site, false, c.fixedAllowed), u"NA"_s);
+        EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join("\n").toStdString();
     }
 }

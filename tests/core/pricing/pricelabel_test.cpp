@@ -74,3 +74,18 @@ TEST_F(PriceTest, LabelShowsCalculatedAndEffectivePrice)
     EXPECT_EQ(RowClicked(*query, *ctx, "", "hu"), "NA");      // no row
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join("\n").toStdString();
 }
+
+// A price the stored values do not give is "NA" with the reason, never "Error in Query".
+TEST_F(PriceTest, LabelSaysNAWithTheReason)
+{
+    tax("hu", "2x");
+    rate("EUR", "HUF", "400");
+    const QString id = addProduct("", "1000");
+    fixed(id, "499900", "0", "0");
+    const QString plain = addProduct("", "inf");
+    EXPECT_EQ(RowClicked(*query, *ctx, id, "hu"), u"NA / 499 900 Ft (Az adó (HU) csak szám lehet (most „2x”).)"_s);
+    EXPECT_EQ(RowClicked(*query, *ctx, plain, "hu"), u"NA / NA (Az adó (HU) csak szám lehet (most „2x”).)"_s);
+    tax("hu", "27");
+    EXPECT_EQ(RowClicked(*query, *ctx, plain, "hu"), u"NA / NA (Az új nettó darabár csak szám lehet (most „inf”).)"_s);
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join("\n").toStdString();
+}

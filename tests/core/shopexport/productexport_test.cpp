@@ -166,7 +166,7 @@ TEST_F(ProductExportTest, ExportAllItemsPutsEveryChunkIntoTheFiles)
     for (int i = 1; i <= 2050; ++i)
         sql += (i > 1 ? u","_s : QString()) + u"('', '%1', 'Norvik', 'N%1', '1')"_s.arg(20000 + i);
     db->exec(sql + QLatin1Char(';'));
-    db->exec(u"INSERT INTO a_betu VALUES ('', '1');"_s);
+    db->exec(u"INSERT INTO a_betu VALUES ('', '1'); INSERT INTO taxes VALUES ('', 'hu', '27');"_s);
     ExportOptions options;
     options.tick(u"sk"_s, false);
     options.exportFilters = false;

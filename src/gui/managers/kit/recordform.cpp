@@ -3,6 +3,7 @@
 #include "core/base/textcase.h"
 #include "core/seams/prompter.h"
 #include "core/specs/texthelpers.h"
+#include "gui/dialogs/numberfield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,6 +118,10 @@ RecordForm::RecordForm(const RecordFormDescription& description, Mode mode, cons
             widget->setEnabled(false);
             if (QPushButton* plus = m_addButtons.value(i))
                 plus->setEnabled(false);
+        }
+        if (field.number) {
+            if (auto* line = qobject_cast<QLineEdit*>(widget))
+                acceptNumberKeysOnly(line);
         }
         if (field.emptyValue) {
             if (auto* line = qobject_cast<QLineEdit*>(widget))

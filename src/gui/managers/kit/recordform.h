@@ -55,6 +55,8 @@ struct RecordField {
     bool required = true;
     // Values that Save refuses (a value of "0").
     QStringList rejected;
+    // A Line that takes only the keys of a number (acceptNumberKeysOnly).
+    bool number = false;
     // Further check of the value as Save reads it; true when it fits.
     std::function<bool(const QString&)> valid;
     // The choices of a Choice field.

@@ -133,6 +133,12 @@ void TableManager::storeFromDetails(RecordForm::Mode mode)
     }
     const bool adding = mode == RecordForm::Mode::Add;
     while (runDetails(mode)) {
+        if (m_description.refuseValues) {
+            if (const std::optional<QString> refusal = m_description.refuseValues(m_rekord.values, labels)) {
+                prompter().message(*refusal);
+                continue;
+            }
+        }
         const QStringList values = storedValues(adding);
         if (!ensureConnected()) {
             if (!m_description.saveNotConnectedMessage.isEmpty())

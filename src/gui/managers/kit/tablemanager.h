@@ -57,6 +57,10 @@ struct ManagerDescription {
     // The values written for a record saved in the details form (in field order, one per
     // value column); unset: as typed.
     std::function<QStringList(const AppContext& ctx, const QStringList& typed, bool newRecord)> storedValues;
+    // Refuses what was typed in the details form before anything is stored, with a message
+    // naming the field by its label (`labels`, in field order, without the colon); the form
+    // then opens again with what was typed. Unset: only the column limits are checked.
+    std::function<std::optional<QString>(const QStringList& typed, const QStringList& labels)> refuseValues;
     // Called on the window's query before each details form opens: fills choice items from the
     // table, sets the values a form starts with (a Hidden product id from the filter). A failing
     // statement is reported and the form does not open. Called again when the form reopens
