@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vornelda::gui {
 
@@ -37,6 +38,17 @@ std::optional<QString> WidgetPrompter::chooseFile(const QString& caption, const 
     if (path.isEmpty())
         return std::nullopt;
     return path;
+}
+
+int WidgetPrompter::askChoice(const QString& text, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), messageDisplayText(text),
+                    QMessageBox::NoButton, m_parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons.append(box.addButton(choice, QMessageBox::AcceptRole));
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 } // namespace vornelda::gui
