@@ -7,6 +7,7 @@
 #include "core/categories/categories.h"
 #include "core/db/columnlimits.h"
 #include "core/db/connection.h"
+#include "core/db/versioning.h"
 #include "core/seams/context.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
@@ -317,6 +318,7 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
 
     const bool inStock = StrToBool(form.raktaron);
     const QString unique = sqlQuote(QString::number(ctx.unique_id));
+    const ChangeInstant instant(query); // the save is one version in the product's history
 
     if (mode == SaveMode::Edit) {
         const QString id = form.id;
