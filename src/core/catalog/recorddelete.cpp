@@ -2,6 +2,7 @@
 
 #include "core/base/sqlquote.h"
 #include "core/db/connection.h"
+#include "core/db/versioning.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
 
@@ -36,6 +37,7 @@ bool runChain(Query& query, Prompter& prompter, const std::vector<Step>& steps)
 bool DeleteRecord(Query& query, Prompter& prompter, const QString& id)
 {
     const QString qid = sqlQuote(id);
+    const ChangeInstant instant(query); // the product and its side rows go in one version
     try {
         query.exec(u"DELETE FROM laptop_adatbazis WHERE id="_s + qid + u";"_s);
     } catch (const SqlError&) {

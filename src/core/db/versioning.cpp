@@ -65,7 +65,7 @@ void DeleteOldHistory(Query& query, int days)
 ChangeInstant::ChangeInstant(Query& query) : m_query(query)
 {
     try {
-        m_query.exec(u"SET timestamp=UNIX_TIMESTAMP(NOW(6));"_s);
+        m_query.exec(u"SET timestamp=UNIX_TIMESTAMP(SYSDATE(6));"_s);
         m_held = true;
     } catch (const SqlError&) {
         // The change still runs; its statements then carry their own times.
