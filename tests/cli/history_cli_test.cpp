@@ -208,3 +208,18 @@ TEST_F(HistoryCliTest, ADatabaseMadeBeforeTheHistoryIsUpgradedInPlaceWithoutLosi
     ASSERT_EQ(added.status, 0) << added.err.toStdString();
     EXPECT_EQ(history(added.out.trimmed()).size(), 1u);
 }
+
+TEST_F(HistoryCliTest, ASaveWithItsCategoryRulesIsOneVersion)
+{
+    // A demo product in its categories: the save sets them again and the automatic rules,
+    // running on connections of their own, put the special ones back.
+    db->loadDemo();
+    const QString id = u"1"_s;
+    ASSERT_NE(s(u"SELECT COUNT(*) FROM product_categories WHERE prod_cat_product_id='1';"_s), "0");
+    const std::size_t before = history(id).size();
+    const CliResult r = run({u"edit"_s, id, u"--set"_s, u"nev=Renamed"_s});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const std::vector<VersionLine> versions = history(id);
+    ASSERT_EQ(versions.size(), before + 1);
+    EXPECT_EQ(versions[0].fields, QStringList{u"nev=Renamed"_s});
+}

@@ -170,8 +170,13 @@ QList<ProductVersion> ProductHistory(Query& query, const QString& id)
         const QList<const TimedRow*> currency = aliveAt(sides[1], moment);
         s.values << (currency.isEmpty() ? QString() : currency.last()->values[0]);
         s.values << (aliveAt(sides[2], moment).isEmpty() ? u"0"_s : u"1"_s);
+        // A set: in the order of the categories' ids, whatever order the rows were written in.
+        QList<const TimedRow*> assigned = aliveAt(sides[3], moment);
+        std::stable_sort(assigned.begin(), assigned.end(), [](const TimedRow* a, const TimedRow* b) {
+            return a->values[0].toLongLong() < b->values[0].toLongLong();
+        });
         QStringList categories;
-        for (const TimedRow* c : aliveAt(sides[3], moment))
+        for (const TimedRow* c : assigned)
             categories << categoryNames.value(c->values[0], c->values[0]);
         s.values << categories.join(u", "_s);
         return s;

@@ -19,8 +19,8 @@ class Query;
 // One version of a product: the moment it began ("YYYY-MM-DD HH:MM:SS.ffffff", the server's
 // time) and the fields that changed in it, in the order of the record: the columns of
 // laptop_adatbazis, then fix_ar_hu, fix_ar_sk, fix_ar_cz, valuta, raktaron ("1"/"0") and
-// categories (names joined by ", "). A version that removed the product has `deleted` set
-// and no changes.
+// categories (names joined by ", ", in the order of their ids). A version that removed the
+// product has `deleted` set and no changes.
 struct ProductVersion {
     QString time;
     bool deleted = false;

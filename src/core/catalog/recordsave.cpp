@@ -16,6 +16,8 @@
 #include "core/specs/specformat.h"
 #include "core/specs/templates.h"
 
+#include <QScopeGuard>
+
 using namespace Qt::StringLiterals;
 
 namespace vornelda {
@@ -318,7 +320,11 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
 
     const bool inStock = StrToBool(form.raktaron);
     const QString unique = sqlQuote(QString::number(ctx.unique_id));
-    const ChangeInstant instant(query); // the save is one version in the product's history
+    // The save, with the category rules it runs on connections of their own, is one version in
+    // the product's history.
+    const ChangeInstant instant(query);
+    ctx.shareChangeTime(instant.time());
+    const auto unshare = qScopeGuard([&ctx] { ctx.shareChangeTime(QString()); });
 
     if (mode == SaveMode::Edit) {
         const QString id = form.id;

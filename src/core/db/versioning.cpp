@@ -55,6 +55,11 @@ int historyKeepDays(const QString& applicationPath)
     return defaultDays;
 }
 
+void holdChangeTime(Connection& connection, const QString& time)
+{
+    Query(connection).exec(u"SET timestamp="_s + time + u";"_s);
+}
+
 void DeleteOldHistory(Query& query, int days)
 {
     for (const QString& table : versionedTables())
@@ -65,8 +70,10 @@ void DeleteOldHistory(Query& query, int days)
 ChangeInstant::ChangeInstant(Query& query) : m_query(query)
 {
     try {
-        m_query.exec(u"SET timestamp=UNIX_TIMESTAMP(SYSDATE(6));"_s);
-        m_held = true;
+        m_query.exec(u"SELECT CAST(UNIX_TIMESTAMP(SYSDATE(6)) AS CHAR);"_s);
+        const QString time = m_query.value(0);
+        holdChangeTime(m_query.connection(), time);
+        m_time = time;
     } catch (const SqlError&) {
         // The change still runs; its statements then carry their own times.
     }
@@ -74,7 +81,7 @@ ChangeInstant::ChangeInstant(Query& query) : m_query(query)
 
 ChangeInstant::~ChangeInstant()
 {
-    if (!m_held)
+    if (m_time.isEmpty())
         return;
     try {
         m_query.exec(u"SET timestamp=DEFAULT;"_s);

@@ -30,6 +30,10 @@ int historyKeepDays(const QString& applicationPath);
 // ago ("DELETE HISTORY FROM t BEFORE SYSTEM_TIME ..."). Throws SqlError.
 void DeleteOldHistory(Query& query, int days);
 
+// Gives a session the time a change holds (ChangeInstant::time()): what it writes then belongs
+// to that change's version. Throws SqlError.
+void holdChangeTime(Connection& connection, const QString& time);
+
 // Everything a change writes on one session while this lives carries one time, so the history
 // shows it as one version: the session's clock is held at the moment the change began and
 // released again when it ends.
@@ -40,9 +44,12 @@ public:
     ChangeInstant(const ChangeInstant&) = delete;
     ChangeInstant& operator=(const ChangeInstant&) = delete;
 
+    // The held time as the session's timestamp variable takes it ("" when none could be held).
+    const QString& time() const { return m_time; }
+
 private:
     Query& m_query;
-    bool m_held = false;
+    QString m_time;
 };
 
 } // namespace vornelda

@@ -70,6 +70,13 @@ std::unique_ptr<Connection> AppContext::openConnection() const
     auto c = std::make_unique<Connection>(*settings, m_counter);
     if (!c->connect())
         return nullptr;
+    if (!m_changeTime.isEmpty()) {
+        try {
+            holdChangeTime(*c, m_changeTime);
+        } catch (const SqlError&) {
+            // Its writes then carry their own times.
+        }
+    }
     return c;
 }
 
