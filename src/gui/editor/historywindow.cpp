@@ -44,6 +44,8 @@ HistoryWindow::HistoryWindow(Query& query, Prompter& prompter, const QString& pr
         m_table->setItem(row, 1, new QTableWidgetItem(lines.join(QLatin1Char('\n'))));
     }
     m_table->resizeColumnToContents(0);
+    // Row heights for the width the changes get in the window, not for the default column width.
+    m_table->setColumnWidth(1, width() - m_table->columnWidth(0) - 60);
     m_table->resizeRowsToContents();
 
     m_restore = new QPushButton(u"Restore this version"_s, this);
