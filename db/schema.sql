@@ -21,6 +21,12 @@
 --    and jell_need_image_red ("Need Image (RED)"). Rows are maintained outside the program.
 --  * nagyraktarak: the third and fourth columns are felhasznalo (the warehouse's user
 --    name) and jelszo (its password), shown as FELHASZNALO and JELSZO.
+--  * The tables that make a product (laptop_adatbazis, fix_arak, product_valuta,
+--    product_raktaron, product_categories) keep their earlier rows: they are system-versioned,
+--    with the period columns invisible, so SELECT * and positional INSERTs see the columns
+--    listed here only. Such a table can't be emptied with TRUNCATE: DELETE inside a
+--    transaction empties it. An older database is upgraded in place when the program or the
+--    command line tool connects.
 
 SET NAMES utf8mb4;
 
@@ -70,7 +76,7 @@ CREATE TABLE IF NOT EXISTS laptop_adatbazis (
   PRIMARY KEY (id),
   KEY idx_sorszam (sorszam),
   KEY idx_product_number (product_number)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 WITH SYSTEM VERSIONING;
 
 CREATE TABLE IF NOT EXISTS fix_arak (
   fix_id INT NOT NULL AUTO_INCREMENT,
@@ -81,7 +87,7 @@ CREATE TABLE IF NOT EXISTS fix_arak (
   fix_ar_cz VARCHAR(64) NOT NULL DEFAULT '',
   PRIMARY KEY (fix_id),
   KEY idx_product (fix_product_id)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 WITH SYSTEM VERSIONING;
 
 CREATE TABLE IF NOT EXISTS product_valuta (
   prod_val_id INT NOT NULL AUTO_INCREMENT,
@@ -90,7 +96,7 @@ CREATE TABLE IF NOT EXISTS product_valuta (
   prod_val_valuta VARCHAR(16) NOT NULL DEFAULT '',
   PRIMARY KEY (prod_val_id),
   KEY idx_product (prod_val_product_id)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 WITH SYSTEM VERSIONING;
 
 CREATE TABLE IF NOT EXISTS product_raktaron (
   prod_rak_id INT NOT NULL AUTO_INCREMENT,
@@ -98,7 +104,7 @@ CREATE TABLE IF NOT EXISTS product_raktaron (
   prod_rak_product_id VARCHAR(32) NOT NULL DEFAULT '',
   PRIMARY KEY (prod_rak_id),
   KEY idx_product (prod_rak_product_id)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 WITH SYSTEM VERSIONING;
 
 CREATE TABLE IF NOT EXISTS a_betu (
   a_id INT NOT NULL AUTO_INCREMENT,
@@ -132,7 +138,7 @@ CREATE TABLE IF NOT EXISTS product_categories (
   PRIMARY KEY (prod_cat_id),
   KEY idx_product (prod_cat_product_id),
   KEY idx_category (prod_cat_category_id)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 WITH SYSTEM VERSIONING;
 
 CREATE TABLE IF NOT EXISTS category_implications (
   impl_id INT NOT NULL AUTO_INCREMENT,

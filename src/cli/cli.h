@@ -55,6 +55,7 @@ public:
     std::optional<QString> askText(const QString& caption, const QString& prompt,
                                    const QString& defaultValue) override;
     std::optional<QString> chooseFile(const QString& caption, const QString& filter, bool forSaving) override;
+    int askChoice(const QString& text, const QStringList& choices) override;
 };
 
 // A progress line on standard error.

@@ -3,6 +3,7 @@
 // templates and checks as in the window.
 #include "cli/cli.h"
 
+#include "core/catalog/history.h"
 #include "core/catalog/record.h"
 #include "core/catalog/recorddelete.h"
 #include "core/catalog/recordsave.h"
@@ -96,6 +97,13 @@ const bool registered = [] {
                          for (const auto& [field, text] : settings)
                              setRecordField(form, field, text);
                          const CategoryChoice categories = LoadCategoryChoice(q, inv.prompter, id);
+                         // Someone else's change since the read is never overwritten silently.
+                         QStringList changed;
+                         for (const FieldChange& c : RecordChanges(q, inv.prompter, record))
+                             changed << c.field;
+                         if (!changed.isEmpty())
+                             throw CliExit(ExitFailed, u"Product "_s + id + u" was changed by someone else meanwhile ("_s
+                                                           + changed.join(u", "_s) + u"); nothing was saved"_s);
                          return finishSave(inv, SaveRecord(inv.ctx, q, form, categories, SaveMode::Edit));
                      }});
     registerCommand({u"add"_s, u"--set FIELD=TEXT [--set FIELD=TEXT ...]"_s,

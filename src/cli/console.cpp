@@ -103,6 +103,25 @@ std::optional<QString> ConsolePrompter::chooseFile(const QString& caption, const
     return *line;
 }
 
+int ConsolePrompter::askChoice(const QString& text, const QStringList& choices)
+{
+    if (!interactive)
+        throw CliExit(3, u"A question needs an answer and there is no terminal: "_s + messageDisplayText(text));
+    std::cerr << messageDisplayText(text).toStdString() << "\n";
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        std::cerr << "  " << (i + 1) << ". " << choices[i].toStdString() << "\n";
+    for (;;) {
+        std::cerr << "[1-" << choices.size() << "] " << std::flush;
+        const auto line = readLine();
+        if (!line)
+            return -1;
+        bool ok = false;
+        const int n = line->trimmed().toInt(&ok);
+        if (ok && n >= 1 && n <= choices.size())
+            return n - 1;
+    }
+}
+
 namespace {
 class ConsoleProgress : public Progress {
 public:

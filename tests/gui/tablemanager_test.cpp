@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -443,4 +444,55 @@ TEST_F(ManagerKitTest, WithoutServerTheFormOpensAndSaveSaysSo)
     EXPECT_TRUE(reopened);
     EXPECT_EQ(prompter.messages, QStringList{u"Can't connect to server, please try again"_s});
     EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM blogs WHERE blog_title='Offline';"_s), u"0"_s);
+}
+
+TEST_F(ManagerKitTest, ARowChangedByAnotherUserSinceItsFormOpenedAsksBeforeItIsOverwritten)
+{
+    struct Case {
+        const char* name;
+        int choice;
+        std::optional<bool> sureToReload;
+        const char* storedTitle; // after the form's Save
+        const char* storedUrl;
+        const char* reopenedTitle; // the form that opens again ("" when none does)
+        const char* reopenedUrl;
+    };
+    const Case cases[] = {
+        {"overwrite with mine", 0, std::nullopt, "Mine", "a", "", ""},
+        {"reload theirs", 1, true, "Laptop tips", "theirs", "Laptop tips", "theirs"},
+        {"back to the form", 2, std::nullopt, "Laptop tips", "theirs", "Mine", "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db->exec(u"UPDATE blogs SET blog_title='Laptop tips', blog_url='a' WHERE blog_id=1;"_s);
+        TableManager m(*ctx, blogList());
+        m.setCurrentRow(0);
+        QString reopenedTitle;
+        QString reopenedUrl;
+        onNextModal<RecordForm>([&](RecordForm* form) {
+            form->setFieldText(0, u"Mine"_s);
+            db->exec(u"UPDATE blogs SET blog_url='theirs' WHERE blog_id=1;"_s);
+            prompter.answerChoice(c.choice);
+            if (c.sureToReload)
+                *c.sureToReload ? prompter.answerYes() : prompter.answerNo();
+            if (*c.reopenedTitle) {
+                onNextModal<RecordForm>([&](RecordForm* again) {
+                    reopenedTitle = again->fieldText(0);
+                    reopenedUrl = again->fieldText(1);
+                    QTest::mouseClick(again->cancelButton(), Qt::LeftButton);
+                });
+            }
+            QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        });
+        m.editClicked();
+        ASSERT_EQ(prompter.choiceQuestions.size(), 1);
+        EXPECT_TRUE(prompter.choiceQuestions[0].contains(u"\rblog_url: a → theirs\r"_s))
+            << prompter.choiceQuestions[0].toStdString();
+        EXPECT_EQ(db->scalar(u"SELECT blog_title FROM blogs WHERE blog_id=1;"_s).toStdString(), c.storedTitle);
+        EXPECT_EQ(db->scalar(u"SELECT blog_url FROM blogs WHERE blog_id=1;"_s).toStdString(), c.storedUrl);
+        EXPECT_EQ(reopenedTitle.toStdString(), c.reopenedTitle);
+        EXPECT_EQ(reopenedUrl.toStdString(), c.reopenedUrl);
+        EXPECT_TRUE(prompter.allAnswersUsed());
+        prompter.choiceQuestions.clear();
+    }
 }

@@ -64,6 +64,19 @@ std::optional<QString> ScriptedPrompter::chooseFile(const QString& caption, cons
     return answer;
 }
 
+int ScriptedPrompter::askChoice(const QString& text, const QStringList& choices)
+{
+    choiceQuestions.append(text);
+    if (m_choices.empty()) {
+        ADD_FAILURE() << "unscripted question with choices: " << text.toStdString() << " ["
+                      << choices.join(QStringLiteral(" / ")).toStdString() << "]";
+        return -1;
+    }
+    const int answer = m_choices.front();
+    m_choices.pop_front();
+    return answer;
+}
+
 namespace {
 class RecordingProgress : public Progress {
 public:

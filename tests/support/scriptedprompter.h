@@ -24,6 +24,7 @@ public:
     std::optional<QString> askText(const QString& caption, const QString& prompt,
                                    const QString& defaultValue) override;
     std::optional<QString> chooseFile(const QString& caption, const QString& filter, bool forSaving) override;
+    int askChoice(const QString& text, const QStringList& choices) override;
 
     // Scripted answers, used in order.
     void answerYes() { m_yesNo.push_back(true); }
@@ -41,12 +42,20 @@ public:
     };
     std::vector<TextPrompt> textPrompts;
 
-    bool allAnswersUsed() const { return m_yesNo.empty() && m_texts.empty() && m_files.empty(); }
+    // The answer (an index of its choices, -1 for closing it) to the next question with choices.
+    void answerChoice(int index) { m_choices.push_back(index); }
+    QStringList choiceQuestions; // texts of questions with choices, in order
+
+    bool allAnswersUsed() const
+    {
+        return m_yesNo.empty() && m_texts.empty() && m_files.empty() && m_choices.empty();
+    }
 
 private:
     std::deque<bool> m_yesNo;
     std::deque<std::optional<QString>> m_texts;
     std::deque<std::optional<QString>> m_files;
+    std::deque<int> m_choices;
     int m_unscriptedTexts = 0; // in a row; a question repeated on Cancel must not spin for ever
 };
 

@@ -56,6 +56,9 @@ TestDatabase::TestDatabase()
     m_connection = std::make_unique<Connection>(m_settings);
     if (!m_connection->connect())
         throw std::runtime_error("cannot open the test database: " + m_connection->lastError().toStdString());
+    // Tests change the shape of the product tables to make statements fail; those tables keep
+    // their history, which the server otherwise guards against such changes.
+    Query(*m_connection).exec(u"SET SESSION system_versioning_alter_history=KEEP;"_s);
     createMissingTables(*m_connection);
 }
 

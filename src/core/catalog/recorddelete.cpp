@@ -2,6 +2,7 @@
 
 #include "core/base/sqlquote.h"
 #include "core/db/connection.h"
+#include "core/db/versioning.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
 
@@ -61,6 +62,7 @@ bool endDeletes(Query& query, Prompter& prompter, bool succeeded)
 bool DeleteRecord(Query& query, Prompter& prompter, const QString& id)
 {
     const QString qid = sqlQuote(id);
+    const ChangeInstant instant(query); // the product and its side rows go in one version
     if (!beginDeletes(query, prompter))
         return false;
     try {

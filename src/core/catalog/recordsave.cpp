@@ -9,6 +9,7 @@
 #include "core/db/connection.h"
 #include "core/db/numberrule.h"
 #include "core/pricing/ratetables.h"
+#include "core/db/versioning.h"
 #include "core/seams/context.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
@@ -16,6 +17,8 @@
 #include "core/specs/serial.h"
 #include "core/specs/specformat.h"
 #include "core/specs/templates.h"
+
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -292,6 +295,11 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
         return outcome;
 
     const bool inStock = StrToBool(form.raktaron);
+    // The save, with the category rules it runs on connections of their own, is one version in
+    // the product's history.
+    const ChangeInstant instant(query);
+    ctx.shareChangeTime(instant.time());
+    const auto unshare = qScopeGuard([&ctx] { ctx.shareChangeTime(QString()); });
 
     if (mode == SaveMode::Edit) {
         const QString id = form.id;

@@ -87,6 +87,23 @@ void DeleteAllTableRows(Query& query, const ManagedTable& table, const TableFilt
     query.exec(table.deleteAllStatement(filter));
 }
 
+std::optional<QStringList> ReadTableRow(Query& query, const ManagedTable& table, const TableFilter& filter,
+                                        const QString& id)
+{
+    QStringList columns;
+    for (const QString& c : table.valueColumns)
+        columns << sqlIdentifier(c);
+    query.exec(u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + table.tableName(filter) + u" WHERE "_s
+               + sqlIdentifier(table.key) + u"="_s + sqlQuote(id) + u";"_s);
+    if (query.isEmpty())
+        return std::nullopt;
+    query.first();
+    QStringList values;
+    for (const QString& c : table.valueColumns)
+        values << query.value(c);
+    return values;
+}
+
 std::optional<QString> UnfitTableValues(Query& query, const ManagedTable& table, const TableFilter& filter,
                                         const QStringList& values, const QStringList& labels)
 {

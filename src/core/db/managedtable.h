@@ -64,6 +64,10 @@ void ListTableRows(Query& query, const ManagedTable& table, const TableFilter& f
 void InsertTableRow(Query& query, const ManagedTable& table, const TableFilter& filter, const QStringList& values);
 void UpdateTableRow(Query& query, const ManagedTable& table, const TableFilter& filter, const QString& id,
                     const QStringList& values);
+// The stored values of the row `id` in the order of the value columns; nullopt when there is no
+// such row.
+std::optional<QStringList> ReadTableRow(Query& query, const ManagedTable& table, const TableFilter& filter,
+                                        const QString& id);
 // The first typed value that does not fit its column, as its message (fields named by
 // `labels`, in the order of the value columns; a missing label is the column's name);
 // nullopt when every value fits. Checked before InsertTableRow and UpdateTableRow.

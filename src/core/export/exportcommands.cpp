@@ -2,6 +2,7 @@
 
 #include "core/catalog/markers.h"
 #include "core/db/connection.h"
+#include "core/db/snapshot.h"
 #include "core/export/exportfile.h"
 #include "core/export/exportoutput.h"
 #include "core/export/exportrun.h"
@@ -339,6 +340,13 @@ ExportCommandResult RunExportCommand(AppContext& ctx, ExportCommand command, Exp
         return result;
     result.ran = true;
     Query query(connection);
+    // Every file of the command shows the catalogue as it was when the command began.
+    std::optional<ReadSnapshot> snapshot;
+    try {
+        snapshot.emplace(query);
+    } catch (const SqlError& e) {
+        Exception_Found(prompter, e);
+    }
     if (hooks.stopTimers)
         hooks.stopTimers();
 
@@ -368,6 +376,8 @@ ExportCommandResult RunExportCommand(AppContext& ctx, ExportCommand command, Exp
         result.delimiterNotes = run.delimiters().notes();
         if (!run.delimiters().isEmpty())
             prompter.message(run.delimiters().summary());
+        if (snapshot)
+            snapshot->end();
         // The markers go only after an export whose files were all written.
         if (plan && plan->deleteMarkersOf && !result.lockFailed && result.writeFailures.isEmpty())
             Delete_A_Markers(query, prompter, *plan->deleteMarkersOf, QString());

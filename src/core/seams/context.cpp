@@ -1,9 +1,13 @@
 #include "core/seams/context.h"
 
 #include "core/base/conventions.h"
+#include "core/db/versioning.h"
+#include "core/seams/prompter.h"
 
 #include <QDir>
 #include <QRandomGenerator>
+
+using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
@@ -35,7 +39,16 @@ bool AppContext::ConnectToDatabase()
     settings = readServerConf(applicationpath, switches);
     if (!settings)
         return false;
-    return connectWith(*settings);
+    if (!connectWith(*settings))
+        return false;
+    // A database made before its products kept their history gets it on the first connection
+    // (one statement when there is nothing to do).
+    try {
+        UpgradeProductHistory(*m_connection);
+    } catch (const SqlError& e) {
+        m_prompter->message(u"The history of the products could not be switched on: "_s + e.message());
+    }
+    return true;
 }
 
 bool AppContext::connectWith(const ConnectionSettings& s)
@@ -57,6 +70,13 @@ std::unique_ptr<Connection> AppContext::openConnection() const
     auto c = std::make_unique<Connection>(*settings, m_counter);
     if (!c->connect())
         return nullptr;
+    if (!m_changeTime.isEmpty()) {
+        try {
+            holdChangeTime(*c, m_changeTime);
+        } catch (const SqlError&) {
+            // Its writes then carry their own times.
+        }
+    }
     return c;
 }
 

@@ -50,6 +50,10 @@ public:
     // The main connection's parameters, once "server.conf" was read.
     std::optional<ConnectionSettings> settings;
 
+    // While a change holds one time (ChangeInstant), the connections opened for it carry that
+    // time too, so what they write (the category rules of a save) is part of its version.
+    void shareChangeTime(const QString& time) { m_changeTime = time; }
+
     static int drawUniqueId();
     // Uses settings without reading "server.conf" (tests and the local set-up).
     bool connectWith(const ConnectionSettings& settings);
@@ -59,6 +63,7 @@ private:
     ProgressFactory* m_progress;
     std::shared_ptr<StatementCounter> m_counter;
     std::unique_ptr<Connection> m_connection;
+    QString m_changeTime;
 };
 
 } // namespace vornelda

@@ -34,6 +34,16 @@ public:
     virtual std::optional<QString> askText(const QString& caption, const QString& prompt,
                                            const QString& defaultValue) = 0;
 
+    // A question with several answers, one button each (`choices`, in order); the index of
+    // the answer, or -1 when the question was closed without one. A prompter that can't ask
+    // it gives -1, so callers make -1 the answer that changes nothing.
+    virtual int askChoice(const QString& text, const QStringList& choices)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(choices);
+        return -1;
+    }
+
     // A file dialog. `filter` uses the "Description (*.ext)" form; std::nullopt when cancelled.
     virtual std::optional<QString> chooseFile(const QString& caption, const QString& filter,
                                               bool forSaving) = 0;

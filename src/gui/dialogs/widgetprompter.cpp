@@ -86,4 +86,15 @@ MessageWindow::MessageWindow(const QString& text, QWidget* parent) : QDialog(par
     m_ok->setFocus();
 }
 
+int WidgetPrompter::askChoice(const QString& text, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), messageDisplayText(text),
+                    QMessageBox::NoButton, m_parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons.append(box.addButton(choice, QMessageBox::AcceptRole));
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
+}
+
 } // namespace vornelda::gui

@@ -72,6 +72,8 @@ void RecordEditor::saveAndClose()
         m_ctx.prompter().message(u"Not connected to server."_s);
         return;
     }
+    if (m_mode == Mode::Edit && !mayOverwriteStored())
+        return;
     const SaveOutcome outcome = SaveRecord(m_ctx, *m_query, formRecord(), categoryChoice(), *mode);
     if (!outcome.saved())
         return; // refused or failed: the window stays open with everything typed

@@ -116,6 +116,7 @@ RecordEditor::RecordEditor(AppContext& ctx, GuiSession& session, Mode mode, cons
         fillChoices();
     }
     connectRules();
+    m_loaded = record;
     load(record);
 }
 
@@ -342,6 +343,7 @@ QWidget* RecordEditor::buildSidePanel()
             &RecordEditor::openCustomFields);
     connect(addButton(u"Extra Properties"_s, u"Extra Properties (0)"_s, true), &QPushButton::clicked, this,
             &RecordEditor::openExtraProperties);
+    connect(addButton(u"History"_s, u"History"_s, false), &QPushButton::clicked, this, &RecordEditor::openHistory);
     connect(addButton(u"Show Link in Browser"_s, u"Show Link in Browser"_s, true), &QPushButton::clicked, this,
             &RecordEditor::showLinkInBrowser);
     connect(addButton(u"kép neve?"_s, u"kép neve?"_s, true), &QPushButton::clicked, this,
@@ -421,6 +423,7 @@ void RecordEditor::load(const Record& r)
     m_id->setText(r.id);
     m_buttons.value(u"kép neve?"_s)->setVisible(edit);
     m_buttons.value(u"elérhető?"_s)->setVisible(edit);
+    m_buttons.value(u"History"_s)->setEnabled(edit && m_query);
     m_siteLabel->setVisible(m_mode != Mode::Add);
     m_site->setVisible(m_mode != Mode::Add);
 

@@ -75,6 +75,8 @@ public slots:
     void modifyComponentField(const QString& column);
     void addStatus();
     void fixCategoryAssociations();
+    // "History": the product's versions; a version put back is loaded into the window.
+    void openHistory();
 
 private:
     // Building (recordeditor.cpp).
@@ -113,6 +115,12 @@ private:
     // A side-window button's caption: its name and " (" + count + ")".
     void setCount(const QString& button, const QString& count);
     void reject() override;
+    // History and someone else's changes (editorhistory.cpp).
+    // Before an Edit is saved: true when the product is stored as the window loaded it, or when
+    // the user chose to overwrite someone else's change (else the window stays open).
+    bool mayOverwriteStored();
+    // Loads the product as it is stored now.
+    void reloadStored();
 
     AppContext& m_ctx;
     GuiSession& m_session;
@@ -122,6 +130,8 @@ private:
     bool m_modified = false;
     bool m_loading = false;
     QString m_savedId;
+    // The stored product as the window loaded it (Edit).
+    Record m_loaded;
 
     QLabel* m_id = nullptr;
     QComboBox* m_status = nullptr;

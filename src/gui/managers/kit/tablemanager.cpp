@@ -1,6 +1,7 @@
 #include "gui/managers/kit/tablemanager.h"
 
 #include "core/db/connection.h"
+#include "core/seams/changeconflict.h"
 #include "core/seams/context.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
@@ -153,6 +154,8 @@ void TableManager::storeFromDetails(RecordForm::Mode mode)
             prompter().message(*refusal);
             continue;
         }
+        if (!adding && !mayOverwriteStoredRow(f))
+            continue;
         const QString id = m_rekord.id;
         const bool stored = run([&](Query& q) {
             if (adding)
@@ -164,6 +167,28 @@ void TableManager::storeFromDetails(RecordForm::Mode mode)
             break;
     }
     listRecords();
+}
+
+bool TableManager::mayOverwriteStoredRow(const TableFilter& filter)
+{
+    if (!m_loadedRow)
+        return true;
+    std::optional<QStringList> now;
+    try {
+        now = ReadTableRow(*m_query, m_description.table, filter, m_rekord.id);
+    } catch (const SqlError&) {
+        return true; // the row can't be read back: the update itself reports what is wrong
+    }
+    if (!now || *now == *m_loadedRow)
+        return true;
+    const QList<FieldChange> changes = changedFields(m_description.table.valueColumns, *m_loadedRow, *now);
+    const ConflictAnswer answer = askAboutConflict(prompter(), u"this row"_s, changes);
+    if (answer == ConflictAnswer::Overwrite)
+        return true;
+    if (answer == ConflictAnswer::Reload)
+        m_rekord.values = *now;
+    m_loadedRow = now; // the user has seen this change: only a further one asks again
+    return false;
 }
 
 QStringList TableManager::storedValues(bool newRecord) const
@@ -190,6 +215,14 @@ void TableManager::editRecord(int row)
     m_rekord = RecordData{value(row, m_description.table.key), {}, false};
     for (const QString& column : m_description.table.valueColumns)
         m_rekord.values.append(value(row, column));
+    m_loadedRow.reset();
+    if (m_query) {
+        try {
+            m_loadedRow = ReadTableRow(*m_query, m_description.table, filter(), m_rekord.id);
+        } catch (const SqlError&) {
+            // Without the stored row the save can't tell someone else's change: it just writes.
+        }
+    }
     storeFromDetails(RecordForm::Mode::Edit);
 }
 

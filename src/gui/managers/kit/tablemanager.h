@@ -7,6 +7,7 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vornelda {
 class AppContext;
@@ -130,6 +131,10 @@ private:
     // Runs the details form on m_rekord; true when it was closed with Save.
     bool runDetails(RecordForm::Mode mode);
     QStringList storedValues(bool newRecord) const;
+    // Before an edited row is written: true when it is stored as the form loaded it, or when the
+    // user chose to overwrite someone else's change; otherwise the form opens again with the
+    // values the user chose to go on with.
+    bool mayOverwriteStoredRow(const TableFilter& filter);
     void fillFilterChoices();
 
     AppContext& m_ctx;
@@ -137,6 +142,8 @@ private:
     std::unique_ptr<Connection> m_conn;
     std::unique_ptr<Query> m_query;
     RecordData m_rekord;
+    // The edited row as it was stored when its form opened (nothing when it could not be read).
+    std::optional<QStringList> m_loadedRow;
 };
 
 } // namespace vornelda::gui
