@@ -440,7 +440,8 @@ bool SheetReader::next(SheetRow& row)
         const auto r = xml.attributes().value(u"r"_s);
         row.number = r.isEmpty() ? m_lastRow + 1 : r.toInt();
         if (row.number <= m_lastRow)
-            throw WorkbookError(u"The sheet's rows are out of order (row "_s + r.toString() + u")."_s);
+            throw WorkbookError(u"The workbook part "_s + m_sheetEntry + u" is damaged: its rows are out of order (row "_s
+                                + r.toString().left(20) + u")."_s);
         m_lastRow = row.number;
         row.cells.fill(QString(), m_lastColumn);
         row.values.fill(QString(), m_lastColumn);
