@@ -114,9 +114,11 @@ protected:
     // A checksum of every table the import writes.
     QString checksum()
     {
+        QStringList tables;
+        for (const char* table : kImportTables)
+            tables.append(QString::fromLatin1(table));
         Query q(db->connection());
-        q.exec(u"CHECKSUM TABLE laptop_adatbazis, categories, product_categories, fix_arak, "
-               "laptop_adatbazis_forditasok, product_valuta, product_raktaron;"_s);
+        q.exec(u"CHECKSUM TABLE "_s + tables.join(u", "_s) + u";"_s);
         QStringList sums;
         for (q.first(); !q.eof(); q.next())
             sums.append(q.value(0) + u"="_s + q.value(1));
