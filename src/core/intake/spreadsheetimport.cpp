@@ -791,8 +791,8 @@ int spoolRows(const QString& file, Progress& progress, RowSpool& spool)
                             + u", before the net price column ("_s + QString::number(kNetPrice) + u")."_s);
     if (count > 0 && !productRow)
         throw WorkbookError(sheet + u"no row has a manufacturer (column "_s + QString::number(kManufacturer)
-                            + u"), a product number (column "_s + QString::number(kProductNumber) + u") and a name (column "_s
-                            + QString::number(kName) + u")."_s);
+                            + u"), a product number (column "_s + QString::number(kProductNumber)
+                            + u") and a name (column "_s + QString::number(kName) + u")."_s);
     return count;
 }
 
@@ -863,10 +863,9 @@ private:
     const ColumnLimit* m_categoryLevel = nullptr;
 };
 
-
 // Builds and checks the rows of the product pass on a helper thread while the statements of
-// the batch before run on the server. It only reads the spool and computes values; every statement stays
-// on the calling thread. At most two built batches wait, so memory does not grow with the file.
+// the batch before run on the server. It only reads the spool and computes values; every
+// statement stays on the calling thread. At most two built batches wait, so memory does not grow with the file.
 // The serial number and category paths of each row are kept in a small file of their own for
 // the category pass.
 class RowBuilder {

@@ -139,9 +139,11 @@ qint64 longestRun(const WorkbookLimits& limits)
     return qint64(limits.cellCharacters) * 10 + 65536;
 }
 
-std::unique_ptr<PartDevice> openPart(ZipArchive& zip, const QString& entry, qint64 maxBytes, const WorkbookLimits& limits)
+std::unique_ptr<PartDevice> openPart(ZipArchive& zip, const QString& entry, qint64 maxBytes,
+                                     const WorkbookLimits& limits)
 {
-    return std::make_unique<PartDevice>(zip.openEntry(entry), entry, maxBytes, longestRun(limits), limits.cellCharacters);
+    return std::make_unique<PartDevice>(zip.openEntry(entry), entry, maxBytes, longestRun(limits),
+                                        limits.cellCharacters);
 }
 
 // Why reading `entry` ended: the part's own failure (damaged, too large), else the XML's.
