@@ -113,7 +113,9 @@ int importCommand(Invocation& inv)
     switch (outcome.status) {
     case ImportOutcome::Status::NoFile:
     case ImportOutcome::Status::Unreadable:
-        return 1;
+    case ImportOutcome::Status::Undone:
+    case ImportOutcome::Status::NotKnown:
+        return 1; // the message said why
     case ImportOutcome::Status::NotConnected:
         throw CliExit(2, u"Can't connect to the database server."_s);
     case ImportOutcome::Status::Finished:
@@ -123,11 +125,16 @@ int importCommand(Invocation& inv)
     if (outcome.truncated)
         inv.out << " (the tables were emptied first)";
     inv.out << "\n";
+    int status = 0;
+    if (outcome.refused > 0) {
+        inv.err << outcome.refused << " rows refused\n";
+        status = 1;
+    }
     if (outcome.failedStatements > 0) {
         inv.err << outcome.failedStatements << " statements failed\n";
-        return 1;
+        status = 1;
     }
-    return 0;
+    return status;
 }
 
 int refreshCommand(Invocation& inv)
@@ -342,8 +349,9 @@ int benchImportCommand(Invocation& inv)
             admin.exec(u"CREATE DATABASE "_s + reload + u" CHARACTER SET utf8mb4;"_s);
             ClientOptionsFile options(settings);
             const QString dumpFile = temp.filePath(u"tables.sql"_s);
-            const QStringList tables = {u"laptop_adatbazis"_s, u"categories"_s, u"product_categories"_s, u"fix_arak"_s,
-                                        u"laptop_adatbazis_forditasok"_s, u"product_valuta"_s, u"product_raktaron"_s};
+            QStringList tables;
+            for (const char* table : kImportTables)
+                tables.append(QString::fromLatin1(table));
             if (runClient(dump, QStringList{options.argument(), u"--default-character-set=utf8mb4"_s, scratch} + tables,
                           QString(), dumpFile)) {
                 dumpBytes = QFileInfo(dumpFile).size();
@@ -353,6 +361,26 @@ int benchImportCommand(Invocation& inv)
                     loadMs = timer.elapsed();
             }
         }
+        // Replacing a catalogue of that size: the same file again, the tables emptied first.
+        timer.restart();
+        const ImportOutcome again = CleanImport(bench, workbook, progress, ImportLog::FailuresOnly);
+        const qint64 replaceMs = timer.elapsed();
+        // The emptying alone: DELETE inside a transaction, as the import empties, against TRUNCATE.
+        Query scratchQuery(*bench.connection());
+        auto emptying = [&](bool truncate) {
+            timer.restart();
+            if (!truncate)
+                scratchQuery.exec(u"START TRANSACTION;"_s);
+            for (const char* table : kImportTables)
+                scratchQuery.exec((truncate ? u"TRUNCATE TABLE "_s : u"DELETE FROM "_s) + QString::fromLatin1(table) + u";"_s);
+            const qint64 ms = timer.elapsed();
+            if (!truncate)
+                scratchQuery.exec(u"ROLLBACK;"_s);
+            return ms;
+        };
+        const qint64 deleteMs = emptying(false);
+        const qint64 truncateMs = emptying(true);
+
         inv.out << "rows: " << count << (inlineStrings ? " (texts in the cells" : " (shared strings") << ", workbook written in " << QString::number(writeMs / 1000.0, 'f', 2) << " s, "
                 << QString::number(QFileInfo(workbook).size() / 1e6, 'f', 1) << " MB)\n";
         inv.out << "import: " << QString::number(importMs / 1000.0, 'f', 2) << " s, " << outcome.imported
@@ -361,6 +389,11 @@ int benchImportCommand(Invocation& inv)
                 << (loadMs >= 0 ? QString::number(loadMs / 1000.0, 'f', 2) + u" s"_s : u"not measured"_s) << " ("
                 << (loadMs > 0 ? QString::number(double(importMs) / loadMs, 'f', 1) : u"?"_s) << " x), "
                 << QString::number(dumpBytes / 1e6, 'f', 1) << " MB\n";
+        inv.out << "replacing them (the same file again, the tables emptied first): "
+                << QString::number(replaceMs / 1000.0, 'f', 2) << " s, " << again.imported << " products\n";
+        inv.out << "emptying " << again.imported << " products alone: DELETE in the import's transaction "
+                << QString::number(deleteMs / 1000.0, 'f', 2) << " s, TRUNCATE " << QString::number(truncateMs / 1000.0, 'f', 2)
+                << " s\n";
         inv.out << "statements: " << statements << " (" << QString::number(double(statements) / count, 'f', 3)
                 << " per row)\n";
         inv.out << "peak memory: " << memoryAfter << " kB (" << memoryBefore << " kB before the import)\n";
@@ -377,8 +410,8 @@ int benchImportCommand(Invocation& inv)
 
 const bool registered = [] {
     registerCommand({u"import"_s, u"FILE [--truncate]"_s,
-                     u"imports the active sheet of a master workbook (.xlsm/.xlsx) as new products; "
-                     "--truncate empties the product tables first (only when the file reads)"_s,
+                     u"imports the active sheet of a master workbook (.xlsm/.xlsx) as new products, all in one "
+                     "transaction; --truncate empties the product tables first (only when a row can be imported)"_s,
                      importCommand});
     registerCommand({u"refresh"_s,
                      u"[--atc-url URL] [--atc-columns PART,PRICE,STOCK] [--prices|--no-prices] "
@@ -388,7 +421,8 @@ const bool registered = [] {
                      refreshCommand});
     registerCommand({u"bench-import"_s, u"N [--shared-strings]"_s,
                      u"imports an N-row workbook into a scratch database and prints its time, statements and "
-                     "memory beside the time the mariadb client takes to load a dump of the same tables"_s,
+                     "memory beside the time the mariadb client takes to load a dump of the same tables, then the "
+                     "time of importing it again over those rows and of emptying them alone (DELETE, TRUNCATE)"_s,
                      benchImportCommand});
     return true;
 }();

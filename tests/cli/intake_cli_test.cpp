@@ -76,6 +76,7 @@ protected:
         w.text(1, 1, u"Sorszám"_s);
         for (int r = 2; r <= 4; ++r) {
             w.number(r, 1, r);
+            w.text(r, 7, u"Lenovo"_s);
             w.text(r, 15, u"PN-%1"_s.arg(r));
             w.text(r, 19, u"Gép %1"_s.arg(r));
             w.number(r, 86, 100);
@@ -116,6 +117,42 @@ TEST_F(IntakeCliTest, ImportAnswersTheTruncateQuestionByItsOption)
     EXPECT_EQ(run({u"import"_s}).status, 2);
     EXPECT_EQ(run({u"import"_s, files.filePath(u"missing.xlsm"_s)}).status, 2);
     EXPECT_EQ(run({u"import"_s, path, u"--bogus"_s}).status, 2);
+}
+
+// A file that is not the import layout, and one whose every row is refused, leave the catalogue
+// as it was even with --truncate, and say why.
+TEST_F(IntakeCliTest, ImportWithTruncateChangesNothingWhenNothingCanBeImported)
+{
+    db->exec(u"INSERT INTO laptop_adatbazis (sorszam) VALUES ('old');"_s);
+    const QString prices = files.filePath(u"prices.xlsx"_s);
+    {
+        WorkbookWriter w(prices);
+        for (int r = 1; r <= 5; ++r)
+            w.text(r, 1, u"Item %1"_s.arg(r)), w.number(r, 2, 10 * r), w.number(r, 3, r);
+        ASSERT_TRUE(w.save());
+    }
+    CliResult r = run({u"import"_s, prices, u"--truncate"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(u"is not in the import layout"_s)) << r.err.toStdString();
+
+    const QString refused = files.filePath(u"refused.xlsx"_s);
+    {
+        WorkbookWriter w(refused);
+        w.number(2, 1, 1);
+        w.text(2, 7, QString(300, QLatin1Char('g')));
+        w.text(2, 15, u"PN"_s);
+        w.text(2, 19, u"Gép"_s);
+        w.number(2, 86, 100);
+        ASSERT_TRUE(w.save());
+    }
+    r = run({u"import"_s, refused, u"--truncate"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.toStdString(), "0 rows imported\n");
+    EXPECT_TRUE(r.err.contains(u"ERROR - Row 2, column 7: A gyarto legfeljebb 255 karakter lehet (most 300)."_s))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"No row could be imported, so the tables were not emptied."_s)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"1 rows refused"_s)) << r.err.toStdString();
+    EXPECT_EQ(db->scalar(u"SELECT GROUP_CONCAT(sorszam) FROM laptop_adatbazis;"_s), u"old"_s);
 }
 
 TEST_F(IntakeCliTest, RefreshReadsThePriceListFromTheCommandLineSettings)

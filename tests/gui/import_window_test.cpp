@@ -33,7 +33,10 @@ protected:
         w.text(1, 1, u"Sorszám"_s);
         for (int r = 2; r <= 3; ++r) {
             w.number(r, 1, 100 + r);
+            w.text(r, 7, u"Asus"_s);
+            w.text(r, 15, u"PN-%1"_s.arg(r));
             w.text(r, 19, u"Laptop %1"_s.arg(r));
+            w.number(r, 85, 250);
             w.text(r, 118, u"Laptop/Asus"_s);
         }
         EXPECT_TRUE(w.save());
@@ -70,8 +73,12 @@ TEST_F(ImportWindowTest, ShowsItsTextsAndRunsTheImport)
     EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), u"2"_s);
     const QStringList log = window.logText().split(u"\n"_s);
     ASSERT_GT(log.size(), 4);
-    EXPECT_TRUE(log.first().startsWith(u"INSERT INTO product_categories VALUES ('', '0', '"_s)) << log.first().toStdString();
-    EXPECT_TRUE(log.last().startsWith(u"INSERT INTO laptop_adatbazis VALUES ('', '102', "_s)) << log.last().toStdString();
+    // Newest first: the one transaction's COMMIT on top, its start at the bottom.
+    EXPECT_EQ(log.first(), u"COMMIT;"_s);
+    EXPECT_TRUE(log[1].startsWith(u"INSERT INTO product_categories VALUES ('', '0', '"_s)) << log[1].toStdString();
+    EXPECT_EQ(log.last(), u"START TRANSACTION;"_s);
+    EXPECT_TRUE(log[log.size() - 2].startsWith(u"INSERT INTO laptop_adatbazis VALUES ('', '102', "_s))
+        << log[log.size() - 2].toStdString();
     // Back to the start.
     EXPECT_EQ(window.fileText(), u"Double Click to select file..."_s);
     EXPECT_EQ(window.statusText(), u"Importer ready!"_s);
@@ -79,6 +86,33 @@ TEST_F(ImportWindowTest, ShowsItsTextsAndRunsTheImport)
     EXPECT_EQ(window.gauge(), 0);
     EXPECT_TRUE(window.runButton()->isEnabled());
     EXPECT_TRUE(prompter.allAnswersUsed());
+}
+
+// The window runs the routine of the command line: a refused row is named in the final message
+// and its log line starts with the row and the reason.
+TEST_F(ImportWindowTest, ShowsTheRefusedRowsInItsFinalMessage)
+{
+    const QString path = dir.filePath(u"refused.xlsm"_s);
+    {
+        WorkbookWriter w(path);
+        for (int r = 2; r <= 3; ++r) {
+            w.number(r, 1, r);
+            w.text(r, 7, r == 3 ? QString(256, QLatin1Char('A')) : u"Asus"_s);
+            w.text(r, 15, u"PN"_s);
+            w.text(r, 19, u"Laptop"_s);
+            w.number(r, 85, 250);
+        }
+        ASSERT_TRUE(w.save());
+    }
+    ImportWindow window(*ctx);
+    window.setFileText(path);
+    prompter.answerNo();
+    QTest::mouseClick(window.runButton(), Qt::LeftButton);
+    const QString reason = u"Row 3, column 7: A gyarto legfeljebb 255 karakter lehet (most 256)."_s;
+    EXPECT_EQ(prompter.messages.last(), u"Importer finished!\r\r1 of 2 rows were not imported:\r"_s + reason);
+    const QString line = window.logText().split(u"\n"_s).filter(u"ERROR - "_s).value(0);
+    EXPECT_TRUE(line.startsWith(u"ERROR - "_s + reason + u" INSERT INTO laptop_adatbazis VALUES "_s)) << line.toStdString();
+    EXPECT_EQ(db->scalar(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), u"1"_s);
 }
 
 TEST_F(ImportWindowTest, GathersUpdatesAndDrawsThemAtMostEveryTenthOfASecond)

@@ -98,12 +98,38 @@ bool Connection::isConnected() const
 
 void Connection::disconnect()
 {
+    m_inTransaction = false;
     m_db.close();
 }
 
 bool Connection::reconnect()
 {
     return connect();
+}
+
+void Connection::beginTransaction()
+{
+    Query(*this).exec(u"START TRANSACTION;"_s);
+    m_inTransaction = true;
+}
+
+void Connection::commit()
+{
+    Query(*this).exec(u"COMMIT;"_s);
+    m_inTransaction = false;
+}
+
+void Connection::rollback()
+{
+    m_inTransaction = false;
+    if (isConnected())
+        Query(*this).exec(u"ROLLBACK;"_s);
+}
+
+void Connection::loseTransaction()
+{
+    m_inTransaction = false;
+    m_db.close();
 }
 
 std::unique_ptr<Connection> Connection::copy() const
@@ -174,6 +200,11 @@ void Query::exec(const QString& sql)
     m_rowsAffected = 0;
     QString error, code;
     bool ok = m_connection.isConnected() && runOnce(sql, error, code);
+    if (!ok && m_connection.inTransaction() && (!m_connection.isConnected() || isConnectionLost(code))) {
+        // The server undid the transaction with the session: nothing is repeated.
+        m_connection.loseTransaction();
+        throw ConnectionLostError(sql, error.isEmpty() ? u"Not connected"_s : error);
+    }
     if (!ok && (!m_connection.isConnected() || isConnectionLost(code))) {
         // The session was lost: open it again without asking and repeat the statement.
         m_columns.clear();

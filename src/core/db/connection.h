@@ -88,6 +88,20 @@ public:
 
     // Opens the session again after the server dropped it. Used by Query.
     bool reconnect();
+
+    // A transaction: "START TRANSACTION;" to "COMMIT;" or "ROLLBACK;" (SqlError when the
+    // statement fails). While it is open a lost connection is not opened again: the server
+    // undid the transaction with the session, and a statement repeated on a new session would
+    // be written on its own. The statement that meets the lost connection throws
+    // ConnectionLostError instead (whatever stopWhenServerGone says), the transaction is over
+    // and the connection stays closed. A COMMIT that loses the connection throws the same: it
+    // may or may not have been written.
+    void beginTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_inTransaction; }
+    // Called by Query when the server is gone during a transaction.
+    void loseTransaction();
     // True once connect() has succeeded: a later failure to reach the server means it was lost.
     bool wasConnected() const { return m_wasConnected; }
 
@@ -105,6 +119,7 @@ private:
     QString m_lastError;
     std::shared_ptr<const ColumnLimits> m_columnLimits;
     bool m_wasConnected = false;
+    bool m_inTransaction = false;
 };
 
 // A statement and its rows. Statements are texts; after exec() the rows are held in

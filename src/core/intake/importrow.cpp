@@ -89,7 +89,25 @@ ImportRow BuildImportRow(const SheetRow& row, const WarehouseKeywords& warehouse
     r.inStock = containsIgnoreCaseAscii(c(importlayout::kStock), u"r"_s);
     r.categories = row.value(importlayout::kCategories).trimmed();
     r.sorszam = c(importlayout::kSorszam).trimmed();
+    r.sheetRow = row.number;
     return r;
+}
+
+QVector<QStringList> CategoryPaths(const QString& cell)
+{
+    QVector<QStringList> paths;
+    for (const QString& path : StringExtract(cell, QLatin1Char('|'))) {
+        QStringList levels;
+        for (const QString& level : StringExtract(path.trimmed(), QLatin1Char('/'))) {
+            const QString name = level.trimmed();
+            if (name.isEmpty())
+                break;
+            levels.append(name);
+        }
+        if (!levels.isEmpty())
+            paths.append(levels);
+    }
+    return paths;
 }
 
 QString ProductValues(const ImportRow& row)

@@ -18,11 +18,14 @@
 #include <QTemporaryFile>
 #include <QSet>
 #include <QVector>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -33,10 +36,32 @@ namespace vornelda {
 namespace {
 
 const QString kIdStatement = u"SELECT LAST_INSERT_ID();"_s;
+// Refused rows the final message names; the log has them all.
+constexpr int kRefusalsShown = 10;
 
-const char* const kTruncatedTables[] = {"laptop_adatbazis", "categories", "product_categories", "fix_arak",
-                                        "laptop_adatbazis_forditasok", "product_valuta", "product_raktaron"};
 const char* const kLanguages[] = {"HU", "SK", "CZ"};
+
+// "Importer finished!", and when not every row made it, how many did not and why.
+QString finalMessage(const ImportOutcome& outcome, bool truncate)
+{
+    QString text = QString::fromUtf16(importtext::kFinished);
+    if (outcome.refused > 0) {
+        text += u"\r\r"_s + QString::number(outcome.refused) + u" of "_s + QString::number(outcome.rows)
+            + u" rows were not imported:"_s;
+        const int shown = std::min<int>(int(outcome.refusals.size()), kRefusalsShown);
+        for (int k = 0; k < shown; ++k)
+            text += u"\r"_s + outcome.refusals[k];
+        if (outcome.refused > shown)
+            text += u"\r... and "_s + QString::number(outcome.refused - shown)
+                + u" more (their lines in the log start with \"ERROR - Row\")."_s;
+    }
+    if (truncate && !outcome.truncated && outcome.rows > 0)
+        text += u"\r\rNo row could be imported, so the tables were not emptied."_s;
+    if (outcome.failedStatements > 0)
+        text += u"\r\r"_s + QString::number(outcome.failedStatements)
+            + u" other statements failed (their lines in the log start with \"ERROR - \")."_s;
+    return text;
+}
 
 int percentOf(int i, int n)
 {
@@ -82,23 +107,36 @@ QString assignmentCheckSql(const QString& product, const QString& category)
         + u" ORDER BY prod_cat_id DESC LIMIT 1;"_s;
 }
 
+// The run can't go on and the server undid what it wrote (or, with `unknown`, it is not
+// known whether the final COMMIT was written).
+struct RunUndone {
+    QString reason;
+    bool unknown = false;
+};
+
 class ImportRun {
 public:
     ImportRun(AppContext& ctx, Connection& connection, Progress& progress, bool logAll)
-        : m_ctx(ctx), m_query(connection), m_progress(progress), m_logAll(logAll)
+        : m_ctx(ctx), m_connection(connection), m_query(connection), m_progress(progress), m_logAll(logAll)
     {
     }
 
     void prepare();
-    void truncateTables();
+    void begin();
+    void emptyTables();
+    void refuse(const ImportRow& row);
     void addProduct(ImportRow row);
     void flushProducts();
     void addCategoryRow(const QString& sorszam, const QString& paths);
     void flushCategories();
+    void commit();
+    void rollback();
 
     int imported() const { return m_imported; }
     const WarehouseKeywords& warehouses() const { return m_warehouses; }
+    const ColumnLimits& limits() const { return *m_limits; }
     int failed() const { return m_failed; }
+    const QStringList& refusals() const { return m_refusals; }
 
 private:
     // A log line of a statement that ran (or, with `ok` false, failed).
@@ -117,35 +155,37 @@ private:
         if (m_logAll || !ok)
             log(make(), ok);
     }
-    // Runs a statement of the run's own bookkeeping (transactions); failures are logged.
-    bool exec(const QString& sql)
+    // A row that is not imported: its "ERROR - Row N, ..." line and the final message's list.
+    void noteRefusal(int sheetRow, const QString& reason, const QString& statement)
     {
-        show(sql);
-        try {
-            m_query.exec(sql);
-            return true;
-        } catch (const SqlError&) {
-            log(sql, false);
-            return false;
-        }
+        const QString line = u"Row "_s + QString::number(sheetRow) + u", "_s + reason;
+        m_refusals.append(line);
+        m_progress.addLog(u"ERROR - "_s + line + u" "_s + statement);
     }
-    // Inserts the rows, many per statement; when that statement fails, row by row so that
-    // only the rows that fail are lost. Gives each row's success.
-    QVector<bool> insertRows(const QString& table, const QStringList& tuples);
-    QVector<QString> insertProducts(const std::vector<ImportRow>& rows);
-    // The message of the row's first value that does not fit its column; nullopt when all fit.
-    std::optional<QString> unfitValue(const ImportRow& row);
+    // Runs a statement; false (with the server's message in `error`) when it fails. A lost
+    // connection ends the run (ConnectionLostError), and so does a failure after which the
+    // server no longer holds the run's transaction (RunUndone).
+    bool tryExec(const QString& sql, QString* error = nullptr);
+    // Inserts the rows, many per statement; when such a statement fails, row by row so that
+    // only the rows that fail are lost. Gives each row's success (and the server's message).
+    QVector<bool> insertRows(const QString& table, const QStringList& tuples, QStringList* errors = nullptr);
+    // The tuples in groups that each make a statement the server accepts.
+    QVector<std::pair<int, int>> statementGroups(const QStringList& tuples) const;
+    QVector<QString> insertProducts(const std::vector<ImportRow>& rows, QStringList& errors);
     void checkTranslations(const QVector<Triple>& triples);
     QString categoryId(const QString& name, int level, const QString& parent);
 
     AppContext& m_ctx;
+    Connection& m_connection;
     Query m_query;
     Progress& m_progress;
     bool m_logAll;
     WarehouseKeywords m_warehouses;
+    const ColumnLimits* m_limits = nullptr;
     QStringList m_germanRetailers;
     bool m_consecutiveIds = false;
     qint64 m_idIncrement = 1;
+    qint64 m_statementBytes = 4 * 1024 * 1024;
     std::vector<ImportRow> m_rows;
     QSet<Triple> m_knownTriples; // in the dictionary already (found or added by this run)
     QSet<Triple> m_uncheckedTriples; // the batch's triples whose check failed
@@ -155,9 +195,38 @@ private:
         QVector<QStringList> paths; // levels of each path
     };
     std::vector<CategoryRow> m_categoryRows;
+    QString m_lastId; // the newest product of the run
+    QStringList m_refusals;
     int m_imported = 0;
     int m_failed = 0;
 };
+
+bool ImportRun::tryExec(const QString& sql, QString* error)
+{
+    try {
+        m_query.exec(sql);
+        return true;
+    } catch (const SqlError& e) {
+        if (error)
+            *error = e.message();
+        if (!m_connection.inTransaction())
+            return false;
+    }
+    // Some failures (a deadlock) make the server undo the whole transaction; the statements
+    // after it would then be written one by one.
+    QString open;
+    try {
+        Query q(m_connection);
+        q.exec(u"SELECT @@in_transaction;"_s);
+        open = q.value(0);
+    } catch (const SqlError&) {
+    }
+    if (open != QLatin1String("1")) {
+        rollback();
+        throw RunUndone{u"The server ended the import's transaction when this statement failed: "_s + sql.left(300)};
+    }
+    return false;
+}
 
 void ImportRun::prepare()
 {
@@ -171,126 +240,158 @@ void ImportRun::prepare()
     } catch (const SqlError& e) {
         log(e.sql(), false);
     }
+    m_limits = &columnLimits(m_connection);
     // Several products per insert only where the server hands out consecutive ids to the rows
-    // of one insert; elsewhere each product is inserted on its own.
+    // of one insert; elsewhere each product is inserted on its own. A statement stays well
+    // within the largest the server accepts.
     try {
-        m_query.exec(u"SELECT @@innodb_autoinc_lock_mode, @@auto_increment_increment;"_s);
+        m_query.exec(u"SELECT @@innodb_autoinc_lock_mode, @@auto_increment_increment, @@max_allowed_packet;"_s);
         m_consecutiveIds = m_query.value(0).toInt() <= 1;
         m_idIncrement = std::max<qint64>(1, m_query.value(1).toLongLong());
+        m_statementBytes = std::clamp<qint64>(m_query.value(2).toLongLong() / 2, 64 * 1024, 8 * 1024 * 1024);
     } catch (const SqlError&) {
         m_consecutiveIds = false;
     }
 }
 
-void ImportRun::truncateTables()
+void ImportRun::begin()
 {
-    // The next product id after the old catalogue, so that new products never take an id
-    // that other rows still name.
-    QString nextId;
+    const QString sql = u"START TRANSACTION;"_s;
+    show(sql);
     try {
-        m_query.exec(u"SELECT GREATEST(COALESCE((SELECT MAX(id) FROM laptop_adatbazis), 0) + 1, "
-                     "COALESCE((SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA=DATABASE() "
-                     "AND TABLE_NAME='laptop_adatbazis'), 1));"_s);
-        nextId = m_query.value(0);
+        m_connection.beginTransaction();
     } catch (const SqlError& e) {
-        log(e.sql(), false);
+        throw RunUndone{u"The import can't start its transaction: "_s + e.message()};
     }
-    for (const char* table : kTruncatedTables) {
-        const QString sql = u"TRUNCATE TABLE "_s + QString::fromLatin1(table) + u";"_s;
-        show(sql);
-        try {
-            m_query.exec(sql);
-            log(sql);
-        } catch (const SqlError&) {
-            log(sql, false);
+    logIf(true, [&sql] { return sql; });
+}
+
+void ImportRun::commit()
+{
+    const QString sql = u"COMMIT;"_s;
+    show(sql);
+    try {
+        m_connection.commit();
+    } catch (const SqlError& e) {
+        rollback();
+        throw RunUndone{u"The server did not save the import: "_s + e.message()};
+    } catch (const ConnectionLostError& e) {
+        // Written or not: the run's newest product tells, seen from a new session.
+        std::optional<bool> written;
+        if (m_lastId.isEmpty())
+            written = false;
+        else if (auto other = m_ctx.openConnection()) {
+            try {
+                Query q(*other);
+                q.exec(u"SELECT COUNT(*) FROM laptop_adatbazis WHERE id="_s + sqlQuote(m_lastId) + u";"_s);
+                written = q.value(0) != QLatin1String("0");
+            } catch (const SqlError&) {
+            } catch (const ConnectionLostError&) {
+            }
         }
+        if (!written)
+            throw RunUndone{u"The connection to the server was lost while the import was saved ("_s + e.message()
+                                + u"); whether it was saved is not known."_s,
+                            true};
+        if (!*written)
+            throw;
     }
-    if (!nextId.isEmpty()) {
-        const QString sql = u"ALTER TABLE laptop_adatbazis AUTO_INCREMENT="_s + QString::number(nextId.toLongLong()) + u";"_s;
-        if (exec(sql))
-            log(sql);
+    logIf(true, [&sql] { return sql; });
+}
+
+void ImportRun::rollback()
+{
+    try {
+        m_connection.rollback();
+    } catch (const SqlError&) {
+    } catch (const ConnectionLostError&) {
     }
+}
+
+void ImportRun::emptyTables()
+{
+    // DELETE inside the transaction (TRUNCATE would commit at once): the tables' key counters
+    // go on past the old rows, so rows that still name an old product never attach to a new one.
+    for (const char* table : kImportTables) {
+        const QString sql = u"DELETE FROM "_s + QString::fromLatin1(table) + u";"_s;
+        show(sql);
+        log(sql, tryExec(sql));
+    }
+}
+
+void ImportRun::refuse(const ImportRow& row)
+{
+    noteRefusal(row.sheetRow, row.refusal, u"INSERT INTO laptop_adatbazis VALUES "_s + ProductValues(row) + u";"_s);
 }
 
 void ImportRun::addProduct(ImportRow row)
 {
     if (row.values.isEmpty())
         row.values = ProductValues(row);
-    // A value that does not fit its column refuses the row: the server would cut it short or
-    // turn it into 0 without a word.
-    if (const std::optional<QString> refusal = unfitValue(row)) {
-        log(u"INSERT INTO laptop_adatbazis VALUES "_s + row.values + u"; "_s + *refusal, false);
-        return;
-    }
     m_rows.push_back(std::move(row));
     if (int(m_rows.size()) >= kImportBatchRows)
         flushProducts();
 }
 
-QVector<bool> ImportRun::insertRows(const QString& table, const QStringList& tuples)
+QVector<std::pair<int, int>> ImportRun::statementGroups(const QStringList& tuples) const
 {
-    QVector<bool> ok(tuples.size(), false);
-    if (tuples.isEmpty())
-        return ok;
-    const QString head = u"INSERT INTO "_s + table + u" VALUES "_s;
-    if (tuples.size() > 1) {
-        try {
-            m_query.exec(head + tuples.join(u", "_s) + u";"_s);
-            ok.fill(true);
-            return ok;
-        } catch (const SqlError&) {
-            // row by row below
+    QVector<std::pair<int, int>> groups;
+    qint64 bytes = 0;
+    for (int i = 0; i < tuples.size(); ++i) {
+        const qint64 size = qint64(tuples[i].size()) * 3 + 2; // at most three bytes per UTF-16 unit
+        if (groups.isEmpty() || bytes + size > m_statementBytes) {
+            groups.append({i, i + 1});
+            bytes = size;
+        } else {
+            groups.back().second = i + 1;
+            bytes += size;
         }
     }
-    for (int i = 0; i < tuples.size(); ++i) {
-        try {
-            m_query.exec(head + tuples[i] + u";"_s);
-            ok[i] = true;
-        } catch (const SqlError&) {
+    return groups;
+}
+
+QVector<bool> ImportRun::insertRows(const QString& table, const QStringList& tuples, QStringList* errors)
+{
+    QVector<bool> ok(tuples.size(), false);
+    if (errors)
+        *errors = QStringList(tuples.size());
+    const QString head = u"INSERT INTO "_s + table + u" VALUES "_s;
+    for (const auto& [from, to] : statementGroups(tuples)) {
+        if (to - from > 1 && tryExec(head + tuples.mid(from, to - from).join(u", "_s) + u";"_s)) {
+            std::fill(ok.begin() + from, ok.begin() + to, true);
+            continue;
         }
+        for (int i = from; i < to; ++i)
+            ok[i] = tryExec(head + tuples[i] + u";"_s, errors ? &(*errors)[i] : nullptr);
     }
     return ok;
 }
 
-std::optional<QString> ImportRun::unfitValue(const ImportRow& row)
-{
-    try {
-        const ColumnLimits& limits = columnLimits(m_query.connection());
-        QStringList values{QString()}; // the key, which the server gives
-        for (const QString& value : row.adat)
-            values.append(value);
-        return checkValues(limits, u"laptop_adatbazis"_s, valuesInColumnOrder(limits, u"laptop_adatbazis"_s, values));
-    } catch (const SqlError&) {
-        return std::nullopt; // limits unknown: the insert itself reports what fails
-    }
-}
-
-QVector<QString> ImportRun::insertProducts(const std::vector<ImportRow>& rows)
+QVector<QString> ImportRun::insertProducts(const std::vector<ImportRow>& rows, QStringList& errors)
 {
     QVector<QString> ids(int(rows.size()));
-    if (m_consecutiveIds && rows.size() > 1) {
-        QStringList values;
-        for (const ImportRow& r : rows)
-            values.append(r.values);
-        try {
-            m_query.exec(u"INSERT INTO laptop_adatbazis VALUES "_s + values.join(u", "_s) + u";"_s);
-            m_query.exec(kIdStatement);
-            const qint64 first = m_query.value(0).toLongLong();
-            for (int i = 0; i < ids.size(); ++i)
-                ids[i] = QString::number(first + i * m_idIncrement);
-            return ids;
-        } catch (const SqlError&) {
-            // row by row below
+    errors = QStringList(int(rows.size()));
+    QStringList values;
+    for (const ImportRow& r : rows)
+        values.append(r.values);
+    auto lastId = [this]() -> qint64 {
+        if (!tryExec(kIdStatement)) {
+            rollback();
+            throw RunUndone{u"The server did not give the id of a new product."_s};
         }
-    }
-    for (int i = 0; i < ids.size(); ++i) {
-        try {
-            m_query.exec(u"INSERT INTO laptop_adatbazis VALUES "_s + rows[size_t(i)].values + u";"_s);
-            m_query.exec(kIdStatement);
-            ids[i] = m_query.value(0);
-        } catch (const SqlError&) {
-            ids[i].clear();
+        return m_query.value(0).toLongLong();
+    };
+    const QString head = u"INSERT INTO laptop_adatbazis VALUES "_s;
+    for (const auto& [from, to] : statementGroups(values)) {
+        if (m_consecutiveIds && to - from > 1 && tryExec(head + values.mid(from, to - from).join(u", "_s) + u";"_s)) {
+            const qint64 first = lastId();
+            for (int i = from; i < to; ++i)
+                ids[i] = QString::number(first + (i - from) * m_idIncrement);
+            continue;
         }
+        for (int i = from; i < to; ++i)
+            if (tryExec(head + values[i] + u";"_s, &errors[i]))
+                ids[i] = QString::number(lastId());
     }
     return ids;
 }
@@ -310,12 +411,11 @@ void ImportRun::checkTranslations(const QVector<Triple>& triples)
         }
         const QString sql = u"SELECT "_s + flags.join(u", "_s) + u" FROM laptop_adatbazis_forditasok WHERE "_s
             + conditions.join(u" OR "_s) + u";"_s;
-        try {
-            m_query.exec(sql);
+        if (tryExec(sql)) {
             for (int i = 0; i < part.size(); ++i)
                 if (m_query.value(i) == QLatin1String("1"))
                     m_knownTriples.insert(part[i]);
-        } catch (const SqlError&) {
+        } else {
             // Unknown whether they exist: none is added, so none is added twice.
             for (const Triple& t : part) {
                 m_uncheckedTriples.insert(t);
@@ -329,8 +429,8 @@ void ImportRun::flushProducts()
 {
     if (m_rows.empty())
         return;
-    const bool transaction = exec(u"START TRANSACTION;"_s);
-    const QVector<QString> ids = insertProducts(m_rows);
+    QStringList insertErrors;
+    const QVector<QString> ids = insertProducts(m_rows, insertErrors);
 
     // Companion rows of the products that were inserted.
     QStringList fixTuples, valutaTuples, stockTuples;
@@ -385,8 +485,6 @@ void ImportRun::flushProducts()
         addedResult.insert(added[k], translationOk[k]);
     const QVector<bool> valutaOk = insertRows(u"product_valuta"_s, valutaTuples);
     const QVector<bool> stockOk = insertRows(u"product_raktaron"_s, stockTuples);
-    if (transaction)
-        exec(u"COMMIT;"_s);
 
     // The log, row by row in the order of the statements of one product.
     int f = 0, v = 0, s = 0;
@@ -395,12 +493,16 @@ void ImportRun::flushProducts()
         const ImportRow& r = m_rows[size_t(i)];
         const bool inserted = !ids[i].isEmpty();
         auto insert = [&r]() -> QString { return u"INSERT INTO laptop_adatbazis VALUES "_s + r.values + u";"_s; };
+        if (!inserted) {
+            // No id: nothing may be attached to another product.
+            noteRefusal(r.sheetRow, u"the server refused the product: "_s + insertErrors[i], insert());
+            continue;
+        }
         if (m_logAll)
             show(insert());
-        logIf(inserted, insert);
-        if (!inserted)
-            continue; // no id: nothing may be attached to another product
+        logIf(true, insert);
         ++m_imported;
+        m_lastId = ids[i];
         logIf(true, []() -> QString { return u"Getting product unique id: "_s + kIdStatement; });
         if (f < fixRow.size() && fixRow[f] == i) {
             logIf(fixOk[f], [&]() -> QString { return u"Adding FixAr: INSERT INTO fix_arak VALUES "_s + fixTuples[f] + u";"_s; });
@@ -449,33 +551,27 @@ QString ImportRun::categoryId(const QString& name, int level, const QString& par
     const QString lookup = categoryLookupSql(name, level, parent);
     QString id;
     show(lookup);
-    try {
-        m_query.exec(lookup);
-        log(u"Check for existing entry: "_s + lookup);
-        id = m_query.value(0);
-    } catch (const SqlError&) {
+    if (!tryExec(lookup)) {
         log(u"Check for existing entry: "_s + lookup, false);
         return QString();
     }
+    log(u"Check for existing entry: "_s + lookup);
+    id = m_query.value(0);
     if (id.isEmpty()) {
         const QString insert = u"INSERT INTO categories VALUES ('', "_s + sqlQuote(name) + u", "_s
             + sqlQuote(QString::number(level)) + u", "_s + sqlQuote(parent) + u");"_s;
         show(insert);
-        try {
-            m_query.exec(insert);
-            log(insert);
-        } catch (const SqlError&) {
+        if (!tryExec(insert)) {
             log(insert, false);
             return QString();
         }
-        try {
-            m_query.exec(lookup);
-            log(u"Getting category unique id: "_s + lookup);
-            id = m_query.value(0);
-        } catch (const SqlError&) {
+        log(insert);
+        if (!tryExec(lookup)) {
             log(u"Getting category unique id: "_s + lookup, false);
             return QString();
         }
+        log(u"Getting category unique id: "_s + lookup);
+        id = m_query.value(0);
     }
     if (!id.isEmpty())
         m_categoryIds.insert(key, id);
@@ -486,18 +582,7 @@ void ImportRun::addCategoryRow(const QString& sorszam, const QString& paths)
 {
     CategoryRow row;
     row.sorszam = sorszam;
-    for (const QString& path : StringExtract(paths, QLatin1Char('|'))) {
-        QStringList levels;
-        // A path ends at its first empty level: no category without a name.
-        for (const QString& level : StringExtract(path.trimmed(), QLatin1Char('/'))) {
-            const QString name = level.trimmed();
-            if (name.isEmpty())
-                break;
-            levels.append(name);
-        }
-        if (!levels.isEmpty())
-            row.paths.append(levels);
-    }
+    row.paths = CategoryPaths(paths);
     m_categoryRows.push_back(std::move(row));
     if (int(m_categoryRows.size()) >= kImportBatchRows)
         flushCategories();
@@ -524,19 +609,14 @@ void ImportRun::flushCategories()
         cases += u" END"_s;
         const QString sql = u"SELECT "_s + cases + u" AS n, MAX(id) AS id FROM laptop_adatbazis WHERE sorszam IN ("_s
             + sqlQuoteList(serials) + u") GROUP BY n;"_s;
-        try {
-            m_query.exec(sql);
-            for (m_query.first(); !m_query.eof(); m_query.next()) {
-                const int n = m_query.value(0).toInt();
-                if (n >= 0 && n < serials.size())
-                    productOf.insert(serials[n], m_query.value(1));
-            }
-        } catch (const SqlError&) {
-            productLookupOk = false;
+        productLookupOk = tryExec(sql);
+        for (m_query.first(); productLookupOk && !m_query.eof(); m_query.next()) {
+            const int n = m_query.value(0).toInt();
+            if (n >= 0 && n < serials.size())
+                productOf.insert(serials[n], m_query.value(1));
         }
     }
 
-    const bool transaction = exec(u"START TRANSACTION;"_s);
     // Category ids level by level, then the assignments.
     struct Assignment {
         QString product, category;
@@ -582,13 +662,9 @@ void ImportRun::flushCategories()
         const QString sql = u"SELECT prod_cat_product_id, prod_cat_category_id FROM product_categories WHERE "
                             "prod_cat_type_id='0' AND prod_cat_product_id IN ("_s
             + sqlQuoteList(products) + u") AND prod_cat_category_id IN ("_s + sqlQuoteList(categories) + u");"_s;
-        try {
-            m_query.exec(sql);
-            for (m_query.first(); !m_query.eof(); m_query.next())
-                existing.insert(m_query.value(0).trimmed() + QChar(0x1f) + m_query.value(1).trimmed());
-        } catch (const SqlError&) {
-            checkOk = false;
-        }
+        checkOk = tryExec(sql);
+        for (m_query.first(); checkOk && !m_query.eof(); m_query.next())
+            existing.insert(m_query.value(0).trimmed() + QChar(0x1f) + m_query.value(1).trimmed());
     }
     QStringList tuples;
     QVector<int> tupleOf(int(assignments.size()), -1);
@@ -602,8 +678,6 @@ void ImportRun::flushCategories()
         tuples.append(u"('', '0', "_s + sqlQuote(a.product) + u", "_s + sqlQuote(a.category) + u")"_s);
     }
     const QVector<bool> inserted = insertRows(u"product_categories"_s, tuples);
-    if (transaction)
-        exec(u"COMMIT;"_s);
     for (int k = 0; k < int(assignments.size()); ++k) {
         const Assignment& a = assignments[size_t(k)];
         logIf(checkOk, [&a]() -> QString {
@@ -683,41 +757,121 @@ private:
     QDataStream m_stream;
 };
 
-// Reads the whole sheet: the data rows go into the spool, and the file is checked to its end.
+// Reads the whole sheet: the data rows go into the spool, and the file is checked to its end
+// and refused when it is not in the import layout.
 int spoolRows(const QString& file, Progress& progress, RowSpool& spool)
 {
-    SheetReader reader(file, importlayout::kLastColumn);
+    using namespace importlayout;
+    SheetReader reader(file, kLastColumn);
     SheetRow row;
-    int expected = importlayout::kFirstDataRow;
+    int expected = kFirstDataRow;
     int count = 0;
     bool ended = false;
+    bool productRow = false; // a data row with a manufacturer, a product number and a name
     while (reader.next(row)) {
         if (ended || row.number < expected)
             continue;
-        if (row.number > expected || row.cell(importlayout::kSorszam).isEmpty()) {
+        if (row.number > expected || row.cell(kSorszam).isEmpty()) {
             ended = true; // the data end before the first row without a serial number
             continue;
         }
         spool.write(row);
+        productRow = productRow
+            || (!row.cell(kManufacturer).trimmed().isEmpty() && !row.cell(kProductNumber).trimmed().isEmpty()
+                && !row.cell(kName).trimmed().isEmpty());
         ++count;
         ++expected;
         progress.setCaption(u"status"_s, u"Counting items in file: "_s + QString::number(count));
         if (count % 64 == 0)
             progress.keepAlive();
     }
+    const QString sheet = u"The sheet \""_s + reader.sheetName() + u"\" is not in the import layout: "_s;
+    if (reader.widestColumn() < kNetPrice)
+        throw WorkbookError(sheet + u"its rows end at column "_s + QString::number(reader.widestColumn())
+                            + u", before the net price column ("_s + QString::number(kNetPrice) + u")."_s);
+    if (count > 0 && !productRow)
+        throw WorkbookError(sheet + u"no row has a manufacturer (column "_s + QString::number(kManufacturer)
+                            + u"), a product number (column "_s + QString::number(kProductNumber)
+                            + u") and a name (column "_s + QString::number(kName) + u")."_s);
     return count;
 }
 
+// Why a row can't be written: the first of its values that does not fit its column, as
+// "column 7: A gyarto legfeljebb 255 karakter lehet (most 300)."; empty when all fit. Every
+// value the row writes is checked: the product row, the fixed prices, the translations, the
+// category names and levels.
+class RowCheck {
+public:
+    explicit RowCheck(const ColumnLimits& limits)
+    {
+        const QString product = u"laptop_adatbazis"_s;
+        const QStringList columns = limits.columns(product);
+        for (size_t k = 0; k < m_product.size(); ++k)
+            m_product[k] = int(k) + 1 < columns.size() ? limits.find(product, columns[int(k) + 1]) : nullptr;
+        static const char* const fixedPrices[] = {"fix_ar_hu", "fix_ar_sk", "fix_ar_cz"};
+        for (int i = 0; i < 3; ++i)
+            m_fixedPrices[size_t(i)] = limits.find(u"fix_arak"_s, QString::fromLatin1(fixedPrices[i]));
+        m_text = limits.find(u"laptop_adatbazis_forditasok"_s, u"szocikk"_s);
+        m_translation = limits.find(u"laptop_adatbazis_forditasok"_s, u"forditas"_s);
+        m_categoryName = limits.find(u"categories"_s, u"cat_category_name"_s);
+        m_categoryLevel = limits.find(u"categories"_s, u"cat_category_level"_s);
+    }
 
-// Builds the rows of the product pass on a helper thread while the statements of the batch
-// before run on the server. It only reads the spool and computes values; every statement stays
-// on the calling thread. At most two built batches wait, so memory does not grow with the file.
+    QString refusal(const ImportRow& row) const
+    {
+        using namespace importlayout;
+        for (size_t k = 0; k < row.adat.size(); ++k)
+            if (auto why = check(m_product[k], row.adat[k]))
+                return at(QString::fromLatin1(kProductSources[k]), *why);
+        for (size_t i = 0; i < 3; ++i)
+            if (auto why = check(m_fixedPrices[i], row.fixedPrices[i]))
+                return at(QString::number(kFixedPrices[i]), *why);
+        for (int k = 0; k < 4; ++k) {
+            const auto& triple = row.translations[size_t(k)];
+            if (triple[0].isEmpty())
+                continue;
+            if (auto why = check(m_text, triple[0]))
+                return at(QString::number(kTranslations[k]), *why);
+            for (int l = 1; l < 3; ++l)
+                if (auto why = check(m_translation, triple[size_t(l)]))
+                    return at(QString::number(kTranslations[k] + l), *why);
+        }
+        for (const QStringList& levels : CategoryPaths(row.categories))
+            for (int z = 0; z < levels.size(); ++z) {
+                const QString where = QString::number(kCategories) + u", level "_s + QString::number(z + 1);
+                if (auto why = check(m_categoryName, levels[z]))
+                    return at(where, *why);
+                if (auto why = check(m_categoryLevel, QString::number(z)))
+                    return at(where, *why);
+            }
+        return QString();
+    }
+
+private:
+    static QString at(const QString& columns, const QString& why) { return u"column "_s + columns + u": "_s + why; }
+    // Columns the database does not have pass: the statement fails on them anyway.
+    static std::optional<QString> check(const ColumnLimit* column, const QString& value)
+    {
+        return column ? checkValue(*column, value, column->column) : std::nullopt;
+    }
+
+    std::array<const ColumnLimit*, 41> m_product{};
+    std::array<const ColumnLimit*, 3> m_fixedPrices{};
+    const ColumnLimit* m_text = nullptr;
+    const ColumnLimit* m_translation = nullptr;
+    const ColumnLimit* m_categoryName = nullptr;
+    const ColumnLimit* m_categoryLevel = nullptr;
+};
+
+// Builds and checks the rows of the product pass on a helper thread while the statements of
+// the batch before run on the server. It only reads the spool and computes values; every
+// statement stays on the calling thread. At most two built batches wait, so memory does not grow with the file.
 // The serial number and category paths of each row are kept in a small file of their own for
 // the category pass.
 class RowBuilder {
 public:
-    RowBuilder(RowSpool& spool, int rows, const WarehouseKeywords& warehouses)
-        : m_spool(spool), m_rows(rows), m_warehouses(warehouses)
+    RowBuilder(RowSpool& spool, int rows, const WarehouseKeywords& warehouses, const ColumnLimits& limits)
+        : m_spool(spool), m_rows(rows), m_warehouses(warehouses), m_check(limits)
     {
         if (!m_categories.open())
             throw WorkbookError(u"No temporary file for the import: "_s + m_categories.errorString());
@@ -776,7 +930,9 @@ private:
             for (int i = 0; i < m_rows && m_spool.read(row, importlayout::kLastColumn); ++i) {
                 ImportRow built = BuildImportRow(row, m_warehouses);
                 built.values = ProductValues(built);
-                categories << built.sorszam << built.categories;
+                built.refusal = m_check.refusal(built);
+                // A refused row creates no category either.
+                categories << built.sorszam << (built.refusal.isEmpty() ? built.categories : QString());
                 batch.push_back(std::move(built));
                 if (int(batch.size()) >= kImportBatchRows && !hand(batch))
                     return;
@@ -809,6 +965,7 @@ private:
     RowSpool& m_spool;
     int m_rows;
     const WarehouseKeywords& m_warehouses;
+    RowCheck m_check;
     QTemporaryFile m_categories;
     QDataStream m_categoryStream;
     bool m_categoriesRewound = false;
@@ -852,10 +1009,11 @@ ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progre
         return outcome;
     }
     ImportRun run(ctx, *connection, progress, log == ImportLog::EveryStatement);
-    run.prepare();
     try {
-        // Product pass: rows are built beside the statements of the batch before.
-        RowBuilder builder(*spool, n, run.warehouses());
+        run.prepare();
+        run.begin();
+        // Product pass: rows are built and checked beside the statements of the batch before.
+        RowBuilder builder(*spool, n, run.warehouses(), run.limits());
         int i = 0;
         for (std::vector<ImportRow> batch = builder.next(); !batch.empty(); batch = builder.next()) {
             for (ImportRow& row : batch) {
@@ -863,8 +1021,13 @@ ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progre
                 progress.setCaption(u"status"_s, u"Currently importing product: "_s + QString::number(i) + u" of "_s
                                                      + QString::number(n));
                 progress.setPercent(percentOf(i, n));
-                if (i == 1 && truncate) {
-                    run.truncateTables();
+                if (!row.refusal.isEmpty()) {
+                    run.refuse(row);
+                    continue;
+                }
+                // Emptied before the first row that can be imported.
+                if (truncate && !outcome.truncated) {
+                    run.emptyTables();
                     outcome.truncated = true;
                 }
                 run.addProduct(std::move(row));
@@ -883,15 +1046,42 @@ ImportOutcome CleanImport(AppContext& ctx, const QString& file, Progress& progre
                 run.addCategoryRow(sorszam, paths);
         }
         run.flushCategories();
+        if (outcome.truncated && run.imported() == 0) {
+            run.rollback(); // not one product: the catalogue stays as it was
+            outcome.truncated = false;
+        } else {
+            run.commit();
+        }
+        outcome.status = ImportOutcome::Status::Finished;
+    } catch (const ConnectionLostError& e) {
+        outcome.status = ImportOutcome::Status::Undone;
+        outcome.error = u"The connection to the server was lost ("_s + e.message() + u")."_s;
+    } catch (const RunUndone& e) {
+        outcome.status = e.unknown ? ImportOutcome::Status::NotKnown : ImportOutcome::Status::Undone;
+        outcome.error = e.reason;
     } catch (const WorkbookError& e) {
+        run.rollback();
+        outcome.status = ImportOutcome::Status::Undone;
         outcome.error = e.message();
-        prompter.message(e.message());
     }
     connection->disconnect();
-    outcome.status = ImportOutcome::Status::Finished;
     outcome.imported = run.imported();
     outcome.failedStatements = run.failed();
-    prompter.message(QString::fromUtf16(importtext::kFinished));
+    outcome.refusals = run.refusals();
+    outcome.refused = int(outcome.refusals.size());
+    switch (outcome.status) {
+    case ImportOutcome::Status::Undone:
+        outcome.imported = 0;
+        outcome.truncated = false;
+        prompter.message(u"The import stopped and was undone, nothing was changed:\r\r"_s + outcome.error);
+        break;
+    case ImportOutcome::Status::NotKnown:
+        prompter.message(u"The import stopped:\r\r"_s + outcome.error);
+        break;
+    default:
+        prompter.message(finalMessage(outcome, truncate));
+        break;
+    }
     return outcome;
 }
 

@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 #include <charconv>
 #include <cstring>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -55,12 +56,125 @@ QString xmlErrorText(const QString& entry, const QXmlStreamReader& xml)
         + xml.errorString() + u")"_s;
 }
 
-QHash<QString, Relationship> readRelationships(ZipArchive& zip, const QString& entry)
+QString tooLongText(const QString& entry, int maxCharacters)
+{
+    return u"The workbook part "_s + entry + u" holds a text longer than a cell may be ("_s
+        + QString::number(maxCharacters) + u" characters)"_s;
+}
+
+// A workbook part as it unpacks, within limits: at most `maxBytes` in all, and no stretch
+// without a '<' longer than `maxRun` bytes, so that the XML reader never holds more than that
+// of one text at once. Beyond them, or when the archive entry fails, reading fails with a
+// message that names the part, and the device is at its end.
+class PartDevice : public QIODevice {
+public:
+    PartDevice(std::unique_ptr<QIODevice> entry, QString part, qint64 maxBytes, qint64 maxRun, int cellCharacters)
+        : m_entry(std::move(entry)), m_part(std::move(part)), m_maxBytes(maxBytes), m_maxRun(maxRun),
+          m_cellCharacters(cellCharacters)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return (m_eof || m_failed) && QIODevice::atEnd(); }
+    bool failed() const { return m_failed; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_failed)
+            return -1;
+        if (m_eof)
+            return 0;
+        const qint64 n = m_entry->read(data, maxSize);
+        if (n < 0)
+            return failWith(m_entry->errorString());
+        if (n == 0) {
+            m_eof = true;
+            return 0;
+        }
+        m_total += n;
+        if (m_total > m_maxBytes)
+            return failWith(u"The workbook part "_s + m_part + u" unpacks to more than "_s
+                            + (m_maxBytes >= 1024 * 1024 ? QString::number(m_maxBytes / (1024 * 1024)) + u" MB"_s
+                                                         : QString::number(m_maxBytes) + u" bytes"_s)
+                            + u", more than a workbook may hold here."_s);
+        const char* at = data;
+        const char* end = data + n;
+        while (const char* open = static_cast<const char*>(std::memchr(at, '<', size_t(end - at)))) {
+            if (m_run + (open - at) > m_maxRun)
+                return failWith(tooLongText(m_part, m_cellCharacters));
+            m_run = 0;
+            at = open + 1;
+        }
+        m_run += end - at;
+        if (m_run > m_maxRun)
+            return failWith(tooLongText(m_part, m_cellCharacters));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 failWith(const QString& message)
+    {
+        m_failed = true;
+        setErrorString(message);
+        return -1;
+    }
+
+    std::unique_ptr<QIODevice> m_entry;
+    QString m_part;
+    qint64 m_maxBytes;
+    qint64 m_maxRun;
+    int m_cellCharacters;
+    qint64 m_total = 0;
+    qint64 m_run = 0;
+    bool m_eof = false;
+    bool m_failed = false;
+};
+
+// The longest stretch without a '<' that a cell's text can take in a part: a character of it
+// written as an escape ("&#x1F600;", "_x000D_") takes up to ten bytes.
+qint64 longestRun(const WorkbookLimits& limits)
+{
+    return qint64(limits.cellCharacters) * 10 + 65536;
+}
+
+std::unique_ptr<PartDevice> openPart(ZipArchive& zip, const QString& entry, qint64 maxBytes,
+                                     const WorkbookLimits& limits)
+{
+    return std::make_unique<PartDevice>(zip.openEntry(entry), entry, maxBytes, longestRun(limits),
+                                        limits.cellCharacters);
+}
+
+// Why reading `entry` ended: the part's own failure (damaged, too large), else the XML's.
+[[noreturn]] void throwPartError(const QString& entry, const QIODevice& device, const QXmlStreamReader& xml)
+{
+    const auto* part = dynamic_cast<const PartDevice*>(&device);
+    if (part && part->failed())
+        throw WorkbookError(device.errorString());
+    throw WorkbookError(xmlErrorText(entry, xml));
+}
+
+// A small part read whole.
+QByteArray readPart(ZipArchive& zip, const QString& entry, const WorkbookLimits& limits)
+{
+    auto device = openPart(zip, entry, limits.otherPartBytes, limits);
+    QByteArray data;
+    char buffer[65536];
+    qint64 n = 0;
+    while ((n = device->read(buffer, sizeof buffer)) > 0)
+        data.append(buffer, n);
+    if (n < 0)
+        throw WorkbookError(device->errorString());
+    return data;
+}
+
+QHash<QString, Relationship> readRelationships(ZipArchive& zip, const QString& entry, const WorkbookLimits& limits)
 {
     QHash<QString, Relationship> rels;
     if (!zip.contains(entry))
         return rels;
-    QXmlStreamReader xml(zip.readEntry(entry));
+    QXmlStreamReader xml(readPart(zip, entry, limits));
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && named(xml.name(), "Relationship")) {
             const auto a = xml.attributes();
@@ -73,8 +187,9 @@ QHash<QString, Relationship> readRelationships(ZipArchive& zip, const QString& e
 }
 
 // The text of a string item (<si> or <is>): its <t> and the <t> of its runs, without the
-// phonetic runs (<rPh>). The reader stands on the item's start element.
-QString readStringItem(QXmlStreamReader& xml)
+// phonetic runs (<rPh>). The reader stands on the item's start element. A text longer than
+// `maxCharacters` is refused.
+QString readStringItem(QXmlStreamReader& xml, const QString& entry, int maxCharacters)
 {
     QString text;
     int depth = 0;
@@ -90,6 +205,9 @@ QString readStringItem(QXmlStreamReader& xml)
                 --depth;
                 if (phonetic == 0)
                     text += t;
+                if (text.size() > maxCharacters)
+                    throw WorkbookError(tooLongText(entry, maxCharacters) + u" (line "_s
+                                        + QString::number(xml.lineNumber()) + u")"_s);
             }
         } else if (token == QXmlStreamReader::EndElement) {
             if (depth == 0)
@@ -165,7 +283,8 @@ QString shortestNumberText(const QString& number)
     return QString::fromLatin1((negative ? "-" : "") + text);
 }
 
-SheetReader::SheetReader(const QString& path, int lastColumn) : m_lastColumn(lastColumn)
+SheetReader::SheetReader(const QString& path, int lastColumn, const WorkbookLimits& limits)
+    : m_lastColumn(lastColumn), m_limits(limits)
 {
     try {
         m_zip = std::make_unique<ZipArchive>(path);
@@ -175,7 +294,7 @@ SheetReader::SheetReader(const QString& path, int lastColumn) : m_lastColumn(las
     try {
         // The workbook part, from the package relationships (the usual place when they don't say).
         QString workbook = u"xl/workbook.xml"_s;
-        for (const Relationship& r : readRelationships(*m_zip, u"_rels/.rels"_s))
+        for (const Relationship& r : readRelationships(*m_zip, u"_rels/.rels"_s, m_limits))
             if (r.type.endsWith(u"/officeDocument"_s))
                 workbook = resolveTarget(QString(), r.target);
         if (!m_zip->contains(workbook))
@@ -188,7 +307,7 @@ SheetReader::SheetReader(const QString& path, int lastColumn) : m_lastColumn(las
         QVector<Sheet> sheets;
         int activeTab = 0;
         {
-            QXmlStreamReader xml(m_zip->readEntry(workbook));
+            QXmlStreamReader xml(readPart(*m_zip, workbook, m_limits));
             while (!xml.atEnd()) {
                 if (xml.readNext() != QXmlStreamReader::StartElement)
                     continue;
@@ -217,7 +336,7 @@ SheetReader::SheetReader(const QString& path, int lastColumn) : m_lastColumn(las
         const Sheet& active = sheets[activeTab];
         m_sheetName = active.name;
 
-        const auto rels = readRelationships(*m_zip, relsEntry(workbook));
+        const auto rels = readRelationships(*m_zip, relsEntry(workbook), m_limits);
         const auto sheetRel = rels.find(active.relId);
         if (sheetRel == rels.end())
             throw WorkbookError(u"The workbook does not say where its sheet \""_s + active.name + u"\" is."_s);
@@ -230,7 +349,7 @@ SheetReader::SheetReader(const QString& path, int lastColumn) : m_lastColumn(las
                 readSharedStrings(resolveTarget(workbook, r.target));
 
         // Stream the sheet up to its data.
-        m_sheet = m_zip->openEntry(m_sheetEntry);
+        m_sheet = openPart(*m_zip, m_sheetEntry, m_limits.sheetBytes, m_limits);
         m_xml = std::make_unique<QXmlStreamReader>(m_sheet.get());
         m_xml->setNamespaceProcessing(false); // the sheet's names are read without prefixes
         while (!m_xml->atEnd()) {
@@ -238,7 +357,7 @@ SheetReader::SheetReader(const QString& path, int lastColumn) : m_lastColumn(las
                 return;
         }
         if (m_xml->hasError())
-            throw WorkbookError(xmlErrorText(m_sheetEntry, *m_xml));
+            throwPartError(m_sheetEntry, *m_sheet, *m_xml);
         m_done = true; // a sheet without data
     } catch (const ZipError& e) {
         throw WorkbookError(e.message());
@@ -251,17 +370,15 @@ void SheetReader::readSharedStrings(const QString& entry)
 {
     if (!m_zip->contains(entry))
         throw WorkbookError(u"The shared strings of the workbook are missing ("_s + entry + u")."_s);
-    auto device = m_zip->openEntry(entry);
+    auto device = openPart(*m_zip, entry, m_limits.sharedStringsBytes, m_limits);
     QXmlStreamReader xml(device.get());
     xml.setNamespaceProcessing(false);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && named(xml.name(), "si"))
-            m_sharedStrings.append(readStringItem(xml));
+            m_sharedStrings.append(readStringItem(xml, entry, m_limits.cellCharacters));
     }
-    if (xml.hasError())
-        throw WorkbookError(device->errorString().isEmpty() || xml.error() == QXmlStreamReader::NotWellFormedError
-                                ? xmlErrorText(entry, xml)
-                                : device->errorString());
+    if (xml.hasError() || device->failed())
+        throwPartError(entry, *device, xml);
 }
 
 std::pair<QString, QString> SheetReader::cellText(QXmlStreamReader& xml, const QString& type)
@@ -277,7 +394,7 @@ std::pair<QString, QString> SheetReader::cellText(QXmlStreamReader& xml, const Q
         else if (named(name, "v"))
             value = xml.readElementText(QXmlStreamReader::SkipChildElements);
         else if (named(name, "is")) {
-            inlineText = readStringItem(xml);
+            inlineText = readStringItem(xml, m_sheetEntry, m_limits.cellCharacters);
             hasInline = true;
         } else
             xml.skipCurrentElement();
@@ -307,12 +424,6 @@ bool SheetReader::next(SheetRow& row)
     if (m_done)
         return false;
     QXmlStreamReader& xml = *m_xml;
-    auto fail = [&]() -> bool {
-        const QString deviceError = m_sheet->errorString();
-        if (!deviceError.isEmpty() && deviceError != QLatin1String("Unknown error"))
-            throw WorkbookError(deviceError);
-        throw WorkbookError(xmlErrorText(m_sheetEntry, xml));
-    };
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::EndElement && named(xml.name(), "sheetData")) {
@@ -331,7 +442,8 @@ bool SheetReader::next(SheetRow& row)
         const auto r = xml.attributes().value(u"r"_s);
         row.number = r.isEmpty() ? m_lastRow + 1 : r.toInt();
         if (row.number <= m_lastRow)
-            throw WorkbookError(u"The sheet's rows are out of order (row "_s + r.toString() + u")."_s);
+            throw WorkbookError(u"The workbook part "_s + m_sheetEntry + u" is damaged: its rows are out of order (row "_s
+                                + r.toString().left(20) + u")."_s);
         m_lastRow = row.number;
         row.cells.fill(QString(), m_lastColumn);
         row.values.fill(QString(), m_lastColumn);
@@ -346,22 +458,32 @@ bool SheetReader::next(SheetRow& row)
             const int c = reference.isEmpty() ? column + 1 : columnOfReference(reference);
             column = c;
             if (c > m_lastColumn) {
-                xml.skipCurrentElement();
+                // Not kept; a cell with content only widens the sheet.
+                if (xml.readNextStartElement()) {
+                    m_widestColumn = std::max(m_widestColumn, c);
+                    xml.skipCurrentElement();
+                    xml.skipCurrentElement();
+                }
                 continue;
             }
             const QString type = a.value(u"t"_s).toString();
             auto [text, shown] = cellText(xml, type);
+            if (text.size() > m_limits.cellCharacters || shown.size() > m_limits.cellCharacters)
+                throw WorkbookError(tooLongText(m_sheetEntry, m_limits.cellCharacters) + u" (row "_s
+                                    + QString::number(row.number) + u", column "_s + QString::number(c) + u")"_s);
             if (c >= 1 && c <= m_lastColumn) {
+                if (!text.isEmpty() || !shown.isEmpty())
+                    m_widestColumn = std::max(m_widestColumn, c);
                 row.cells[c - 1] = std::move(text);
                 row.values[c - 1] = std::move(shown);
             }
         }
         if (xml.hasError())
-            return fail();
+            throwPartError(m_sheetEntry, *m_sheet, xml);
         return true;
     }
     if (xml.hasError())
-        return fail();
+        throwPartError(m_sheetEntry, *m_sheet, xml);
     m_done = true;
     return false;
 }

@@ -36,6 +36,19 @@ struct SheetRow {
     QString value(int column) const { return column >= 1 && column <= values.size() ? values[column - 1] : QString(); }
 };
 
+// What a workbook may unpack to. Beyond it the file is refused (WorkbookError) while it is
+// read, before anything is built from it, so memory stays bounded whatever the file holds.
+struct WorkbookLimits {
+    // A cell's text, as spreadsheet programs allow.
+    int cellCharacters = 32767;
+    // The sheet part, unpacked (it is streamed: this bounds the time, not the memory).
+    qint64 sheetBytes = 512LL * 1024 * 1024;
+    // The shared strings part, unpacked (its texts are kept while the sheet is read).
+    qint64 sharedStringsBytes = 256LL * 1024 * 1024;
+    // The workbook and relationship parts, read whole.
+    qint64 otherPartBytes = 16LL * 1024 * 1024;
+};
+
 // A number as the shortest text that reads back as the same double ("12.5", "100000",
 // "0.1", "1e+21"); a text that is not a number is returned as it is.
 QString shortestNumberText(const QString& number);
@@ -49,10 +62,13 @@ QString shortestNumberText(const QString& number);
 // and its text; otherwise the value — strings (shared, inline or a formula's string result),
 // numbers in their shortest round-trip form, booleans as TRUE or FALSE, dates as their serial
 // number. A cell of a shared formula that carries no text of its own gives its value.
+//
+// A damaged part, a part or a text beyond `limits` ends the reading with a WorkbookError
+// that names the part.
 class SheetReader {
 public:
     // Opens the workbook; WorkbookError when it can't be read as one.
-    SheetReader(const QString& path, int lastColumn);
+    SheetReader(const QString& path, int lastColumn, const WorkbookLimits& limits = {});
     ~SheetReader();
     SheetReader(const SheetReader&) = delete;
     SheetReader& operator=(const SheetReader&) = delete;
@@ -62,6 +78,9 @@ public:
     bool next(SheetRow& row);
 
     QString sheetName() const { return m_sheetName; }
+    // The last column that holds a value in the rows read so far (also past the last column
+    // the rows keep).
+    int widestColumn() const { return m_widestColumn; }
 
 private:
     void readSharedStrings(const QString& entry);
@@ -75,7 +94,9 @@ private:
     QString m_sheetName;
     QString m_sheetEntry;
     int m_lastColumn;
+    WorkbookLimits m_limits;
     int m_lastRow = 0;
+    int m_widestColumn = 0;
     bool m_done = false;
 };
 

@@ -22,15 +22,20 @@ public:
             zip_fclose(m_file);
     }
     bool isSequential() const override { return true; }
-    bool atEnd() const override { return m_eof && QIODevice::atEnd(); }
+    // At the end also after a failed read: a damaged entry has nothing more to give, and a
+    // reader that waits for more would wait for ever.
+    bool atEnd() const override { return (m_eof || m_failed) && QIODevice::atEnd(); }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        if (m_eof || !m_file)
-            return m_eof ? 0 : -1;
+        if (m_failed || !m_file)
+            return -1;
+        if (m_eof)
+            return 0;
         const zip_int64_t n = zip_fread(m_file, data, zip_uint64_t(maxSize));
         if (n < 0) {
+            m_failed = true;
             setErrorString(u"The archive entry "_s + m_name + u" is damaged: "_s
                            + QString::fromLocal8Bit(zip_file_strerror(m_file)));
             return -1;
@@ -45,6 +50,7 @@ private:
     zip_file_t* m_file;
     QString m_name;
     bool m_eof = false;
+    bool m_failed = false;
 };
 
 QString zipOpenError(int code)

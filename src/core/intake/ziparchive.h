@@ -39,7 +39,8 @@ public:
     static bool isFolder(const QString& name) { return name.endsWith(QLatin1Char('/')); }
 
     // A sequential device over the entry's uncompressed bytes; ZipError when there is no such
-    // entry. A damaged entry makes reading fail (read() gives -1, errorString() says why).
+    // entry. A damaged entry makes reading fail (read() gives -1, errorString() says why, and
+    // from then on the device is at its end).
     std::unique_ptr<QIODevice> openEntry(const QString& name);
     // The whole entry; ZipError when it is missing or damaged.
     QByteArray readEntry(const QString& name);

@@ -104,6 +104,27 @@ TEST_F(ConnectionTest, LostConnectionIsReopenedAndTheStatementRepeated)
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
+// Inside a transaction a lost session is not opened again: the server undid the transaction, and
+// the statement repeated on a new session would be written on its own.
+TEST_F(ConnectionTest, LostConnectionInATransactionEndsItWithoutRepeatingTheStatement)
+{
+    Connection& c = *ctx->connection();
+    c.beginTransaction();
+    Query q(c);
+    q.exec(u"INSERT INTO a_betu VALUES ('','5');"_s);
+    Connection killer(db->settings());
+    ASSERT_TRUE(killer.connect());
+    Query(killer).exec(u"KILL CONNECTION %1;"_s.arg(c.sessionId()));
+
+    EXPECT_THROW(q.exec(u"INSERT INTO a_betu VALUES ('','6');"_s), ConnectionLostError);
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_FALSE(c.isConnected());
+    EXPECT_EQ(s(db->scalar(u"SELECT COUNT(*) FROM a_betu;"_s)), "0");
+    // Outside a transaction the connection comes back as before.
+    q.exec(u"INSERT INTO a_betu VALUES ('','7');"_s);
+    EXPECT_EQ(s(db->scalar(u"SELECT GROUP_CONCAT(a_product_id) FROM a_betu;"_s)), "7");
+}
+
 TEST_F(ConnectionTest, FailedStatementsAreReportedInBothForms)
 {
     Query q(*ctx->connection());

@@ -4,10 +4,13 @@
 #include "core/intake/importrow.h"
 #include "core/intake/workbook.h"
 #include "core/intake/workbookwriter.h"
+#include "core/intake/ziparchive.h"
+#include "support/qtprinters.h"
 #include "support/testdb.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +30,8 @@ struct Product {
     QString specialSk, specialCz;
     QString published;
     double net = 0;
+    QString maker;   // column 7
+    QString fixedHu; // column 142 as a text; empty: a formula giving 123
 };
 
 class ImportTest : public DbTest {
@@ -49,9 +54,10 @@ protected:
             else if (!p.sorszam.isEmpty())
                 w.text(r, 1, p.sorszam);
             w.text(r, 4, p.warehouse);
-            w.text(r, 7, u"  Asus "_s);
+            w.text(r, 7, p.maker);
             if (!p.stock.isEmpty())
                 w.text(r, 10, p.stock);
+            w.text(r, 15, u"PN-"_s + p.sorszam);
             w.formula(r, 16, u"=CONCATENATE(\"X\",\"550\")"_s, 0);
             w.text(r, 19, p.name);
             w.text(r, 21, u"Ajándék"_s);
@@ -76,7 +82,10 @@ protected:
             w.number(r, 87, 1000);
             w.text(r, 88, u"5,5"_s);
             w.text(r, 118, p.categories);
-            w.formula(r, 142, u"=100+23"_s, 123);
+            if (p.fixedHu.isEmpty())
+                w.formula(r, 142, u"=100+23"_s, 123);
+            else
+                w.text(r, 142, p.fixedHu);
             w.number(r, 143, 0);
             w.text(r, 156, p.published);
             w.number(r, 182, 500);
@@ -102,15 +111,38 @@ protected:
         return CleanImport(*ctx, path, *window);
     }
     QStringList log() const { return progress.windows.back()->logs; }
+    // A checksum of every table the import writes.
+    QString checksum()
+    {
+        QStringList tables;
+        for (const char* table : kImportTables)
+            tables.append(QString::fromLatin1(table));
+        Query q(db->connection());
+        q.exec(u"CHECKSUM TABLE "_s + tables.join(u", "_s) + u";"_s);
+        QStringList sums;
+        for (q.first(); !q.eof(); q.next())
+            sums.append(q.value(0) + u"="_s + q.value(1));
+        return sums.join(u", "_s);
+    }
+    // Rows of the layout, each with a category path.
+    static QList<Product> numbered(int count)
+    {
+        QList<Product> rows;
+        for (int i = 1; i <= count; ++i)
+            rows.append({QString::number(i), u"atc"_s, u"P"_s + QString::number(i), i % 2 ? u"R"_s : QString(),
+                         u"Laptop/L"_s + QString::number(i % 3), u"Extra "_s + QString::number(i % 7), u"sk"_s, u"cz"_s,
+                         u"Y"_s, double(i), u"Asus"_s, QString()});
+        return rows;
+    }
 
     QTemporaryDir dir;
     const QList<Product> three = {
         {u"101"_s, u"ATC Slovakia"_s, u"Asus X'550 "_s, u"Raktáron"_s, u"Laptop/Asus Laptop/Asus X550|Akció"_s,
-         u" Ujj'lenyomat olvasó "_s, u"Čítačka"_s, u"Čtečka"_s, u"Y"_s, 400.5},
+         u" Ujj'lenyomat olvasó "_s, u"Čítačka"_s, u"Čtečka"_s, u"Y"_s, 400.5, u"  Asus "_s, QString()},
         {u"102"_s, u"Expert HU"_s, u"Lenovo G50"_s, QString(), u"Laptop/Asus Laptop/Asus X550"_s, QString(), QString(),
-         QString(), u"n"_s, 300},
+         QString(), u"n"_s, 300, u"  Asus "_s, QString()},
         {u"103"_s, u"unknown"_s, u"Asus T100"_s, u"rendelésre"_s, u"Tablet/Asus Laptop/T100"_s, u"Ujj'lenyomat olvasó"_s,
-         u"Čítačka"_s, u"Čtečka"_s, u"yes"_s, 250},
+         u"Čítačka"_s, u"Čtečka"_s, u"yes"_s, 250, u"  Asus "_s, QString()},
     };
 };
 
@@ -193,10 +225,13 @@ TEST_F(ImportTest, LogsEveryStatementAndShowsTheRun)
     prompter.answerNo();
     runImport(writeWorkbook(three.mid(0, 1)));
     const QStringList lines = log();
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines[0].startsWith(u"INSERT INTO laptop_adatbazis VALUES ('', '101', 'ATC|3', "_s)) << lines[0].toStdString();
-    EXPECT_EQ(lines[1], u"Getting product unique id: SELECT LAST_INSERT_ID();"_s);
-    EXPECT_TRUE(lines[2].startsWith(u"Adding FixAr: INSERT INTO fix_arak VALUES ('', '"_s));
+    ASSERT_GT(lines.size(), 4);
+    // One transaction around the whole run.
+    EXPECT_EQ(lines.first(), u"START TRANSACTION;"_s);
+    EXPECT_EQ(lines.last(), u"COMMIT;"_s);
+    EXPECT_TRUE(lines[1].startsWith(u"INSERT INTO laptop_adatbazis VALUES ('', '101', 'ATC|3', "_s)) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], u"Getting product unique id: SELECT LAST_INSERT_ID();"_s);
+    EXPECT_TRUE(lines[3].startsWith(u"Adding FixAr: INSERT INTO fix_arak VALUES ('', '"_s));
     EXPECT_TRUE(lines.contains(
         u"Check if entry exists: SELECT * FROM laptop_adatbazis_forditasok WHERE szocikk='2 év' AND language='SK' AND forditas='2 roky';"_s));
     EXPECT_TRUE(lines.contains(
@@ -247,7 +282,7 @@ TEST_F(ImportTest, TruncatesOnlyAfterAGoodReadAndKeepsOldIdsUnused)
     EXPECT_EQ(one(u"SELECT COUNT(*) FROM categories WHERE cat_category_name='Old';"_s), u"0"_s);
     // The A marker of the old product names no new product.
     EXPECT_EQ(one(u"SELECT COUNT(*) FROM a_betu a JOIN laptop_adatbazis p ON p.id = a.a_product_id;"_s), u"0"_s);
-    EXPECT_TRUE(log().contains(u"TRUNCATE TABLE laptop_adatbazis;"_s));
+    EXPECT_TRUE(log().contains(u"DELETE FROM laptop_adatbazis;"_s));
 
     // No: the rows are appended.
     prompter.answerNo();
@@ -290,10 +325,7 @@ TEST_F(ImportTest, NoFileAndFailedStatements)
 
 TEST_F(ImportTest, ManyRowsGoInBatches)
 {
-    QList<Product> many;
-    for (int i = 1; i <= kImportBatchRows + 7; ++i)
-        many.append({QString::number(i), u"atc"_s, u"P"_s + QString::number(i), i % 2 ? u"R"_s : QString(),
-                     u"Laptop/L"_s + QString::number(i % 3), QString(), QString(), QString(), u"Y"_s, double(i)});
+    const QList<Product> many = numbered(kImportBatchRows + 7);
     prompter.answerNo();
     ctx->counter()->reset();
     const ImportOutcome outcome = runImport(writeWorkbook(many));
@@ -316,11 +348,221 @@ TEST_F(ImportTest, ARowWithAValueTooLongForItsColumnIsRefused)
     prompter.answerNo();
     const ImportOutcome outcome = runImport(writeWorkbook(rows));
     EXPECT_EQ(outcome.imported, 2);
+    EXPECT_EQ(outcome.refused, 1);
+    EXPECT_EQ(outcome.failedStatements, 0);
+    // The row's line starts with its number and the reason; the final message counts and names it.
+    const QString reason = u"Row 3, column 1: A sorszam legfeljebb 64 karakter lehet (most 65)."_s;
     const QStringList errors = log().filter(u"ERROR - "_s);
     ASSERT_EQ(errors.size(), 1) << log().join(u"\n"_s).toStdString();
-    EXPECT_TRUE(errors[0].startsWith(u"ERROR - INSERT INTO laptop_adatbazis VALUES ("_s)) << errors[0].toStdString();
-    EXPECT_TRUE(errors[0].contains(u"legfeljebb 64 karakter lehet (most 65)"_s)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith(u"ERROR - "_s + reason + u" INSERT INTO laptop_adatbazis VALUES ("_s))
+        << errors[0].toStdString();
+    EXPECT_EQ(prompter.messages.last(), u"Importer finished!\r\r1 of 3 rows were not imported:\r"_s + reason);
     EXPECT_EQ(one(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), u"2"_s);
     EXPECT_EQ(one(u"SELECT COUNT(*) FROM laptop_adatbazis WHERE sorszam LIKE 'SSSS%';"_s), u"0"_s);
     EXPECT_EQ(one(u"SELECT COUNT(*) FROM product_valuta;"_s), u"2"_s);
+}
+
+namespace {
+
+// A progress window that kills the import's connection from another connection once the run
+// shows `trigger` (a caption as "label=text", or a log line).
+class KillingProgress : public Progress {
+public:
+    KillingProgress(QString trigger, std::function<void()> kill) : m_trigger(std::move(trigger)), m_kill(std::move(kill)) {}
+    void setTitle(const QString&) override {}
+    void setCaption(const QString& label, const QString& text) override { see(label + u"="_s + text); }
+    void setPercent(int) override {}
+    void addLog(const QString& line) override { see(line); }
+    bool fired = false;
+
+private:
+    void see(const QString& shown)
+    {
+        if (!fired && shown == m_trigger) {
+            fired = true;
+            m_kill();
+        }
+    }
+    QString m_trigger;
+    std::function<void()> m_kill;
+};
+
+} // namespace
+
+// The whole import is one transaction: a connection killed at any point leaves the old
+// catalogue exactly as it was, and nothing is repeated on a new session.
+TEST_F(ImportTest, AKilledConnectionLeavesTheOldCatalogue)
+{
+    db->loadDemo();
+    const QString before = checksum();
+    ASSERT_NE(one(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), u"0"_s);
+    const QString path = writeWorkbook(numbered(2000));
+    const qint64 mine = db->connection().sessionId();
+    const qint64 main = ctx->connection()->sessionId();
+    auto killImport = [&] {
+        Query q(db->connection());
+        q.exec(u"SELECT ID FROM information_schema.PROCESSLIST WHERE DB=DATABASE() AND ID NOT IN ("_s
+               + QString::number(mine) + u", "_s + QString::number(main) + u");"_s);
+        const QStringList ids = q.columnValues(u"ID"_s);
+        ASSERT_EQ(ids.size(), 1);
+        db->exec(u"KILL "_s + ids[0] + u";"_s);
+    };
+    const QString points[] = {
+        u"DELETE FROM product_raktaron;"_s,                                       // the tables are emptied
+        u"status=Currently importing product: 1100 of 2000"_s,                   // 1,000 products written
+        u"status=Creating Categories And Applying to Product (700) Of (2000)"_s, // halfway through the categories
+        u"statement=Query: COMMIT;"_s,                                           // everything but the COMMIT
+    };
+    for (const QString& point : points) {
+        SCOPED_TRACE(point.toStdString());
+        prompter.answerYes();
+        KillingProgress killing(point, killImport);
+        const ImportOutcome outcome = CleanImport(*ctx, path, killing, ImportLog::FailuresOnly);
+        EXPECT_TRUE(killing.fired);
+        EXPECT_EQ(outcome.status, ImportOutcome::Status::Undone);
+        EXPECT_EQ(outcome.imported, 0);
+        EXPECT_TRUE(prompter.messages.last().startsWith(
+            u"The import stopped and was undone, nothing was changed:\r\rThe connection to the server was lost ("_s))
+            << prompter.messages.last().toStdString();
+        EXPECT_EQ(checksum(), before);
+    }
+    // Left alone, the same file replaces the catalogue.
+    prompter.answerYes();
+    NullProgress quiet;
+    EXPECT_EQ(CleanImport(*ctx, path, quiet, ImportLog::FailuresOnly).imported, 2000);
+    EXPECT_EQ(one(u"SELECT COUNT(*) FROM laptop_adatbazis;"_s), u"2000"_s);
+    EXPECT_NE(checksum(), before);
+}
+
+// Files that are not the import layout, or that a spreadsheet program would not write: each is
+// refused before anything is asked, with a message that says why, and nothing changes.
+TEST_F(ImportTest, AFileThatIsNotAGoodWorkbookInTheLayoutIsRefusedWhole)
+{
+    db->loadDemo();
+    const QString before = checksum();
+    auto file = [this](const QString& name) { return dir.filePath(name); };
+
+    // A price list: Product / Price / Qty.
+    {
+        WorkbookWriter w(file(u"prices.xlsx"_s));
+        w.text(1, 1, u"Product"_s), w.text(1, 2, u"Price"_s), w.text(1, 3, u"Qty"_s);
+        for (int r = 2; r <= 6; ++r)
+            w.text(r, 1, u"Item %1"_s.arg(r)), w.number(r, 2, 100 * r), w.number(r, 3, r);
+        ASSERT_TRUE(w.save());
+    }
+    // As wide as the layout, but no row names a product.
+    {
+        WorkbookWriter w(file(u"wide.xlsx"_s));
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 100; c += 3)
+                w.number(r, c, r * c);
+        ASSERT_TRUE(w.save());
+    }
+    // Damaged parts: bytes flipped inside the compressed sheet and shared strings.
+    auto damaged = [&](const QString& part, const QString& name) {
+        const QString good = writeWorkbook(numbered(300));
+        ZipArchive zip(good);
+        QList<std::pair<QString, QByteArray>> parts;
+        for (const QString& entry : zip.entryNames())
+            parts.append({entry, zip.readEntry(entry)});
+        const QString path = file(name);
+        EXPECT_TRUE(writeZipFile(path, parts));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        // The entry's local header, then its compressed bytes.
+        const QByteArray signature("PK\x03\x04", 4);
+        qsizetype at = -1;
+        for (qsizetype h = bytes.indexOf(signature); h >= 0; h = bytes.indexOf(signature, h + 4)) {
+            const auto u16 = [&](qsizetype o) { return int(quint8(bytes[o])) | int(quint8(bytes[o + 1])) << 8; };
+            const int nameLength = u16(h + 26);
+            if (bytes.mid(h + 30, nameLength) == part.toUtf8()) {
+                const qint64 compressed = u16(h + 18) | qint64(u16(h + 20)) << 16;
+                EXPECT_GT(compressed, 400);
+                at = h + 30 + nameLength + u16(h + 28) + compressed / 2;
+                break;
+            }
+        }
+        EXPECT_GE(at, 0);
+        for (int k = 0; k < 60; ++k)
+            bytes[at + k] = char(bytes[at + k] ^ 0x5a);
+        f.seek(0);
+        f.write(bytes);
+        return path;
+    };
+    // Texts longer than a cell may be: a shared string, an inline cell, a shared string of 40 MB.
+    const QByteArray row1 = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Sorszám</t></is></c>"
+                            "<c r=\"CG1\" t=\"inlineStr\"><is><t>Nettó</t></is></c></row>";
+    auto longText = [&](const QString& name, qsizetype length, bool shared) {
+        const QByteArray text(length, 'x');
+        const QByteArray row2 = shared ? QByteArray("<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c></row>")
+                                       : "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>";
+        EXPECT_TRUE(writeRawWorkbook(file(name), row1 + row2, shared ? QByteArray("<si><t>" + text + "</t></si>") : QByteArray()));
+        return file(name);
+    };
+
+    const struct {
+        QString path, reason;
+    } cases[] = {
+        {file(u"prices.xlsx"_s),
+         u"The sheet \"Sheet1\" is not in the import layout: its rows end at column 3, before the net price column (85)."_s},
+        {file(u"wide.xlsx"_s),
+         u"The sheet \"Sheet1\" is not in the import layout: no row has a manufacturer (column 7), a product number "
+         "(column 15) and a name (column 19)."_s},
+        {damaged(u"xl/worksheets/sheet1.xml"_s, u"sheet.xlsm"_s), u"xl/worksheets/sheet1.xml"_s},
+        {damaged(u"xl/sharedStrings.xml"_s, u"strings.xlsm"_s), u"xl/sharedStrings.xml"_s},
+        {longText(u"shared.xlsx"_s, 32768, true),
+         u"The workbook part xl/sharedStrings.xml holds a text longer than a cell may be (32767 characters)"_s},
+        {longText(u"cell.xlsx"_s, 32768, false),
+         u"The workbook part xl/worksheets/sheet1.xml holds a text longer than a cell may be (32767 characters)"_s},
+        {longText(u"huge.xlsx"_s, 40 * 1024 * 1024, true),
+         u"The workbook part xl/sharedStrings.xml holds a text longer than a cell may be (32767 characters)"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const ImportOutcome outcome = runImport(c.path);
+        EXPECT_EQ(outcome.status, ImportOutcome::Status::Unreadable);
+        EXPECT_TRUE(outcome.error.contains(c.reason)) << outcome.error.toStdString();
+        EXPECT_TRUE(prompter.messages.last().startsWith(u"The file can't be imported, nothing was changed:\r\r"_s + c.path));
+        EXPECT_TRUE(prompter.questions.isEmpty());
+        EXPECT_EQ(checksum(), before);
+    }
+}
+
+// Every value a row writes is checked against its column, not only the product row: a row
+// with a value that does not fit is refused whole. With "Truncate table?" answered Yes and not
+// one row to import, nothing is emptied.
+TEST_F(ImportTest, ARowWithAValueThatDoesNotFitAnywhereIsRefusedWhole)
+{
+    db->loadDemo();
+    const QString before = checksum();
+    const QString longLevel(300, QLatin1Char('k'));
+    const QString eighty(80, QLatin1Char('9'));
+    const struct {
+        QString reason;
+        std::function<void(Product&)> change;
+    } cases[] = {
+        {u"column 7: A gyarto legfeljebb 255 karakter lehet (most 300)."_s,
+         [](Product& p) { p.maker = QString(300, QLatin1Char('m')); }},
+        {u"column 118, level 2: A cat_category_name legfeljebb 255 karakter lehet (most 300)."_s,
+         [&](Product& p) { p.categories = u"Laptop/"_s + longLevel; }},
+        {u"column 142: A fix_ar_hu legfeljebb 64 karakter lehet (most 80)."_s, [&](Product& p) { p.fixedHu = eighty; }},
+        {u"column 60: A forditas legfeljebb 65535 bájt lehet (most 90000 bájt)."_s,
+         [](Product& p) { p.specialSk = QString(30000, QChar(0x20AC)); }}, // three bytes each
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        Product row = three[0];
+        c.change(row);
+        prompter.answerYes();
+        const ImportOutcome outcome = runImport(writeWorkbook({row}));
+        EXPECT_EQ(outcome.status, ImportOutcome::Status::Finished);
+        EXPECT_EQ(outcome.imported, 0);
+        EXPECT_FALSE(outcome.truncated);
+        EXPECT_EQ(outcome.refusals, QStringList{u"Row 2, "_s + c.reason});
+        EXPECT_TRUE(log().filter(u"ERROR - "_s).value(0).startsWith(u"ERROR - Row 2, "_s + c.reason));
+        EXPECT_EQ(prompter.messages.last(), u"Importer finished!\r\r1 of 1 rows were not imported:\rRow 2, "_s + c.reason
+                                                + u"\r\rNo row could be imported, so the tables were not emptied."_s);
+        EXPECT_EQ(checksum(), before);
+    }
 }

@@ -14,9 +14,9 @@ using namespace vornelda;
 
 namespace {
 
-QVector<SheetRow> readAll(const QString& path, int lastColumn)
+QVector<SheetRow> readAll(const QString& path, int lastColumn, const WorkbookLimits& limits = {})
 {
-    SheetReader reader(path, lastColumn);
+    SheetReader reader(path, lastColumn, limits);
     QVector<SheetRow> rows;
     SheetRow row;
     while (reader.next(row))
@@ -169,6 +169,49 @@ TEST(SheetReader, NoticesADamagedEntry)
     f.write(bytes);
     f.close();
     EXPECT_THROW(readAll(path, 5), WorkbookError);
+}
+
+// Every limit of what a workbook may unpack to is checked while the part streams in; beyond it
+// the reading ends with a message naming the part.
+TEST(SheetReader, RefusesAPartOrATextBeyondItsLimit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"limits.xlsx"_s);
+    QByteArray rows;
+    for (int r = 1; r <= 500; ++r)
+        rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) + "\" t=\"s\"><v>"
+            + QByteArray::number(r % 2) + "</v></c></row>";
+    ASSERT_TRUE(writeRawWorkbook(path, rows, "<si><t>short</t></si><si><r><t>rich </t></r><r><t>text runs</t></r></si>"));
+    const auto rowsRead = readAll(path, 3);
+    ASSERT_EQ(rowsRead.size(), 500);
+    EXPECT_EQ(rowsRead[0].cell(1), u"rich text runs"_s);
+
+    const auto limited = [](auto change) {
+        WorkbookLimits limits;
+        change(limits);
+        return limits;
+    };
+    const struct {
+        WorkbookLimits limits;
+        QString message;
+    } cases[] = {
+        {limited([](WorkbookLimits& l) { l.sheetBytes = 10000; }),
+         u"The workbook part xl/worksheets/sheet1.xml unpacks to more than 10000 bytes, more than a workbook may hold here."_s},
+        {limited([](WorkbookLimits& l) { l.sharedStringsBytes = 100; }),
+         u"The workbook part xl/sharedStrings.xml unpacks to more than 100 bytes, more than a workbook may hold here."_s},
+        {limited([](WorkbookLimits& l) { l.otherPartBytes = 100; }),
+         u"The workbook part xl/workbook.xml unpacks to more than 100 bytes, more than a workbook may hold here."_s},
+        {limited([](WorkbookLimits& l) { l.cellCharacters = 13; }),
+         u"The workbook part xl/sharedStrings.xml holds a text longer than a cell may be (13 characters) (line 1)"_s},
+    };
+    for (const auto& c : cases) {
+        try {
+            readAll(path, 3, c.limits);
+            ADD_FAILURE() << "read beyond: " << c.message.toStdString();
+        } catch (const WorkbookError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
 }
 
 } // namespace
