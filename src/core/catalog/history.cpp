@@ -277,7 +277,7 @@ RestoreResult RestoreProduct(Query& query, Prompter& prompter, const QString& id
 
     ChangeInstant instant(query);
     try {
-        query.exec(u"START TRANSACTION;"_s);
+        query.connection().beginTransaction();
         const QStringList& columns = productTable().columns;
         if (now.exists) {
             QStringList assignments;
@@ -301,10 +301,10 @@ RestoreResult RestoreProduct(Query& query, Prompter& prompter, const QString& id
         query.exec(u"SELECT a_id FROM a_betu WHERE a_product_id="_s + qid + u" ORDER BY a_id DESC LIMIT 1;"_s);
         if (query.isEmpty())
             query.exec(u"INSERT INTO a_betu VALUES ('', "_s + qid + u");"_s);
-        query.exec(u"COMMIT;"_s);
+        query.connection().commit();
     } catch (const SqlError& e) {
         try {
-            query.exec(u"ROLLBACK;"_s);
+            query.connection().rollback();
         } catch (const SqlError&) {
         }
         Exception_Found(prompter, e);

@@ -36,7 +36,7 @@ bool runChain(Query& query, Prompter& prompter, const std::vector<Step>& steps)
 bool beginDeletes(Query& query, Prompter& prompter)
 {
     try {
-        query.exec(u"START TRANSACTION;"_s);
+        query.connection().beginTransaction();
         return true;
     } catch (const SqlError& e) {
         Exception_Found(prompter, e);
@@ -48,7 +48,10 @@ bool beginDeletes(Query& query, Prompter& prompter)
 bool endDeletes(Query& query, Prompter& prompter, bool succeeded)
 {
     try {
-        query.exec(succeeded ? u"COMMIT;"_s : u"ROLLBACK;"_s);
+        if (succeeded)
+            query.connection().commit();
+        else
+            query.connection().rollback();
         return succeeded;
     } catch (const SqlError& e) {
         if (succeeded)

@@ -4,6 +4,7 @@
 #include "core/base/sqlquote.h"
 #include "core/db/columnlimits.h"
 #include "core/db/connection.h"
+#include "core/db/numberrule.h"
 #include "core/intake/importrow.h"
 #include "core/intake/workbook.h"
 #include "core/pricing/price.h"
@@ -806,11 +807,18 @@ public:
     {
         const QString product = u"laptop_adatbazis"_s;
         const QStringList columns = limits.columns(product);
-        for (size_t k = 0; k < m_product.size(); ++k)
-            m_product[k] = int(k) + 1 < columns.size() ? limits.find(product, columns[int(k) + 1]) : nullptr;
+        for (size_t k = 0; k < m_product.size(); ++k) {
+            if (int(k) + 1 >= columns.size())
+                continue;
+            m_product[k] = limits.find(product, columns[int(k) + 1]);
+            m_productNumbers[k] = productNumberField(limits, columns[int(k) + 1]);
+        }
         static const char* const fixedPrices[] = {"fix_ar_hu", "fix_ar_sk", "fix_ar_cz"};
-        for (int i = 0; i < 3; ++i)
-            m_fixedPrices[size_t(i)] = limits.find(u"fix_arak"_s, QString::fromLatin1(fixedPrices[i]));
+        for (int i = 0; i < 3; ++i) {
+            const QString column = QString::fromLatin1(fixedPrices[i]);
+            m_fixedPrices[size_t(i)] = limits.find(u"fix_arak"_s, column);
+            m_fixedPriceNumbers[size_t(i)] = productNumberField(limits, column);
+        }
         m_text = limits.find(u"laptop_adatbazis_forditasok"_s, u"szocikk"_s);
         m_translation = limits.find(u"laptop_adatbazis_forditasok"_s, u"forditas"_s);
         m_categoryName = limits.find(u"categories"_s, u"cat_category_name"_s);
@@ -821,10 +829,10 @@ public:
     {
         using namespace importlayout;
         for (size_t k = 0; k < row.adat.size(); ++k)
-            if (auto why = check(m_product[k], row.adat[k]))
+            if (auto why = check(m_product[k], m_productNumbers[k], row.adat[k]))
                 return at(QString::fromLatin1(kProductSources[k]), *why);
         for (size_t i = 0; i < 3; ++i)
-            if (auto why = check(m_fixedPrices[i], row.fixedPrices[i]))
+            if (auto why = check(m_fixedPrices[i], m_fixedPriceNumbers[i], row.fixedPrices[i]))
                 return at(QString::number(kFixedPrices[i]), *why);
         for (int k = 0; k < 4; ++k) {
             const auto& triple = row.translations[size_t(k)];
@@ -854,9 +862,24 @@ private:
     {
         return column ? checkValue(*column, value, column->column) : std::nullopt;
     }
+    // A number column also has to hold a number its field can hold (finite, no letters, a
+    // meaningful sign, three parts for the per-shop amounts), which the column check alone
+    // would let through as text.
+    static std::optional<QString> check(const ColumnLimit* column, const std::optional<NumberField>& number,
+                                        const QString& value)
+    {
+        if (number) {
+            const NumberCheck checked = checkNumber(*number, value);
+            if (!checked.accepted())
+                return checked.refusal;
+        }
+        return check(column, value);
+    }
 
     std::array<const ColumnLimit*, 41> m_product{};
+    std::array<std::optional<NumberField>, 41> m_productNumbers{};
     std::array<const ColumnLimit*, 3> m_fixedPrices{};
+    std::array<std::optional<NumberField>, 3> m_fixedPriceNumbers{};
     const ColumnLimit* m_text = nullptr;
     const ColumnLimit* m_translation = nullptr;
     const ColumnLimit* m_categoryName = nullptr;

@@ -546,7 +546,9 @@ TEST_F(ImportTest, ARowWithAValueThatDoesNotFitAnywhereIsRefusedWhole)
          [](Product& p) { p.maker = QString(300, QLatin1Char('m')); }},
         {u"column 118, level 2: A cat_category_name legfeljebb 255 karakter lehet (most 300)."_s,
          [&](Product& p) { p.categories = u"Laptop/"_s + longLevel; }},
-        {u"column 142: A fix_ar_hu legfeljebb 64 karakter lehet (most 80)."_s, [&](Product& p) { p.fixedHu = eighty; }},
+        {u"column 142: A fix ár (HU) egész része legfeljebb 15 jegyű lehet (most „"_s + eighty.left(40) + u"…”)."_s, [&](Product& p) { p.fixedHu = eighty; }},
+        {u"column 142: A fix ár (HU) csak szám lehet (most „inf”)."_s, [](Product& p) { p.fixedHu = u"inf"_s; }},
+        {u"column 85: A nettó darabár nem lehet negatív (most „-5000”)."_s, [](Product& p) { p.net = -5000; }},
         {u"column 60: A forditas legfeljebb 65535 bájt lehet (most 90000 bájt)."_s,
          [](Product& p) { p.specialSk = QString(30000, QChar(0x20AC)); }}, // three bytes each
     };
