@@ -20,6 +20,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace vornelda {
@@ -318,7 +320,8 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
         outcome.status = SaveOutcome::Status::Saved;
         outcome.id = id;
         FixCategoryAssociations(ctx, query, id, categories);
-        // A product without a fix_arak row gets one: the typed fixed prices are never lost.
+        // A product without a fix_arak row gets one: the typed fixed prices are never lost. Three
+        // zeros mean "no fixed price", as no row does, so they add no row.
         bool hasFixedRow = true;
         try {
             query.exec(u"SELECT fix_id FROM fix_arak WHERE fix_product_id="_s + sqlQuote(id) + u" AND "_s
@@ -333,7 +336,7 @@ SaveOutcome SaveRecord(AppContext& ctx, Query& query, const Record& form, const 
                         + sqlQuote(fixed[1]) + u", "_s + u"fix_ar_cz="_s + sqlQuote(fixed[2]) + u" WHERE "_s
                         + u"fix_product_id="_s + sqlQuote(id) + u" AND "_s + u"fix_product_type_id='0'"_s + u";"_s,
                     u"Fix arak error."_s);
-        else
+        else if (!std::all_of(fixed.begin(), fixed.end(), [](const QString& v) { return v == u"0"_s; }))
             runSide(prompter, query, u"fix_arak"_s, fixedPriceInsert(id, fixed), u"Fix arak error."_s);
         runSide(prompter, query, u"product_valuta"_s,
                 u"UPDATE product_valuta SET "_s + u"prod_val_valuta="_s + sqlQuote(currency) + u" WHERE "_s
