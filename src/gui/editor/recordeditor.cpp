@@ -11,7 +11,7 @@
 #include "core/specs/renderings.h"
 #include "core/text/dictionary.h"
 #include "gui/editor/componentdialogs.h"
-#include "gui/mainwindow/guisession.h"
+#include "gui/session/guisession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
