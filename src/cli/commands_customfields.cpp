@@ -4,6 +4,7 @@
 
 #include "core/base/ids.h"
 #include "core/base/sqlquote.h"
+#include "core/categories/categories.h"
 #include "core/content/customfields.h"
 #include "core/db/connection.h"
 #include "core/export/benchsupport.h"
@@ -52,14 +53,15 @@ int customFieldsCommand(Invocation& inv)
 QString definitionName(Invocation& inv, const QString& site, const QString& cfId)
 {
     Query query(*inv.ctx.connection());
+    std::optional<QString> name;
     try {
-        query.exec(u"SELECT cf_name FROM "_s + customFieldsTable(site) + u" WHERE cf_id="_s + sqlQuote(cfId) + u";"_s);
+        name = CustomFieldName(query, site, cfId);
     } catch (const SqlError& e) {
         throw CliExit(1, u"Reading the custom field failed: "_s + e.message());
     }
-    if (query.isEmpty())
+    if (!name)
         throw CliExit(1, u"No custom field with id "_s + cfId + u" in "_s + customFieldsTable(site));
-    return query.value(1, u"cf_name"_s);
+    return *name;
 }
 
 // "NAME|DEPTH" as given, or the newest category of that name at any level.
@@ -73,15 +75,15 @@ QString categoryLabel(Invocation& inv, const QString& text)
             return text;
     }
     Query query(*inv.ctx.connection());
+    std::optional<QString> level;
     try {
-        query.exec(u"SELECT cat_category_level FROM categories WHERE cat_category_name="_s + sqlQuote(text)
-                   + u" ORDER BY cat_id DESC LIMIT 1;"_s);
+        level = NewestCategoryLevel(query, text);
     } catch (const SqlError& e) {
         throw CliExit(1, u"Reading the category failed: "_s + e.message());
     }
-    if (query.isEmpty())
+    if (!level)
         throw CliExit(1, u"No category named "_s + text);
-    return text + u"|"_s + query.value(1, u"cat_category_level"_s);
+    return text + u"|"_s + *level;
 }
 
 int assignCustomFieldCommand(Invocation& inv)
