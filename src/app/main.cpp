@@ -2,7 +2,7 @@
 #include "core/seams/context.h"
 #include "gui/dialogs/hoverhighlight.h"
 #include "gui/dialogs/widgetprompter.h"
-#include "gui/mainwindow/installcommands.h"
+#include "gui/composition/installcommands.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/progress/progresswindow.h"
 

@@ -6,6 +6,7 @@
 #include "core/categories/categorycache.h"
 #include "core/categories/categoryloader.h"
 #include "core/categories/categorytree.h"
+#include "core/catalog/productids.h"
 #include "core/db/connection.h"
 
 #include <QElapsedTimer>
@@ -112,11 +113,10 @@ const bool registered = [] {
              {
                  Query query(connection);
                  try {
-                     query.exec(u"SELECT id FROM laptop_adatbazis ORDER BY id DESC;"_s);
+                     ids = AllProductIds(query, true);
                  } catch (const SqlError& e) {
                      throw CliExit(1, e.message());
                  }
-                 ids = query.columnValues(u"id"_s);
              }
              StatementCounter& counter = *connection.counter();
              QVector<Answers> direct;

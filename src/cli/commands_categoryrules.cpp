@@ -116,10 +116,7 @@ int benchFixAssociationsCommand(Invocation& inv)
             QStringList names;
             for (int rule = 0; rule < AssociationRuleCount; ++rule)
                 names.append(AssociationRuleName(rule));
-            q.exec(u"DELETE FROM product_categories WHERE prod_cat_category_id IN (SELECT cat_id FROM categories "
-                   "WHERE cat_category_level='0' AND cat_category_name IN ("_s
-                   + sqlQuoteList(names) + u"));"_s);
-            q.exec(u"DELETE FROM a_betu;"_s);
+            clearSpecialAssignments(q, names);
         }
         const qint64 memoryBefore = peakMemoryKb();
         const Pass first = fixAllPass(bench);

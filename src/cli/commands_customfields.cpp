@@ -3,7 +3,7 @@
 #include "cli/cli.h"
 
 #include "core/base/ids.h"
-#include "core/base/sqlquote.h"
+#include "core/categories/categories.h"
 #include "core/content/customfields.h"
 #include "core/db/connection.h"
 #include "core/export/benchsupport.h"
@@ -52,14 +52,15 @@ int customFieldsCommand(Invocation& inv)
 QString definitionName(Invocation& inv, const QString& site, const QString& cfId)
 {
     Query query(*inv.ctx.connection());
+    std::optional<QString> name;
     try {
-        query.exec(u"SELECT cf_name FROM "_s + customFieldsTable(site) + u" WHERE cf_id="_s + sqlQuote(cfId) + u";"_s);
+        name = CustomFieldName(query, site, cfId);
     } catch (const SqlError& e) {
         throw CliExit(1, u"Reading the custom field failed: "_s + e.message());
     }
-    if (query.isEmpty())
+    if (!name)
         throw CliExit(1, u"No custom field with id "_s + cfId + u" in "_s + customFieldsTable(site));
-    return query.value(1, u"cf_name"_s);
+    return *name;
 }
 
 // "NAME|DEPTH" as given, or the newest category of that name at any level.
@@ -73,15 +74,15 @@ QString categoryLabel(Invocation& inv, const QString& text)
             return text;
     }
     Query query(*inv.ctx.connection());
+    std::optional<QString> level;
     try {
-        query.exec(u"SELECT cat_category_level FROM categories WHERE cat_category_name="_s + sqlQuote(text)
-                   + u" ORDER BY cat_id DESC LIMIT 1;"_s);
+        level = NewestCategoryLevel(query, text);
     } catch (const SqlError& e) {
         throw CliExit(1, u"Reading the category failed: "_s + e.message());
     }
-    if (query.isEmpty())
+    if (!level)
         throw CliExit(1, u"No category named "_s + text);
-    return text + u"|"_s + query.value(1, u"cat_category_level"_s);
+    return text + u"|"_s + *level;
 }
 
 int assignCustomFieldCommand(Invocation& inv)
@@ -159,17 +160,11 @@ int benchAssignCommand(Invocation& inv)
         scratch.connect(bench);
         Connection& connection = *bench.connection();
         Query q(connection);
-        q.exec(u"INSERT INTO categories VALUES ('', 'Bench custom field category', '0', '-1');"_s);
-        q.exec(u"INSERT INTO product_categories (prod_cat_type_id, prod_cat_product_id, prod_cat_category_id) "
-               "SELECT '0', id, (SELECT MAX(cat_id) FROM categories) FROM laptop_adatbazis;"_s);
-        q.exec(u"INSERT INTO custom_fields_hu VALUES ('', 'Bench', 'bench_field', '1', 'A|B|C', '0|1|2');"_s);
-        q.exec(u"SELECT MAX(cf_id) AS id FROM custom_fields_hu;"_s);
-        const QString cfId = q.value(1, u"id"_s);
+        const CustomFieldBench setup = setUpCustomFieldBench(q);
+        const QString& cfId = setup.cfId;
+        const int products = setup.products;
         const QString category = categoryChoiceLabel(u"Bench custom field category"_s, 0);
         const QString field = customFieldChoiceLabel(cfId, u"bench_field"_s, u"hu"_s);
-        q.exec(u"SELECT COUNT(*) AS n FROM product_categories WHERE prod_cat_category_id=(SELECT MAX(cat_id) FROM "
-               "categories);"_s);
-        const int products = q.value(1, u"n"_s).toInt();
 
         const auto timed = [&](CategoryAssignMode mode) {
             const qint64 before = connection.counter()->count();
@@ -186,15 +181,7 @@ int benchAssignCommand(Invocation& inv)
         const qint64 before = connection.counter()->count();
         QElapsedTimer timer;
         timer.start();
-        q.exec(u"SELECT prod_cat_product_id FROM product_categories WHERE prod_cat_category_id=(SELECT MAX(cat_id) "
-               "FROM categories);"_s);
-        const QStringList ids = q.columnValues(u"prod_cat_product_id"_s);
-        for (const QString& id : ids) {
-            q.exec(u"SELECT * FROM product_custom_fields WHERE pcf_site='hu' AND pcf_product_id="_s + sqlQuote(id)
-                   + u" AND pcf_cf_id="_s + sqlQuote(cfId) + u" AND pcf_name='bench_field';"_s);
-            if (q.isEmpty())
-                q.exec(productCustomFieldInsertStatement(cfId, u"bench_field"_s, id, u"hu"_s));
-        }
+        assignBenchFieldPerProduct(q, cfId);
         const Timing perProduct{timer.elapsed(), connection.counter()->count() - before};
 
         inv.out << "products in the category: " << products << " (batches of " << kCategoryAssignBatch << ")\n";

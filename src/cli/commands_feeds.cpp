@@ -165,8 +165,8 @@ int benchExportAllCommand(Invocation& inv)
         bench.settings = scratch.settings();
         scratch.connect(bench);
         // "Export All Items" needs a product marked with "A".
-        Query(*bench.connection()).exec(u"INSERT INTO a_betu (a_product_id) VALUES ("_s
-                                        + sqlQuote(scratch.ids().value(0)) + u");"_s);
+        Query mark(*bench.connection());
+        markBenchProduct(mark, scratch.ids().value(0));
         const DumpFigures dump = dumpFigures(scratch.settings());
 
         ExportOptions options;

@@ -1,6 +1,7 @@
 // Commands of the price calculation: price, calc-price, price-bench.
 #include "cli/cli.h"
 
+#include "core/catalog/productids.h"
 #include "core/db/connection.h"
 #include "core/pricing/cachedpricedata.h"
 #include "core/pricing/price.h"
@@ -69,10 +70,7 @@ const bool registered = [] {
                          inv.requireConnection();
                          Connection& connection = *inv.ctx.connection();
                          Query query(connection);
-                         QStringList ids;
-                         query.exec(u"SELECT id FROM laptop_adatbazis ORDER BY id;"_s);
-                         for (query.first(); !query.eof(); query.next())
-                             ids.append(query.value(u"id"_s));
+                         const QStringList ids = AllProductIds(query);
                          if (ids.isEmpty())
                              throw CliExit(1, u"There are no products to price."_s);
 

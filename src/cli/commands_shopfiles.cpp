@@ -2,6 +2,7 @@
 // filter-export.
 #include "cli/cli.h"
 
+#include "core/catalog/productids.h"
 #include "core/db/connection.h"
 #include "core/shopexport/customfields.h"
 #include "core/export/exportfile.h"
@@ -23,11 +24,7 @@ namespace {
 QStringList allProductIds(Connection& connection)
 {
     Query query(connection);
-    query.exec(u"SELECT id FROM laptop_adatbazis ORDER BY id;"_s);
-    QStringList ids;
-    for (query.first(); !query.eof(); query.next())
-        ids.append(query.value(u"id"_s));
-    return ids;
+    return AllProductIds(query);
 }
 
 // SITE [ID,ID,...]: the ids given, or every product in id order.

@@ -4,6 +4,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/sqlscript.h"
+#include "core/export/benchsupport.h"
 #include "core/specs/columnconversion.h"
 #include "core/specs/fieldlists.h"
 #include "core/specs/renderings.h"
@@ -159,23 +160,16 @@ void fillCatalogue(Connection& connection, CatalogueGenerator& generator, int fr
     Query query(connection);
     const int batch = 500;
     for (int start = from; start < total; start += batch) {
-        QStringList rows, marks, stock;
+        QList<QStringList> products;
+        QStringList marked, inStock;
         for (int n = start; n < std::min(total, start + batch); ++n) {
-            QStringList values{u"''"_s};
-            for (const QString& v : generator.product(n))
-                values << sqlQuote(v);
-            rows << QLatin1Char('(') + values.join(u", "_s) + QLatin1Char(')');
+            products << generator.product(n);
             if (generator.chance(2))
-                marks << u"('', '%1')"_s.arg(n + 1);
+                marked << QString::number(n + 1);
             if (generator.chance(3))
-                stock << u"('', '0', '%1')"_s.arg(n + 1);
+                inStock << QString::number(n + 1);
         }
-        query.exec(u"INSERT INTO laptop_adatbazis VALUES "_s + rows.join(u", "_s) + QLatin1Char(';'));
-        if (!marks.isEmpty())
-            query.exec(u"INSERT INTO a_betu VALUES "_s + marks.join(u", "_s) + QLatin1Char(';'));
-        if (!stock.isEmpty())
-            query.exec(u"INSERT INTO product_raktaron VALUES "_s + stock.join(u", "_s)
-                       + QLatin1Char(';'));
+        insertBenchProducts(query, products, marked, inStock);
     }
 }
 
@@ -228,8 +222,7 @@ int benchFieldListsCommand(Invocation& inv)
             throw CliExit(1, u"Cannot open database %1"_s.arg(database));
         createMissingTables(*bench.connection());
         Query query(*bench.connection());
-        query.exec(u"SELECT COUNT(id) AS n FROM laptop_adatbazis;"_s);
-        if (query.value(u"n"_s) != QLatin1String("0"))
+        if (countBenchProducts(query) != 0)
             throw CliExit(1, u"Database %1 already holds products; name an empty one."_s.arg(database));
 
         CatalogueGenerator generator(20240601);
@@ -253,16 +246,8 @@ int benchFieldListsCommand(Invocation& inv)
             // The same statements once more without building lists: what the server and the
             // transfer of the rows take.
             timer.restart();
-            for (const auto& info : FieldLists::infos()) {
-                if (info.name == QLatin1String("nagyraktar"))
-                    query.exec(u"SELECT id, megnevezes FROM nagyraktarak ORDER BY id DESC;"_s);
-                else if (info.name == QLatin1String("a_betu"))
-                    query.exec(u"SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"_s);
-                else if (info.name == QLatin1String("raktaron"))
-                    query.exec(u"SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id ASC;"_s);
-                else
-                    query.exec(u"SELECT "_s + info.column + u" FROM laptop_adatbazis ORDER BY id ASC;"_s);
-            }
+            for (const auto& info : FieldLists::infos())
+                query.exec(fieldListStatement(info));
             const qint64 statementNs = timer.nsecsElapsed();
             inv.out << u"%1  %2  %3  %4  %5  %6   (%7 values)\n"_s
                            .arg(n, 8)

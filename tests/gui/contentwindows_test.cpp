@@ -6,8 +6,8 @@
 #include "core/specs/fieldlists.h"
 #include "gui/editor/recordeditor.h"
 #include "gui/mainwindow/commands.h"
-#include "gui/mainwindow/guisession.h"
-#include "gui/mainwindow/installcommands.h"
+#include "gui/session/guisession.h"
+#include "gui/composition/installcommands.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "nextmodal.h"
 #include "support/testdb.h"
@@ -137,6 +137,7 @@ TEST_F(ContentWindowsTest, EditorPictureNamesNeedARowOfTheProductList)
     window.startUp();
     prompter.messages.clear();
     RecordEditor editor(*ctx, session, RecordEditor::Mode::Edit, record, &window);
+    editor.setPictureNameCheck([&window] { return window.checkSelectedRow(MainWindow::RowCheck::PictureName); });
     EXPECT_TRUE(editor.button(u"elérhető?"_s)->isEnabled());
     QTest::mouseClick(editor.button(u"kép neve?"_s), Qt::LeftButton);
     EXPECT_EQ(prompter.messages, QStringList{u"No records in DB"_s});

@@ -3,7 +3,7 @@
 #include "core/catalog/productlist.h"
 #include "gui/editor/recordeditor.h"
 #include "gui/mainwindow/commands.h"
-#include "gui/mainwindow/installcommands.h"
+#include "gui/composition/installcommands.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/mainwindow/productlistmodel.h"
 #include "nextmodal.h"

@@ -4,7 +4,7 @@
 #include "core/specs/fieldlists.h"
 #include "gui/editor/historywindow.h"
 #include "gui/editor/recordeditor.h"
-#include "gui/mainwindow/guisession.h"
+#include "gui/session/guisession.h"
 #include "nextmodal.h"
 #include "support/testdb.h"
 

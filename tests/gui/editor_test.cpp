@@ -3,7 +3,7 @@
 #include "core/specs/fieldlists.h"
 #include "gui/editor/componentdialogs.h"
 #include "gui/editor/recordeditor.h"
-#include "gui/mainwindow/guisession.h"
+#include "gui/session/guisession.h"
 #include "nextmodal.h"
 #include "support/testdb.h"
 

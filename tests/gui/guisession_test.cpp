@@ -1,8 +1,8 @@
 // The run's session: the export marks made from the options table, the value lists and
 // the field names held as data.
 #include "gui/mainwindow/commands.h"
-#include "gui/mainwindow/guisession.h"
-#include "gui/mainwindow/installcommands.h"
+#include "gui/session/guisession.h"
+#include "gui/composition/installcommands.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/mainwindow/menus/menuareas.h"
 

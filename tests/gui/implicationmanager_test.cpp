@@ -1,7 +1,7 @@
 #include "core/catalog/productlist.h"
 #include "core/categories/categorymanagersession.h"
 #include "gui/mainwindow/commands.h"
-#include "gui/mainwindow/installcommands.h"
+#include "gui/composition/installcommands.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/managers/categorymanager.h"
 #include "gui/managers/implicationmanager.h"

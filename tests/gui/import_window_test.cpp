@@ -1,5 +1,5 @@
 #include "gui/intake/importwindow.h"
-#include "gui/intake/installintake.h"
+#include "gui/composition/installintake.h"
 #include "gui/mainwindow/commands.h"
 #include "gui/mainwindow/mainwindow.h"
 

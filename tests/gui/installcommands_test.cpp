@@ -1,6 +1,6 @@
 #include "core/catalog/productlist.h"
 #include "gui/mainwindow/commands.h"
-#include "gui/mainwindow/installcommands.h"
+#include "gui/composition/installcommands.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "support/testdb.h"
 

@@ -1,6 +1,6 @@
 // The exchange-rate, tax and profit-margin managers and their details windows.
 #include "gui/mainwindow/commands.h"
-#include "gui/mainwindow/installcommands.h"
+#include "gui/composition/installcommands.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/managers/ratemanagers.h"
 

@@ -31,6 +31,13 @@ QString ProductIdCheck::message() const
     return lines.join(QLatin1Char('\n'));
 }
 
+QStringList AllProductIds(Query& query, bool newestFirst)
+{
+    query.exec(newestFirst ? u"SELECT id FROM laptop_adatbazis ORDER BY id DESC;"_s
+                           : u"SELECT id FROM laptop_adatbazis ORDER BY id;"_s);
+    return query.columnValues(u"id"_s);
+}
+
 ProductIdCheck checkProductIds(Query& query, const QStringList& ids)
 {
     ProductIdCheck check;

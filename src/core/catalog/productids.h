@@ -21,6 +21,10 @@ struct ProductIdCheck {
     QString message() const;
 };
 
+// The id of every product, in id order ("SELECT id FROM laptop_adatbazis ORDER BY id;") or
+// newest first ("SELECT id FROM laptop_adatbazis ORDER BY id DESC;"); SqlError when it fails.
+QStringList AllProductIds(Query& query, bool newestFirst = false);
+
 // Checks the ids with one statement for the whole list; SqlError when it fails.
 ProductIdCheck checkProductIds(Query& query, const QStringList& ids);
 

@@ -4,6 +4,7 @@
 #include "core/seams/errorreport.h"
 #include "core/seams/context.h"
 #include "core/seams/prompter.h"
+#include "core/base/sqlquote.h"
 #include "core/base/textcase.h"
 
 using namespace Qt::StringLiterals;
@@ -86,6 +87,34 @@ QString GetCategoryIDFromNameAndLevel(Query& query, Prompter& prompter, const QS
     if (!RunQueryShort(prompter, query, sql))
         return u"-1"_s;
     return query.isEmpty() ? u"-1"_s : query.value(1, u"cat_id"_s);
+}
+
+std::optional<QStringList> ChildCategoryNames(Query& query, Prompter& prompter, int level, const QString& parentId)
+{
+    const QString sql = level == 1
+        ? QString(u"SELECT cat_category_name FROM categories WHERE cat_category_level='1' AND cat_category_parent_id="_s
+            + sqlQuote(parentId) + u" "_s + u"ORDER BY cat_category_name ASC;"_s)
+        : QString(u"SELECT cat_category_name FROM categories WHERE cat_category_parent_id="_s + sqlQuote(parentId) + u" "_s
+            + u"AND cat_category_level='2' "_s + u"ORDER BY cat_category_name ASC;"_s);
+    QStringList names;
+    try {
+        query.exec(sql);
+        for (int r = 1; r <= query.recordCount(); ++r)
+            names << query.value(r, u"cat_category_name"_s);
+    } catch (const SqlError& e) {
+        Exception_Found(prompter, e);
+        return std::nullopt;
+    }
+    return names;
+}
+
+std::optional<QString> NewestCategoryLevel(Query& query, const QString& name)
+{
+    query.exec(u"SELECT cat_category_level FROM categories WHERE cat_category_name="_s + sqlQuote(name)
+               + u" ORDER BY cat_id DESC LIMIT 1;"_s);
+    if (query.isEmpty())
+        return std::nullopt;
+    return query.value(1, u"cat_category_level"_s);
 }
 
 QString GetCategoryId(Query& query, Prompter& prompter, const QString& name, bool show, const StatementLabel& label)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace vornelda {
 
@@ -17,6 +19,19 @@ using StatementLabel = std::function<void(const QString& sql)>;
 // "SELECT cat_id FROM categories WHERE cat_category_name='<name>' AND cat_category_level='<level>'
 //  ORDER BY cat_id DESC LIMIT 1;" A server error shows the short "Error in Query:" report.
 QString GetCategoryIDFromNameAndLevel(Query& query, Prompter& prompter, const QString& name, const QString& level);
+
+// The names of the children of a category on level 1 or 2, sorted by name:
+// "SELECT cat_category_name FROM categories WHERE cat_category_level='1' AND
+//  cat_category_parent_id='<parentId>' ORDER BY cat_category_name ASC;" (level 1) and
+// "SELECT cat_category_name FROM categories WHERE cat_category_parent_id='<parentId>' AND
+//  cat_category_level='2' ORDER BY cat_category_name ASC;" (level 2). A server error is
+// reported and gives nullopt.
+std::optional<QStringList> ChildCategoryNames(Query& query, Prompter& prompter, int level, const QString& parentId);
+
+// cat_category_level of the newest category with this name (any level); nullopt when there
+// is none. "SELECT cat_category_level FROM categories WHERE cat_category_name='<name>'
+// ORDER BY cat_id DESC LIMIT 1;" Throws SqlError.
+std::optional<QString> NewestCategoryLevel(Query& query, const QString& name);
 
 // cat_id of the first category whose name begins with `name` (any level), or "-1".
 QString GetCategoryId(Query& query, Prompter& prompter, const QString& name, bool show = false,

@@ -89,6 +89,14 @@ const QStringList& customFieldTitles()
     return titles;
 }
 
+std::optional<QString> CustomFieldName(Query& query, const QString& site, const QString& cfId)
+{
+    query.exec(u"SELECT cf_name FROM "_s + customFieldsTable(site) + u" WHERE cf_id="_s + sqlQuote(cfId) + u";"_s);
+    if (query.isEmpty())
+        return std::nullopt;
+    return query.value(1, u"cf_name"_s);
+}
+
 QString customFieldsListStatement(const QString& site, const QString& search)
 {
     QString sql = u"SELECT * FROM "_s + customFieldsTable(site) + u" "_s;

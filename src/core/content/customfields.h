@@ -40,6 +40,10 @@ QString customFieldsListStatement(const QString& site, const QString& search);
 // text trimmed, searching title, name and items.
 QString customFieldsPickStatement(const QString& site, const QString& search);
 
+// The name (cf_name) of the shop's definition with this id; nullopt when there is none.
+// "SELECT cf_name FROM custom_fields_hu WHERE cf_id='<id>';" Throws SqlError.
+std::optional<QString> CustomFieldName(Query& query, const QString& site, const QString& cfId);
+
 // The definitions table as the manager lists and deletes it; the filter's site is the site
 // choice as shown ("HU"), the search as typed.
 ManagedTable customFieldsManagedTable();

@@ -3,6 +3,7 @@
 #include "core/seams/context.h"
 
 #include "core/base/sqlquote.h"
+#include "core/content/customfields.h"
 #include "core/db/connection.h"
 #include "core/db/sqlscript.h"
 #include "core/export/offlinebackup.h"
@@ -125,6 +126,74 @@ void ScratchCatalog::connect(AppContext& bench) const
 {
     if (!bench.connectWith(m_settings))
         throw std::runtime_error(QString(u"Cannot open "_s + m_settings.database).toStdString());
+}
+
+CustomFieldBench setUpCustomFieldBench(Query& q)
+{
+    q.exec(u"INSERT INTO categories VALUES ('', 'Bench custom field category', '0', '-1');"_s);
+    q.exec(u"INSERT INTO product_categories (prod_cat_type_id, prod_cat_product_id, prod_cat_category_id) "
+           "SELECT '0', id, (SELECT MAX(cat_id) FROM categories) FROM laptop_adatbazis;"_s);
+    q.exec(u"INSERT INTO custom_fields_hu VALUES ('', 'Bench', 'bench_field', '1', 'A|B|C', '0|1|2');"_s);
+    q.exec(u"SELECT MAX(cf_id) AS id FROM custom_fields_hu;"_s);
+    CustomFieldBench bench;
+    bench.cfId = q.value(1, u"id"_s);
+    q.exec(u"SELECT COUNT(*) AS n FROM product_categories WHERE prod_cat_category_id=(SELECT MAX(cat_id) FROM "
+           "categories);"_s);
+    bench.products = q.value(1, u"n"_s).toInt();
+    return bench;
+}
+
+void assignBenchFieldPerProduct(Query& q, const QString& cfId)
+{
+    q.exec(u"SELECT prod_cat_product_id FROM product_categories WHERE prod_cat_category_id=(SELECT MAX(cat_id) "
+           "FROM categories);"_s);
+    const QStringList ids = q.columnValues(u"prod_cat_product_id"_s);
+    for (const QString& id : ids) {
+        q.exec(u"SELECT * FROM product_custom_fields WHERE pcf_site='hu' AND pcf_product_id="_s + sqlQuote(id)
+               + u" AND pcf_cf_id="_s + sqlQuote(cfId) + u" AND pcf_name='bench_field';"_s);
+        if (q.isEmpty())
+            q.exec(productCustomFieldInsertStatement(cfId, u"bench_field"_s, id, u"hu"_s));
+    }
+}
+
+void clearSpecialAssignments(Query& q, const QStringList& names)
+{
+    q.exec(u"DELETE FROM product_categories WHERE prod_cat_category_id IN (SELECT cat_id FROM categories "
+           "WHERE cat_category_level='0' AND cat_category_name IN ("_s
+           + sqlQuoteList(names) + u"));"_s);
+    q.exec(u"DELETE FROM a_betu;"_s);
+}
+
+void markBenchProduct(Query& q, const QString& id)
+{
+    q.exec(u"INSERT INTO a_betu (a_product_id) VALUES ("_s + sqlQuote(id) + u");"_s);
+}
+
+void insertBenchProducts(Query& q, const QList<QStringList>& products, const QStringList& marked,
+                         const QStringList& inStock)
+{
+    QStringList rows, marks, stock;
+    for (const QStringList& product : products) {
+        QStringList values{u"''"_s};
+        for (const QString& v : product)
+            values << sqlQuote(v);
+        rows << QLatin1Char('(') + values.join(u", "_s) + QLatin1Char(')');
+    }
+    for (const QString& id : marked)
+        marks << u"('', '%1')"_s.arg(id);
+    for (const QString& id : inStock)
+        stock << u"('', '0', '%1')"_s.arg(id);
+    q.exec(u"INSERT INTO laptop_adatbazis VALUES "_s + rows.join(u", "_s) + QLatin1Char(';'));
+    if (!marks.isEmpty())
+        q.exec(u"INSERT INTO a_betu VALUES "_s + marks.join(u", "_s) + QLatin1Char(';'));
+    if (!stock.isEmpty())
+        q.exec(u"INSERT INTO product_raktaron VALUES "_s + stock.join(u", "_s) + QLatin1Char(';'));
+}
+
+int countBenchProducts(Query& q)
+{
+    q.exec(u"SELECT COUNT(id) AS n FROM laptop_adatbazis;"_s);
+    return q.value(u"n"_s).toInt();
 }
 
 qint64 peakMemoryKb()

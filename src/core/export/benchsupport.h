@@ -47,6 +47,30 @@ private:
 // Copies the catalogue of `source` into the empty database `target` (see ScratchCatalog).
 void fillBenchDatabase(Query& q, const QString& source, const QString& target, int count);
 
+// ---- The statements of single benchmarks on a scratch catalogue (SqlError when one fails)
+
+// The custom field benchmark's setup: a category "Bench custom field category" holding every
+// product and a Hungarian definition "bench_field".
+struct CustomFieldBench {
+    QString cfId;     // the definition's id
+    int products = 0; // the products in the category
+};
+CustomFieldBench setUpCustomFieldBench(Query& q);
+// The custom field benchmark's comparison: the definition assigned to every product of the
+// bench category with a read and a write per product.
+void assignBenchFieldPerProduct(Query& q, const QString& cfId);
+// The association benchmark's start: every assignment to the main-level categories of these
+// names and every "A" mark removed, so each rule has all its assignments to make again.
+void clearSpecialAssignments(Query& q, const QStringList& names);
+// Marks the product with "A" ("Export All Items" needs one).
+void markBenchProduct(Query& q, const QString& id);
+// Adds generated products with one statement per table: each product's values after its id
+// (the id comes from the table), the ids to mark with "A" and the ids in stock.
+void insertBenchProducts(Query& q, const QList<QStringList>& products, const QStringList& marked,
+                         const QStringList& inStock);
+// The number of products of the catalogue.
+int countBenchProducts(Query& q);
+
 // The process's peak resident memory in kB (0 when it cannot be read).
 qint64 peakMemoryKb();
 

@@ -232,22 +232,39 @@ void UnInitializeLists(FieldLists& lists)
 // ---------------------------------------------------------------------------------------
 // Loading
 
+namespace {
+
+const QString kNagyraktarStatement = u"SELECT id, megnevezes FROM nagyraktarak ORDER BY id DESC;"_s;
+
+QString columnListStatement(const QString& column)
+{
+    if (column == QLatin1String("a_betu"))
+        return u"SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"_s;
+    if (column == QLatin1String("raktaron"))
+        return u"SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id ASC;"_s;
+    return u"SELECT "_s + column + u" FROM laptop_adatbazis ORDER BY id ASC;"_s;
+}
+
+} // namespace
+
+QString fieldListStatement(const FieldLists::Info& info)
+{
+    return info.name == QLatin1String("nagyraktar") ? kNagyraktarStatement : columnListStatement(info.column);
+}
+
 void GetFieldList(Query& query, const QString& column, FieldList& list, Progress* gauge)
 {
     if (gauge)
         gauge->setPercent(0);
     bool productColumn = false;
     QString field = column;
-    if (column == QLatin1String("a_betu")) {
-        query.exec(u"SELECT a_product_id FROM a_betu ORDER BY a_id ASC;"_s);
+    query.exec(columnListStatement(column));
+    if (column == QLatin1String("a_betu"))
         field = u"a_product_id"_s;
-    } else if (column == QLatin1String("raktaron")) {
-        query.exec(u"SELECT prod_rak_product_id FROM product_raktaron ORDER BY prod_rak_id ASC;"_s);
+    else if (column == QLatin1String("raktaron"))
         field = u"prod_rak_product_id"_s;
-    } else {
-        query.exec(u"SELECT "_s + column + u" FROM laptop_adatbazis ORDER BY id ASC;"_s);
+    else
         productColumn = true;
-    }
     const bool flag = column == QLatin1String("published") || column == QLatin1String("special");
 
     const int n = query.recordCount();
@@ -270,7 +287,7 @@ void GetNagyraktarList(Query& query, FieldList& list)
 {
     if (!query.connection().isConnected())
         return;
-    query.exec(u"SELECT id, megnevezes FROM nagyraktarak ORDER BY id DESC;"_s);
+    query.exec(kNagyraktarStatement);
     if (query.recordCount() == 0)
         return;
     list.clear();

@@ -100,6 +100,9 @@ bool GetFieldLists(AppContext& ctx, FieldLists& lists);
 // and keeps the interface alive. Throws SqlError when the statement fails.
 void GetFieldList(Query& query, const QString& column, FieldList& list, Progress* gauge = nullptr);
 
+// The statement that loads a list (the warehouse list's for "nagyraktar", else GetFieldList's).
+QString fieldListStatement(const FieldLists::Info& info);
+
 // Loads the warehouse list: "megnevezes|id" per row of nagyraktarak, newest first, not
 // sorted. Nothing happens when the query's connection is closed or the table is empty.
 // Throws SqlError when the statement fails.

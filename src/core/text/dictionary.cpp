@@ -86,15 +86,17 @@ QString askAndStore(Query& query, Prompter& prompter, const QString& text, const
     return answer;
 }
 
-// Distinct values of the language column, newest row first (duplicates ignoring a-z case).
-QStringList languagesNewestFirst(Query& query)
+// Distinct values of the language column, newest row first (duplicates ignoring a-z case,
+// or only exact ones).
+QStringList languagesNewestFirst(Query& query, bool ignoreCase = true)
 {
     query.exec(u"SELECT language FROM "_s + kTable + u" ORDER BY id DESC;"_s);
     QStringList result;
     for (query.first(); !query.eof(); query.next()) {
         const QString language = query.value(u"language"_s);
-        const bool known = std::any_of(result.cbegin(), result.cend(),
-                                       [&](const QString& l) { return equalsIgnoreCaseAscii(l, language); });
+        const bool known = ignoreCase ? std::any_of(result.cbegin(), result.cend(),
+                                                    [&](const QString& l) { return equalsIgnoreCaseAscii(l, language); })
+                                      : result.contains(language);
         if (!known)
             result.append(language);
     }
@@ -309,6 +311,16 @@ QString Dictionary::GetTranslation(const QString& text, const QString& language)
 }
 
 // ---- One-text translation window -------------------------------------------------------------
+
+QStringList RecordEditorLanguages(Query& query, Prompter& prompter)
+{
+    try {
+        return languagesNewestFirst(query, false);
+    } catch (const SqlError& e) {
+        Exception_Found(prompter, e);
+        return {};
+    }
+}
 
 QStringList TranslationWindowLanguages(Query& query, Prompter& prompter)
 {

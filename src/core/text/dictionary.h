@@ -123,6 +123,13 @@ inline QString GetTranslation(Dictionary& dictionary, const QString& text, const
     return dictionary.GetTranslation(text, language);
 }
 
+// ---- The record editor
+
+// The site choices of the record editor: the distinct languages of the dictionary as stored
+// (exact duplicates left out), newest row first. A failure is reported and gives none.
+// "SELECT language FROM laptop_adatbazis_forditasok ORDER BY id DESC;"
+QStringList RecordEditorLanguages(Query& query, Prompter& prompter);
+
 // ---- The one-text translation window ------------------------------------------------
 
 // The languages offered for one text: the distinct languages of the dictionary, newest

@@ -10,7 +10,6 @@
 #include "core/seams/context.h"
 #include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
-#include "core/base/sqlquote.h"
 #include "gui/dialogs/numberfield.h"
 #include "gui/managers/translationwindow.h"
 
@@ -196,25 +195,14 @@ void RecordEditor::fillLevel(int level, const QString& parentName)
         m_ctx.prompter().message(u"Can't find "_s + ordinal[level - 1] + u" LEVEL category unique ID"_s);
         return;
     }
-    const QString sql = level == 1
-        ? QString(u"SELECT cat_category_name FROM categories WHERE cat_category_level='1' AND cat_category_parent_id="_s
-            + sqlQuote(parentId) + u" "_s + u"ORDER BY cat_category_name ASC;"_s)
-        : QString(u"SELECT cat_category_name FROM categories WHERE cat_category_parent_id="_s + sqlQuote(parentId) + u" "_s
-            + u"AND cat_category_level='2' "_s + u"ORDER BY cat_category_name ASC;"_s);
-    QStringList names;
-    try {
-        m_query->exec(sql);
-        for (int r = 1; r <= m_query->recordCount(); ++r)
-            names << m_query->value(r, u"cat_category_name"_s);
-    } catch (const SqlError& e) {
-        Exception_Found(m_ctx.prompter(), e);
+    const std::optional<QStringList> names = ChildCategoryNames(*m_query, m_ctx.prompter(), level, parentId);
+    if (!names)
         return;
-    }
-    if (names.isEmpty()) {
+    if (names->isEmpty()) {
         m_ctx.prompter().message(u"No Child categories for "_s + ordinal[level - 1] + u" LEVEL category: "_s + parentName);
         return;
     }
-    box->addItems(names);
+    box->addItems(*names);
     box->setCurrentIndex(0);
     box->setEnabled(true);
 }

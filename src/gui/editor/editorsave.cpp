@@ -11,7 +11,7 @@
 #include "core/specs/templates.h"
 #include "gui/dialogs/openaddress.h"
 #include "gui/editor/componentdialogs.h"
-#include "gui/mainwindow/guisession.h"
+#include "gui/session/guisession.h"
 #include "gui/managers/categorymanager.h"
 
 #include <QCheckBox>

@@ -4,7 +4,6 @@
 #include "core/categories/categories.h"
 #include "core/seams/context.h"
 #include "gui/intake/picturewindows.h"
-#include "gui/mainwindow/mainwindow.h"
 #include "gui/managers/blogmanagers.h"
 #include "gui/managers/customfieldmanagers.h"
 #include "gui/managers/featuresmanager.h"
@@ -48,8 +47,7 @@ void RecordEditor::openExtraProperties()
 void RecordEditor::showPictureNames()
 {
     // The names need a product in the product list window, as its own command does.
-    if (auto* main = qobject_cast<MainWindow*>(parentWidget());
-        main && !main->checkSelectedRow(MainWindow::RowCheck::PictureName))
+    if (m_pictureNameCheck && !m_pictureNameCheck())
         return;
     ShowPictureNames(m_ctx, this, shownId());
 }

@@ -4,14 +4,13 @@
 #include "core/categories/categories.h"
 #include "core/db/connection.h"
 #include "core/seams/context.h"
-#include "core/seams/errorreport.h"
 #include "core/seams/progress.h"
 #include "core/seams/prompter.h"
 #include "core/specs/fieldlists.h"
 #include "core/specs/renderings.h"
 #include "core/text/dictionary.h"
 #include "gui/editor/componentdialogs.h"
-#include "gui/mainwindow/guisession.h"
+#include "gui/session/guisession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,18 +100,7 @@ RecordEditor::RecordEditor(AppContext& ctx, GuiSession& session, Mode mode, cons
     m_conn = ctx.openConnection();
     if (m_conn) {
         m_query = std::make_unique<Query>(*m_conn);
-        try {
-            m_query->exec(u"SELECT language FROM laptop_adatbazis_forditasok ORDER BY id DESC;"_s);
-            QStringList languages;
-            for (int r = 1; r <= m_query->recordCount(); ++r) {
-                const QString language = m_query->value(r, u"language"_s);
-                if (!languages.contains(language))
-                    languages << language;
-            }
-            m_site->addItems(languages);
-        } catch (const SqlError& e) {
-            Exception_Found(ctx.prompter(), e);
-        }
+        m_site->addItems(RecordEditorLanguages(*m_query, ctx.prompter()));
         fillChoices();
     }
     connectRules();

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -47,6 +48,10 @@ public:
     // The id of the product saved by the window ("" when nothing was saved).
     QString savedId() const { return m_savedId; }
     QString shownId() const;
+
+    // What "kép neve?" checks first: the product list window the editor was opened from passes
+    // its own row check (false stops the names; without a check the names are shown).
+    void setPictureNameCheck(std::function<bool()> check) { m_pictureNameCheck = std::move(check); }
 
     // Controls by column of laptop_adatbazis (drop-downs) and by name (the rest), for tests.
     QComboBox* choice(const QString& column) const { return m_choices.value(column); }
@@ -125,6 +130,7 @@ private:
     AppContext& m_ctx;
     GuiSession& m_session;
     Mode m_mode;
+    std::function<bool()> m_pictureNameCheck;
     std::unique_ptr<Connection> m_conn;
     std::unique_ptr<Query> m_query;
     bool m_modified = false;

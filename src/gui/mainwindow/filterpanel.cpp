@@ -10,7 +10,7 @@
 #include "core/seams/prompter.h"
 #include "core/specs/fieldlists.h"
 #include "gui/mainwindow/filtervaluemodel.h"
-#include "gui/mainwindow/guisession.h"
+#include "gui/session/guisession.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/managers/categorytreemodel.h"
 

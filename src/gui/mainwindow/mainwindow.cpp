@@ -10,7 +10,7 @@
 #include "gui/dialogs/openaddress.h"
 #include "gui/mainwindow/clickablelabel.h"
 #include "gui/mainwindow/commands.h"
-#include "gui/mainwindow/guisession.h"
+#include "gui/session/guisession.h"
 #include "gui/mainwindow/productlistmodel.h"
 #include "gui/mainwindow/rowdelegate.h"
 

@@ -6,7 +6,7 @@
 #include "core/pricing/pricelabel.h"
 #include "core/seams/context.h"
 #include "gui/mainwindow/clickablelabel.h"
-#include "gui/mainwindow/guisession.h"
+#include "gui/session/guisession.h"
 #include "gui/mainwindow/productlistmodel.h"
 
 #include <QComboBox>

@@ -43,6 +43,26 @@ TEST_F(CategoryLookupTest, NameAndLevelTakeTheNewestRow)
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
+TEST_F(CategoryLookupTest, ChildrenAndLevelsOfNamedCategories)
+{
+    addCategory(1, u"Laptop"_s, 0, u"-1"_s);
+    addCategory(2, u"Lenovo Laptop"_s, 1, u"1"_s);
+    addCategory(3, u"Dell Laptop"_s, 1, u"1"_s);
+    addCategory(4, u"ThinkPad"_s, 2, u"2"_s);
+    addCategory(5, u"IdeaPad"_s, 2, u"2"_s);
+    addCategory(6, u"Lenovo Laptop"_s, 2, u"3"_s);
+    // The children on the asked level only, sorted by name; none for an unknown parent.
+    EXPECT_EQ(ChildCategoryNames(*query, prompter, 1, u"1"_s), (QStringList{u"Dell Laptop"_s, u"Lenovo Laptop"_s}));
+    EXPECT_EQ(ChildCategoryNames(*query, prompter, 2, u"2"_s), (QStringList{u"IdeaPad"_s, u"ThinkPad"_s}));
+    EXPECT_EQ(ChildCategoryNames(*query, prompter, 2, u"1"_s), QStringList{});
+    EXPECT_EQ(ChildCategoryNames(*query, prompter, 1, u"x' OR '1'='1"_s), QStringList{});
+    // The newest category of a name decides its level.
+    EXPECT_EQ(NewestCategoryLevel(*query, u"Lenovo Laptop"_s), std::optional<QString>(u"2"_s));
+    EXPECT_EQ(NewestCategoryLevel(*query, u"Laptop"_s), std::optional<QString>(u"0"_s));
+    EXPECT_EQ(NewestCategoryLevel(*query, u"Nowhere"_s), std::nullopt);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
 TEST_F(CategoryLookupTest, PrefixLookupTreatsPatternCharactersAsText)
 {
     addCategory(5, u"Ultrabook"_s, 0, u"-1"_s);

@@ -6,7 +6,7 @@
 #include "core/seams/context.h"
 #include "core/outputs/standardoutputs.h"
 #include "gui/mainwindow/commands.h"
-#include "gui/mainwindow/guisession.h"
+#include "gui/session/guisession.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/mainwindow/menus/menuareas.h"
 

@@ -4,7 +4,7 @@
 #include "core/seams/context.h"
 #include "core/specs/fieldlists.h"
 #include "gui/mainwindow/commands.h"
-#include "gui/mainwindow/guisession.h"
+#include "gui/session/guisession.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/mainwindow/menus/menuareas.h"
 

@@ -1,4 +1,4 @@
-#include "gui/intake/installintake.h"
+#include "gui/composition/installintake.h"
 
 #include "core/intake/supplierrefresh.h"
 #include "core/seams/context.h"

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/guisession.h"
+#include "gui/session/guisession.h"
 
 namespace vornelda::gui {
 

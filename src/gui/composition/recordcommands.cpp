@@ -1,4 +1,4 @@
-#include "gui/editor/recordcommands.h"
+#include "gui/composition/recordcommands.h"
 
 #include "core/catalog/record.h"
 #include "core/catalog/recorddelete.h"
@@ -22,6 +22,7 @@ void runEditor(MainWindow& window, RecordEditor::Mode mode, const Record& record
 {
     {
         RecordEditor editor(window.context(), window.session(), mode, record, &window);
+        editor.setPictureNameCheck([&window] { return window.checkSelectedRow(MainWindow::RowCheck::PictureName); });
         editor.exec();
     }
     window.RefreshGrid();

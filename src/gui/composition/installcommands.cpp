@@ -1,7 +1,7 @@
-#include "gui/mainwindow/installcommands.h"
+#include "gui/composition/installcommands.h"
 
-#include "gui/editor/recordcommands.h"
-#include "gui/intake/installintake.h"
+#include "gui/composition/recordcommands.h"
+#include "gui/composition/installintake.h"
 #include "gui/mainwindow/fixcommands.h"
 #include "gui/mainwindow/menus/menuareas.h"
 
