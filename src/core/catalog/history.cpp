@@ -31,28 +31,20 @@ struct TimedRow {
     bool aliveAt(const QString& moment) const { return start <= moment && (end.isEmpty() || moment < end); }
 };
 
-// The flag columns read as the record holds them.
-QString flagText(const QString& value)
-{
-    return BoolToStr(value.compare(u"true"_s, Qt::CaseInsensitive) == 0 || value.toLongLong() != 0);
-}
-
-bool isFlagColumn(const QString& column)
-{
-    return column == QLatin1String("published") || column == QLatin1String("special");
-}
-
 // One of the tables that make a product, as the history and the restore read it.
 struct SideTable {
     QString table;
     QString key;
     QStringList columns; // the values compared and written again
     QString owner;       // the condition naming the product's rows ("%1" is the quoted id)
+    // The values of a positional INSERT of one row: "%id" the quoted id, "%values" the quoted
+    // `columns` (the key '' asks the server for the next one).
+    QString insertValues;
 };
 
 const SideTable& productTable()
 {
-    static const SideTable t{u"laptop_adatbazis"_s, u"id"_s, recordColumns().mid(1), u"id=%1"_s};
+    static const SideTable t{u"laptop_adatbazis"_s, u"id"_s, recordColumns().mid(1), u"id=%1"_s, u"%id, %values"_s};
     return t;
 }
 
@@ -60,12 +52,13 @@ const QList<SideTable>& sideTables()
 {
     static const QList<SideTable> tables{
         {u"fix_arak"_s, u"fix_id"_s, {u"fix_ar_hu"_s, u"fix_ar_sk"_s, u"fix_ar_cz"_s},
-         u"fix_product_id=%1 AND fix_product_type_id='0'"_s},
+         u"fix_product_id=%1 AND fix_product_type_id='0'"_s, u"'', %id, '0', %values"_s},
         {u"product_valuta"_s, u"prod_val_id"_s, {u"prod_val_valuta"_s},
-         u"prod_val_product_type_id='0' AND prod_val_product_id=%1"_s},
-        {u"product_raktaron"_s, u"prod_rak_id"_s, {}, u"prod_rak_product_type_id='0' AND prod_rak_product_id=%1"_s},
+         u"prod_val_product_type_id='0' AND prod_val_product_id=%1"_s, u"'', '0', %id, %values"_s},
+        {u"product_raktaron"_s, u"prod_rak_id"_s, {}, u"prod_rak_product_type_id='0' AND prod_rak_product_id=%1"_s,
+         u"'', '0', %id"_s},
         {u"product_categories"_s, u"prod_cat_id"_s, {u"prod_cat_category_id"_s},
-         u"prod_cat_type_id='0' AND prod_cat_product_id=%1"_s},
+         u"prod_cat_type_id='0' AND prod_cat_product_id=%1"_s, u"'', '0', %id, %values"_s},
     };
     return tables;
 }
@@ -73,10 +66,8 @@ const QList<SideTable>& sideTables()
 QStringList rowValues(const Query& query, int recNo, const QStringList& columns)
 {
     QStringList values;
-    for (const QString& c : columns) {
-        const QString v = query.value(recNo, c);
-        values << (isFlagColumn(c) ? flagText(v) : v);
-    }
+    for (const QString& c : columns)
+        values << (isRecordFlagColumn(c) ? BoolToStr(query.boolValue(recNo, c)) : query.value(recNo, c));
     return values;
 }
 
@@ -146,18 +137,18 @@ QList<ProductVersion> ProductHistory(Query& query, const QString& id)
             categoryNames.insert(query.value(r, u"cat_id"_s), query.value(r, u"cat_category_name"_s));
     }
 
+    // Every moment a row of the product began or ended.
     std::set<QString> moments;
-    for (const TimedRow& row : product) {
-        moments.insert(row.start);
-        if (!row.end.isEmpty())
-            moments.insert(row.end);
-    }
-    for (const QList<TimedRow>& rows : sides)
+    const auto addMoments = [&moments](const QList<TimedRow>& rows) {
         for (const TimedRow& row : rows) {
             moments.insert(row.start);
             if (!row.end.isEmpty())
                 moments.insert(row.end);
         }
+    };
+    addMoments(product);
+    for (const QList<TimedRow>& rows : sides)
+        addMoments(rows);
 
     const QStringList names = productTable().columns + sideFieldNames();
     auto stateAt = [&](const QString& moment) {
@@ -242,20 +233,16 @@ StoredProduct readProduct(Query& query, const QString& qid, const QString& asOf)
     return p;
 }
 
-// The statement that inserts one side row of the product (the key given by the server).
-QString insertSideRow(const SideTable& t, const QString& qid, const QStringList& values)
+// The statement that inserts one row of the table for the product.
+QString insertRow(const SideTable& t, const QString& qid, const QStringList& values)
 {
-    QStringList quoted{u"''"_s};
-    const auto v = [&](int i) { return sqlQuote(values.value(i)); };
-    if (t.table == QLatin1String("fix_arak"))
-        quoted << qid << u"'0'"_s << v(0) << v(1) << v(2);
-    else if (t.table == QLatin1String("product_valuta"))
-        quoted << u"'0'"_s << qid << v(0);
-    else if (t.table == QLatin1String("product_raktaron"))
-        quoted << u"'0'"_s << qid;
-    else
-        quoted << u"'0'"_s << qid << v(0);
-    return u"INSERT INTO "_s + t.table + u" VALUES ("_s + quoted.join(u", "_s) + u");"_s;
+    QString row = t.insertValues;
+    row.replace(u"%id"_s, qid);
+    QStringList quoted;
+    for (const QString& v : values)
+        quoted << sqlQuote(v);
+    row.replace(u"%values"_s, quoted.join(u", "_s));
+    return u"INSERT INTO "_s + t.table + u" VALUES ("_s + row + u");"_s;
 }
 
 } // namespace
@@ -285,10 +272,7 @@ RestoreResult RestoreProduct(Query& query, Prompter& prompter, const QString& id
                 assignments << sqlIdentifier(columns[i]) + u"="_s + sqlQuote(then.row[i]);
             query.exec(u"UPDATE laptop_adatbazis SET "_s + assignments.join(u", "_s) + u" WHERE id="_s + qid + u";"_s);
         } else {
-            QStringList values{qid};
-            for (const QString& v : then.row)
-                values << sqlQuote(v);
-            query.exec(u"INSERT INTO laptop_adatbazis VALUES ("_s + values.join(u", "_s) + u");"_s);
+            query.exec(insertRow(productTable(), qid, then.row));
         }
         for (qsizetype t = 0; t < sideTables().size(); ++t) {
             if (then.sides[t] == now.sides[t])
@@ -296,7 +280,7 @@ RestoreResult RestoreProduct(Query& query, Prompter& prompter, const QString& id
             const SideTable& side = sideTables()[t];
             query.exec(u"DELETE FROM "_s + side.table + u" WHERE "_s + side.owner.arg(qid) + u";"_s);
             for (const QStringList& values : then.sides[t])
-                query.exec(insertSideRow(side, qid, values));
+                query.exec(insertRow(side, qid, values));
         }
         query.exec(u"SELECT a_id FROM a_betu WHERE a_product_id="_s + qid + u" ORDER BY a_id DESC LIMIT 1;"_s);
         if (query.isEmpty())

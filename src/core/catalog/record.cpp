@@ -145,6 +145,11 @@ const QStringList& recordSideFields()
     return fields;
 }
 
+bool isRecordFlagColumn(const QString& column)
+{
+    return column == QLatin1String("published") || column == QLatin1String("special");
+}
+
 Record NewRecord(AppContext& ctx)
 {
     Record r;
@@ -177,7 +182,7 @@ bool EditRecord(Query& query, Prompter& prompter, const QString& id, Record& rec
             for (int i = 0; i < 42; ++i) {
                 const FieldOf& f = fieldTable()[i];
                 const QString column = QString::fromLatin1(f.column);
-                if (column == QLatin1String("published") || column == QLatin1String("special"))
+                if (isRecordFlagColumn(column))
                     record.*f.member = BoolToStr(query.boolValue(column));
                 else
                     record.*f.member = query.value(column);

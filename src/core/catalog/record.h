@@ -35,6 +35,9 @@ struct Record {
 // Record::field knows.
 const QStringList& recordColumns();
 const QStringList& recordSideFields();
+// Whether a column of laptop_adatbazis is a flag the record holds as "1" or "0" ("published",
+// "special"), read with Query::boolValue.
+bool isRecordFlagColumn(const QString& column);
 
 // The defaults of a new record; the serial number is the next free one.
 Record NewRecord(AppContext& ctx);

@@ -275,14 +275,28 @@ bool Query::isNull(const QString& column) const
     return m_nulls[m_current - 1][c];
 }
 
-bool Query::boolValue(const QString& column) const
+namespace {
+
+bool flagValue(const QString& text)
 {
-    const QString v = value(column).trimmed();
+    const QString v = text.trimmed();
     if (v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         return true;
     bool ok = false;
     const qlonglong n = v.toLongLong(&ok);
     return ok && n != 0;
+}
+
+} // namespace
+
+bool Query::boolValue(const QString& column) const
+{
+    return flagValue(value(column));
+}
+
+bool Query::boolValue(int recNo, const QString& column) const
+{
+    return flagValue(value(recNo, column));
 }
 
 } // namespace vornelda

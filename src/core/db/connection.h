@@ -158,8 +158,10 @@ public:
     // A column of every row, in record order (empty texts for an unknown column).
     QStringList columnValues(const QString& column) const;
     bool isNull(const QString& column) const;
-    // The boolean reading of a flag column ("1" or any non-zero number is true).
+    // The boolean reading of a flag column ("1", "true" or any non-zero number is true), of the
+    // current row or of a given one.
     bool boolValue(const QString& column) const;
+    bool boolValue(int recNo, const QString& column) const;
 
     Connection& connection() { return m_connection; }
 
