@@ -1,10 +1,8 @@
 #include "core/db/versioning.h"
 
+#include "core/base/settingsfile.h"
 #include "core/base/sqlquote.h"
 #include "core/db/connection.h"
-
-#include <QFile>
-#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
@@ -37,19 +35,11 @@ QStringList UpgradeProductHistory(Connection& connection)
 int historyKeepDays(const QString& applicationPath)
 {
     constexpr int defaultDays = 365;
-    QFile file(applicationPath + u"history.conf"_s);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return defaultDays;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0 || line.left(eq).trimmed() != QLatin1String("keep_days"))
+    for (const auto& [key, value] : readSettingsFile(applicationPath + u"history.conf"_s)) {
+        if (key != QLatin1String("keep_days"))
             continue;
         bool ok = false;
-        const int days = line.mid(eq + 1).trimmed().toInt(&ok);
+        const int days = value.toInt(&ok);
         return ok && days > 0 ? days : defaultDays;
     }
     return defaultDays;

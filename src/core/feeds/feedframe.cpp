@@ -1,5 +1,6 @@
 #include "core/feeds/feedframe.h"
 
+#include "core/base/settingsfile.h"
 #include "core/base/textcase.h"
 #include "core/db/connection.h"
 #include "core/export/exportfile.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
@@ -191,18 +191,7 @@ FeedSettings FeedSettings::read(const QString& applicationpath)
     // The seller's marketplace account; an installation puts its own in feeds.conf.
     settings.vateraSellerId = u"0"_s;
     settings.vateraShippingTemplateId = u"0"_s;
-    QFile file(QDir(applicationpath).filePath(fileName()));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return settings;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
+    for (const auto& [key, value] : readSettingsFile(QDir(applicationpath).filePath(fileName()))) {
         if (key == QLatin1String("olcsobbat_converter"))
             settings.olcsobbatConverter = value;
         else if (key == QLatin1String("vatera_seller_id"))
