@@ -68,6 +68,7 @@ void CategoryCache::loadBatch(const QStringList& ids)
     m_manufacturersFailed = false;
     m_batchFailed = false;
     m_batchIds = ids;
+    m_batchIdSet = QSet<QString>(ids.cbegin(), ids.cend());
     for (const QString& id : ids)
         m_products.insert(collatedIdKey(id), Product());
 
@@ -97,7 +98,7 @@ void CategoryCache::loadBatch(const QStringList& ids)
 CategoryCache::Product* CategoryCache::product(const QString& productId)
 {
     auto it = m_products.find(collatedIdKey(productId));
-    if (it == m_products.end() || !m_batchIds.contains(productId)) {
+    if (it == m_products.end() || !m_batchIdSet.contains(productId)) {
         const QStringList batch = m_reader->batchFor(productId, m_batchSize);
         if (batch.isEmpty())
             return nullptr; // answered statement by statement

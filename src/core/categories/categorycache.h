@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <memory>
@@ -78,6 +79,7 @@ private:
     QHash<qint64, QString> m_categoryNames; // cat_id -> name, the whole table
 
     QStringList m_batchIds;
+    QSet<QString> m_batchIdSet; // m_batchIds, for the question whether an id is in the batch
     bool m_batchFailed = false;
     QHash<QString, Product> m_products; // by the id as the server compares it
     QHash<QString, std::shared_ptr<CategoryTree>> m_directTrees; // products answered statement by statement

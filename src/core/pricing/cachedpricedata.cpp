@@ -135,6 +135,7 @@ void CachedPriceData::clearRows()
     m_currency.clear();
     m_products.clear();
     m_batchIds.clear();
+    m_memo.clear();
 }
 
 void CachedPriceData::loadBatchOf(const QString& id)

@@ -46,6 +46,7 @@ public:
     std::optional<ProductPriceRow> productPrices(const QString& id) override;
     const QStringList& germanRetailers() override;
     QString currentStatement() const override;
+    PriceMemo* memo() override { return &m_memo; }
 
     // How many lookups were answered from memory and how many ran a statement.
     qint64 cachedLookups() const { return m_cachedLookups; }
@@ -114,6 +115,7 @@ private:
     QHash<QString, FixedRow> m_fixed;
     QHash<QString, QString> m_currency;
     QHash<QString, ProductRow> m_products;
+    PriceMemo m_memo; // prices of the rows now loaded
 
     qint64 m_cachedLookups = 0;
     qint64 m_directLookups = 0;

@@ -104,12 +104,24 @@ QString GetValutaFromCountry(const QString& country)
 
 QString WarehouseCountry(const QString& supplier, const QStringList& germanRetailers, const QString& start)
 {
+    static const QStringList slovak = [] {
+        QStringList names;
+        for (const char* name : kSlovakSuppliers)
+            names.append(QString::fromLatin1(name));
+        return names;
+    }();
+    static const QStringList hungarian = [] {
+        QStringList names;
+        for (const char* name : kHungarianSuppliers)
+            names.append(QString::fromLatin1(name));
+        return names;
+    }();
     QString country = start;
-    for (const char* name : kSlovakSuppliers)
-        if (containsIgnoreCaseAscii(supplier, QString::fromLatin1(name)))
+    for (const QString& name : slovak)
+        if (containsIgnoreCaseAscii(supplier, name))
             country = u"SK"_s;
-    for (const char* name : kHungarianSuppliers)
-        if (containsIgnoreCaseAscii(supplier, QString::fromLatin1(name)))
+    for (const QString& name : hungarian)
+        if (containsIgnoreCaseAscii(supplier, name))
             country = u"HU"_s;
     for (const QString& name : germanRetailers)
         if (!name.isEmpty() && containsIgnoreCaseAscii(supplier, name))
@@ -206,6 +218,12 @@ PriceCalculator::PriceCalculator(PriceData& data, Prompter& prompter, QChar sepa
 {
 }
 
+void PriceCalculator::reportFailure(const SqlError& e)
+{
+    ++m_failures;
+    Exception_Found_Short(m_prompter, e.sql());
+}
+
 void PriceCalculator::keepAlive()
 {
     if (m_keepAlive)
@@ -219,7 +237,7 @@ QString PriceCalculator::productTax(const QString& site, bool& failed)
         const auto tax = m_data.tax(site);
         return tax ? *tax : QString();
     } catch (const SqlError& e) {
-        Exception_Found_Short(m_prompter, e.sql());
+        reportFailure(e);
         failed = true;
         return QString();
     }
@@ -251,7 +269,7 @@ QString PriceCalculator::GetCountryFromWarehouse(const QString& id, const QStrin
     try {
         return countryFromWarehouse(id, supplier);
     } catch (const SqlError& e) {
-        Exception_Found_Short(m_prompter, e.sql());
+        reportFailure(e);
         return u"SK"_s; // the name stays empty
     }
 }
@@ -264,35 +282,54 @@ QString PriceCalculator::GetCountryFromWarehouse2(const QString& supplier)
     return WarehouseCountry(supplier, m_data.germanRetailers(), QString());
 }
 
+PriceCalculator::Factor PriceCalculator::rememberedFactor(const QString& key, const std::function<Factor()>& read)
+{
+    PriceMemo* memo = m_data.memo();
+    if (!memo)
+        return read();
+    if (const Factor* known = memo->findFactor(key))
+        return *known;
+    const qint64 failuresBefore = m_failures;
+    Factor factor = read();
+    if (m_failures == failuresBefore)
+        memo->rememberFactor(key, factor);
+    return factor;
+}
+
 PriceCalculator::Factor PriceCalculator::lookupRate(const QString& currency, const QString& siteCurrency)
 {
-    Factor rate;
-    try {
-        if (const auto value = m_data.exchangeRate(currency, siteCurrency))
-            rate.value = storedNumber(NumberKind::ExchangeRate,
-                                      u"árfolyam ("_s + currency + u" → "_s + siteCurrency + QLatin1Char(')'), *value);
-    } catch (const SqlError& e) {
-        Exception_Found_Short(m_prompter, e.sql());
-    } catch (const NumberConversionError& e) {
-        rate.problem = e.reason();
-    }
-    return rate;
+    return rememberedFactor(u"rate|"_s + currency + QLatin1Char('|') + siteCurrency, [&] {
+        Factor rate;
+        try {
+            if (const auto value = m_data.exchangeRate(currency, siteCurrency))
+                rate.value = storedNumber(NumberKind::ExchangeRate,
+                                          u"árfolyam ("_s + currency + u" → "_s + siteCurrency + QLatin1Char(')'), *value);
+        } catch (const SqlError& e) {
+            reportFailure(e);
+        } catch (const NumberConversionError& e) {
+            rate.problem = e.reason();
+        }
+        return rate;
+    });
 }
 
 PriceCalculator::Factor PriceCalculator::lookupMargin(const QString& country, const QString& siteUpper)
 {
-    Factor margin;
-    try {
-        if (const auto value = m_data.profitMargin(country, siteUpper))
-            margin.value = 1.0
-                + storedNumber(NumberKind::Margin, u"árrés ("_s + country + u" → "_s + siteUpper + QLatin1Char(')'), *value)
-                    / 100.0;
-    } catch (const SqlError& e) {
-        Exception_Found_Short(m_prompter, e.sql());
-    } catch (const NumberConversionError& e) {
-        margin.problem = e.reason();
-    }
-    return margin;
+    return rememberedFactor(u"margin|"_s + country + QLatin1Char('|') + siteUpper, [&] {
+        Factor margin;
+        try {
+            if (const auto value = m_data.profitMargin(country, siteUpper))
+                margin.value = 1.0
+                    + storedNumber(NumberKind::Margin, u"árrés ("_s + country + u" → "_s + siteUpper + QLatin1Char(')'),
+                                   *value)
+                        / 100.0;
+        } catch (const SqlError& e) {
+            reportFailure(e);
+        } catch (const NumberConversionError& e) {
+            margin.problem = e.reason();
+        }
+        return margin;
+    });
 }
 
 QString PriceCalculator::Generate_price_with_tax(const QString& id, const QString& site, bool usePreviousNetPrice,
@@ -305,6 +342,28 @@ GrossPrice PriceCalculator::grossPrice(const QString& id, const QString& site, b
                                        bool fixedPriceAllowed)
 {
     keepAlive();
+    PriceMemo* memo = m_data.memo();
+    if (!memo)
+        return computeGrossPrice(id, site, usePreviousNetPrice, fixedPriceAllowed);
+    QString key;
+    key.reserve(id.size() + site.size() + 4);
+    key.append(id).append(QLatin1Char('|')).append(site).append(QLatin1Char('|'));
+    key.append(QLatin1Char(usePreviousNetPrice ? '1' : '0')).append(QLatin1Char(fixedPriceAllowed ? '1' : '0'));
+    key.append(m_separator);
+    if (const PriceMemo::Entry* known = memo->find(key))
+        return {known->price, known->problem};
+    const qint64 failuresBefore = m_failures;
+    GrossPrice price = computeGrossPrice(id, site, usePreviousNetPrice, fixedPriceAllowed);
+    // A price that met a failing statement is computed again when asked again, so the
+    // failure is shown each time, as it is without the memo.
+    if (m_failures == failuresBefore)
+        memo->remember(key, {price.price, price.problem});
+    return price;
+}
+
+GrossPrice PriceCalculator::computeGrossPrice(const QString& id, const QString& site, bool usePreviousNetPrice,
+                                              bool fixedPriceAllowed)
+{
     QString result = u"0"_s;
     const auto unusable = [](const QString& problem) { return GrossPrice{u"NA"_s, problem}; };
     const QString siteUpper = upperAscii(site);
@@ -322,7 +381,7 @@ GrossPrice PriceCalculator::grossPrice(const QString& id, const QString& site, b
             result = MakeValidNumericValue(check.accepted() ? check.value : *fixed, m_separator);
         }
     } catch (const SqlError& e) {
-        Exception_Found_Short(m_prompter, e.sql());
+        reportFailure(e);
     }
     if (hasFixedPrice && fixedPriceAllowed)
         return {result, QString()};
@@ -332,7 +391,7 @@ GrossPrice PriceCalculator::grossPrice(const QString& id, const QString& site, b
         try {
             taxText = m_data.tax(site);
         } catch (const SqlError& e) {
-            Exception_Found_Short(m_prompter, e.sql());
+            reportFailure(e);
             return {result, QString()};
         }
         if (!taxText)
@@ -344,7 +403,7 @@ GrossPrice PriceCalculator::grossPrice(const QString& id, const QString& site, b
             if (const auto c = m_data.productCurrency(id))
                 currency = *c;
         } catch (const SqlError& e) {
-            Exception_Found_Short(m_prompter, e.sql());
+            reportFailure(e);
         }
 
         const Factor rate = lookupRate(currency, GetValutaFromCountry(siteUpper));
@@ -356,7 +415,7 @@ GrossPrice PriceCalculator::grossPrice(const QString& id, const QString& site, b
             const QString country = countryFromWarehouse(id, QString());
             margin = lookupMargin(country, siteUpper);
         } catch (const SqlError& e) {
-            Exception_Found_Short(m_prompter, e.sql());
+            reportFailure(e);
         }
         if (!margin.problem.isEmpty())
             return unusable(margin.problem);
@@ -365,7 +424,7 @@ GrossPrice PriceCalculator::grossPrice(const QString& id, const QString& site, b
         try {
             row = m_data.productPrices(id);
         } catch (const SqlError& e) {
-            Exception_Found_Short(m_prompter, e.sql());
+            reportFailure(e);
         }
         double net = 0;
         double discount = 0;
@@ -411,7 +470,7 @@ QString PriceCalculator::CalculatePrice(const QString& currency, const QString& 
         const QString country = countryFromWarehouse(u"-1"_s, supplier);
         margin = lookupMargin(country, u"HU"_s);
     } catch (const SqlError& e) {
-        Exception_Found_Short(m_prompter, e.sql());
+        reportFailure(e);
     }
     if (!margin.problem.isEmpty())
         throw NumberConversionError(supplier, margin.problem);

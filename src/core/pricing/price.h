@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/pricing/pricedata.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,8 @@ struct GrossPrice {
 // calls; what it reads comes from the PriceData given (SqlPriceData for single prices,
 // CachedPriceData for a run over many products), failures are shown through the prompter,
 // and number texts are read and written with the program's decimal separator.
+class SqlError;
+
 class PriceCalculator {
 public:
     PriceCalculator(PriceData& data, Prompter& prompter, QChar separator = QLatin1Char('.'));
@@ -84,18 +88,22 @@ private:
     QString productTax(const QString& site, bool& failed);
     // A factor of the price (1 + margin / 100, an exchange rate), or why the stored value is
     // unusable. A failing statement is reported and leaves the factor 1.
-    struct Factor {
-        double value = 1.0;
-        QString problem;
-    };
+    using Factor = PriceMemo::Factor;
+    // A factor read once per memo (and always without one); `read` gives it from the data.
+    Factor rememberedFactor(const QString& key, const std::function<Factor()>& read);
     Factor lookupRate(const QString& currency, const QString& siteCurrency);
     Factor lookupMargin(const QString& country, const QString& siteUpper);
+    GrossPrice computeGrossPrice(const QString& id, const QString& site, bool usePreviousNetPrice,
+                                 bool fixedPriceAllowed);
+    // Shows a failed lookup's statement and counts it (a price that met one is not remembered).
+    void reportFailure(const SqlError& e);
     void keepAlive();
 
     PriceData& m_data;
     Prompter& m_prompter;
     QChar m_separator;
     std::function<void()> m_keepAlive;
+    qint64 m_failures = 0;
 };
 
 // Currency of a country code in capitals: HU HUF, SK EUR, CZ CZK, DE EUR; "" for others.

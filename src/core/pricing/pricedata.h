@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,6 +33,45 @@ QString germanRetailers();
 QString fixedPriceColumn(const QString& site);
 } // namespace pricesql
 
+// Prices already computed from the rows a data source holds now: an output asks for the
+// price of a product several times (its check, its columns), and it is computed once.
+// The keys name the product, site and way of pricing; the entries go with the rows.
+class PriceMemo {
+public:
+    struct Entry {
+        QString price;
+        QString problem;
+    };
+    const Entry* find(const QString& key) const
+    {
+        const auto found = m_entries.constFind(key);
+        return found == m_entries.constEnd() ? nullptr : &*found;
+    }
+    void remember(const QString& key, Entry entry) { m_entries.insert(key, std::move(entry)); }
+
+    // The factors of the prices (an exchange rate, a margin) read from their stored texts.
+    struct Factor {
+        double value = 1.0;
+        QString problem;
+    };
+    const Factor* findFactor(const QString& key) const
+    {
+        const auto found = m_factors.constFind(key);
+        return found == m_factors.constEnd() ? nullptr : &*found;
+    }
+    void rememberFactor(const QString& key, Factor factor) { m_factors.insert(key, std::move(factor)); }
+
+    void clear()
+    {
+        m_entries.clear();
+        m_factors.clear();
+    }
+
+private:
+    QHash<QString, Entry> m_entries;
+    QHash<QString, Factor> m_factors;
+};
+
 // Where the price routines read their tables. Every lookup gives the newest matching row
 // (highest key) or std::nullopt when there is none, and throws SqlError when its statement
 // fails. SqlPriceData runs one statement per lookup; CachedPriceData answers from tables
@@ -61,6 +101,10 @@ public:
     // The text of the statement the last lookup ran (or, for a cached answer, would have
     // run): failures of a price calculation report it.
     virtual QString currentStatement() const = 0;
+
+    // Where prices computed from this data are kept while its rows stay (nullptr: nowhere,
+    // every price is computed afresh).
+    virtual PriceMemo* memo() { return nullptr; }
 };
 
 // Runs each lookup as its own statement on the caller's query, replacing its statement text
