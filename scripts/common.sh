@@ -4,7 +4,7 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-mysql mariadb-server mariadb-client
-          libgtest-dev libgmock-dev libbenchmark-dev libzip-dev libxlsxwriter-dev xvfb xauth libgl-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libzip-dev libxlsxwriter-dev libmariadb-dev xvfb xauth libgl-dev)
 
 log() { echo "[vornelda] $*" >&2; }
 

@@ -49,6 +49,7 @@ void BatchReader::read(const QStringList& ids, const std::function<QString(const
     if (ids.isEmpty())
         return;
     Query query(m_connection);
+    query.setTextRows(true);
     ++m_statements;
     query.exec(sql(sqlQuoteList(ids)));
     for (query.first(); !query.eof(); query.next())

@@ -1,10 +1,13 @@
 #include "core/db/connection.h"
 
 #include <QAtomicInteger>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+
+#include <mysql.h>
 
 using namespace Qt::StringLiterals;
 
@@ -154,8 +157,124 @@ qint64 Connection::sessionId()
 
 Query::Query(Connection& connection) : m_connection(connection) {}
 
+namespace {
+
+// The client library's session under the driver; nullptr when the driver holds none.
+MYSQL* sessionHandle(QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    // The driver names the type after the library's struct ("st_mysql*") or its alias.
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "st_mysql*") != 0 && qstrcmp(handle.typeName(), "MYSQL*") != 0))
+        return nullptr;
+    return *static_cast<MYSQL* const*>(handle.constData());
+}
+
+// Columns whose text the driver hands over unchanged (the statements ask for high precision,
+// so decimals and floating-point numbers come as the server wrote them too).
+bool isPlainTextColumn(const MYSQL_FIELD& field)
+{
+    switch (field.type) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG:
+        // The driver reads whole numbers as numbers: leading zeros would not survive.
+        return (field.flags & ZEROFILL_FLAG) == 0;
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL:
+    case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_DOUBLE:
+    case MYSQL_TYPE_VARCHAR:
+    case MYSQL_TYPE_VAR_STRING:
+    case MYSQL_TYPE_STRING:
+    case MYSQL_TYPE_TINY_BLOB:
+    case MYSQL_TYPE_MEDIUM_BLOB:
+    case MYSQL_TYPE_LONG_BLOB:
+    case MYSQL_TYPE_BLOB:
+    case MYSQL_TYPE_ENUM:
+    case MYSQL_TYPE_SET:
+    case MYSQL_TYPE_NULL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Query::Direct Query::runDirect(const QString& sql, QString& error, QString& nativeCode)
+{
+    MYSQL* mysql = sessionHandle(m_connection.database());
+    if (!mysql)
+        return Direct::UseDriver;
+    const QByteArray text = sql.toUtf8();
+    if (mysql_real_query(mysql, text.constData(), static_cast<unsigned long>(text.size())) != 0) {
+        error = QString::fromUtf8(mysql_error(mysql));
+        nativeCode = QString::number(mysql_errno(mysql));
+        return Direct::Failed;
+    }
+    MYSQL_RES* result = mysql_store_result(mysql);
+    if (!result) {
+        if (mysql_field_count(mysql) != 0) {
+            error = QString::fromUtf8(mysql_error(mysql));
+            nativeCode = QString::number(mysql_errno(mysql));
+            return Direct::Failed;
+        }
+        m_rowsAffected = static_cast<int>(mysql_affected_rows(mysql));
+        return Direct::Done;
+    }
+    struct Release {
+        MYSQL_RES* result;
+        ~Release() { mysql_free_result(result); }
+    } release{result};
+    const unsigned n = mysql_num_fields(result);
+    const MYSQL_FIELD* fields = mysql_fetch_fields(result);
+    for (unsigned i = 0; i < n; ++i)
+        if (!isPlainTextColumn(fields[i]))
+            return Direct::UseDriver; // a plain SELECT: the driver reads it again
+    m_columns.reserve(n);
+    for (unsigned i = 0; i < n; ++i)
+        m_columns.append(QString::fromUtf8(fields[i].name, fields[i].name_length));
+    const auto rows = static_cast<qsizetype>(mysql_num_rows(result));
+    m_rows.reserve(rows);
+    m_nulls.reserve(rows);
+    while (MYSQL_ROW row = mysql_fetch_row(result)) {
+        const unsigned long* lengths = mysql_fetch_lengths(result);
+        QVector<QString> values(n);
+        QVector<bool> nulls(n);
+        for (unsigned i = 0; i < n; ++i) {
+            if (!row[i])
+                nulls[i] = true;
+            else if (lengths[i] > 0)
+                values[i] = QString::fromUtf8(row[i], static_cast<qsizetype>(lengths[i]));
+        }
+        m_rows.append(std::move(values));
+        m_nulls.append(std::move(nulls));
+    }
+    return Direct::Done;
+}
+
 bool Query::runOnce(const QString& sql, QString& error, QString& nativeCode)
 {
+    if (m_textRows) {
+        switch (runDirect(sql, error, nativeCode)) {
+        case Direct::Done:
+            m_connection.counter()->add();
+            return true;
+        case Direct::Failed:
+            m_connection.counter()->add();
+            if (!m_connection.isConnected())
+                nativeCode = u"2006"_s;
+            return false;
+        case Direct::UseDriver:
+            m_columns.clear();
+            m_rows.clear();
+            m_nulls.clear();
+            break;
+        }
+    }
     m_connection.counter()->add();
     QSqlQuery q(m_connection.database());
     q.setForwardOnly(true);

@@ -165,9 +165,17 @@ public:
 
     Connection& connection() { return m_connection; }
 
+    // Reads the rows of the next statements straight from the client library as text (one
+    // length lookup per row, no conversions), for the batch reads of many rows of text and
+    // number columns. A statement whose result has a column of another kind (dates, bits,
+    // zero-filled numbers) is read through the driver instead, so the texts are the same.
+    void setTextRows(bool on) { m_textRows = on; }
+
 private:
+    enum class Direct { Done, Failed, UseDriver };
     int columnIndex(const QString& name) const;
     bool runOnce(const QString& sql, QString& error, QString& nativeCode);
+    Direct runDirect(const QString& sql, QString& error, QString& nativeCode);
 
     Connection& m_connection;
     QString m_sql;
@@ -176,6 +184,7 @@ private:
     QVector<QVector<bool>> m_nulls;
     int m_current = 0;
     int m_rowsAffected = 0;
+    bool m_textRows = false;
 };
 
 } // namespace vornelda
