@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <malloc.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -136,9 +137,11 @@ struct BenchPrompter : Prompter {
     }
 };
 
-// Resets the process's peak memory figure, so the export's own peak is measured.
+// Resets the process's peak memory figure, so the export's own peak is measured: the memory
+// that copying the scratch catalogue freed goes back to the system first.
 void resetPeakMemory()
 {
+    malloc_trim(0);
     QFile clear(u"/proc/self/clear_refs"_s);
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");

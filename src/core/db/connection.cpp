@@ -237,21 +237,19 @@ Query::Direct Query::runDirect(const QString& sql, QString& error, QString& nati
     m_columns.reserve(n);
     for (unsigned i = 0; i < n; ++i)
         m_columns.append(QString::fromUtf8(fields[i].name, fields[i].name_length));
-    const auto rows = static_cast<qsizetype>(mysql_num_rows(result));
-    m_rows.reserve(rows);
-    m_nulls.reserve(rows);
+    const auto cells = static_cast<qsizetype>(mysql_num_rows(result)) * n;
+    m_cells.resize(cells);
+    m_nulls.resize(cells);
+    qsizetype at = 0;
     while (MYSQL_ROW row = mysql_fetch_row(result)) {
         const unsigned long* lengths = mysql_fetch_lengths(result);
-        QVector<QString> values(n);
-        QVector<bool> nulls(n);
-        for (unsigned i = 0; i < n; ++i) {
+        for (unsigned i = 0; i < n; ++i, ++at) {
             if (!row[i])
-                nulls[i] = true;
+                m_nulls[at] = true;
             else if (lengths[i] > 0)
-                values[i] = QString::fromUtf8(row[i], static_cast<qsizetype>(lengths[i]));
+                m_cells[at] = QString::fromUtf8(row[i], static_cast<qsizetype>(lengths[i]));
         }
-        m_rows.append(std::move(values));
-        m_nulls.append(std::move(nulls));
+        ++m_rowCount;
     }
     return Direct::Done;
 }
@@ -269,9 +267,7 @@ bool Query::runOnce(const QString& sql, QString& error, QString& nativeCode)
                 nativeCode = u"2006"_s;
             return false;
         case Direct::UseDriver:
-            m_columns.clear();
-            m_rows.clear();
-            m_nulls.clear();
+            clearRows();
             break;
         }
     }
@@ -294,27 +290,29 @@ bool Query::runOnce(const QString& sql, QString& error, QString& nativeCode)
             m_columns.append(record.fieldName(i));
         const int n = record.count();
         while (q.next()) {
-            QVector<QString> row(n);
-            QVector<bool> nulls(n);
             for (int i = 0; i < n; ++i) {
                 const QVariant v = q.value(i);
-                nulls[i] = v.isNull();
-                if (!nulls[i])
-                    row[i] = v.toString();
+                m_nulls.append(v.isNull());
+                m_cells.append(v.isNull() ? QString() : v.toString());
             }
-            m_rows.append(std::move(row));
-            m_nulls.append(std::move(nulls));
+            ++m_rowCount;
         }
     }
     return true;
 }
 
+void Query::clearRows()
+{
+    m_columns.clear();
+    m_cells.clear();
+    m_nulls.clear();
+    m_rowCount = 0;
+}
+
 void Query::exec(const QString& sql)
 {
     m_sql = sql;
-    m_columns.clear();
-    m_rows.clear();
-    m_nulls.clear();
+    clearRows();
     m_current = 0;
     m_rowsAffected = 0;
     QString error, code;
@@ -326,9 +324,7 @@ void Query::exec(const QString& sql)
     }
     if (!ok && (!m_connection.isConnected() || isConnectionLost(code))) {
         // The session was lost: open it again without asking and repeat the statement.
-        m_columns.clear();
-        m_rows.clear();
-        m_nulls.clear();
+        clearRows();
         const bool stop = m_connection.wasConnected() && m_connection.settings().stopWhenServerGone;
         if (m_connection.reconnect()) {
             ok = runOnce(sql, error, code);
@@ -342,7 +338,7 @@ void Query::exec(const QString& sql)
     }
     if (!ok)
         throw SqlError(sql, error);
-    m_current = m_rows.isEmpty() ? 0 : 1;
+    m_current = isEmpty() ? 0 : 1;
 }
 
 int Query::columnIndex(const QString& name) const
@@ -365,7 +361,7 @@ QString Query::value(int column) const
 {
     if (eof() || column < 0 || column >= m_columns.size())
         return QString();
-    return m_rows[m_current - 1][column];
+    return cell(m_current - 1, column);
 }
 
 QString Query::value(int recNo, const QString& column) const
@@ -373,7 +369,7 @@ QString Query::value(int recNo, const QString& column) const
     const int c = columnIndex(column);
     if (c < 0 || recNo < 1 || recNo > recordCount())
         return QString();
-    return m_rows[recNo - 1][c];
+    return cell(recNo - 1, c);
 }
 
 QStringList Query::columnValues(const QString& column) const
@@ -381,8 +377,8 @@ QStringList Query::columnValues(const QString& column) const
     QStringList values;
     values.reserve(recordCount());
     const int c = columnIndex(column);
-    for (const QVector<QString>& row : m_rows)
-        values.append(c < 0 ? QString() : row[c]);
+    for (int r = 0; r < m_rowCount; ++r)
+        values.append(c < 0 ? QString() : cell(r, c));
     return values;
 }
 
@@ -391,7 +387,7 @@ bool Query::isNull(const QString& column) const
     const int c = columnIndex(column);
     if (c < 0 || eof())
         return true;
-    return m_nulls[m_current - 1][c];
+    return m_nulls[qsizetype(m_current - 1) * m_columns.size() + c];
 }
 
 namespace {

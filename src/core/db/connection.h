@@ -135,8 +135,8 @@ public:
     void exec(const QString& sql);
 
     const QString& sql() const { return m_sql; }
-    int recordCount() const { return static_cast<int>(m_rows.size()); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
+    int recordCount() const { return m_rowCount; }
+    bool isEmpty() const { return m_rowCount == 0; }
     int fieldCount() const { return static_cast<int>(m_columns.size()); }
     const QStringList& columnNames() const { return m_columns; }
     bool hasColumn(const QString& name) const { return columnIndex(name) >= 0; }
@@ -144,7 +144,7 @@ public:
     int rowsAffected() const { return m_rowsAffected; }
 
     // Cursor over the rows. recNo() is 1-based; 0 when there are no rows.
-    void first() { m_current = m_rows.isEmpty() ? 0 : 1; }
+    void first() { m_current = isEmpty() ? 0 : 1; }
     void next() { if (m_current <= recordCount()) ++m_current; }
     bool eof() const { return m_current < 1 || m_current > recordCount(); }
     int recNo() const { return m_current; }
@@ -174,14 +174,19 @@ public:
 private:
     enum class Direct { Done, Failed, UseDriver };
     int columnIndex(const QString& name) const;
+    // The cell of a row (0-based) and column.
+    const QString& cell(int row, int column) const { return m_cells[qsizetype(row) * m_columns.size() + column]; }
+    void clearRows();
     bool runOnce(const QString& sql, QString& error, QString& nativeCode);
     Direct runDirect(const QString& sql, QString& error, QString& nativeCode);
 
     Connection& m_connection;
     QString m_sql;
     QStringList m_columns;
-    QVector<QVector<QString>> m_rows;
-    QVector<QVector<bool>> m_nulls;
+    // The rows' cells one after the other (row by row), and which of them are NULL.
+    QVector<QString> m_cells;
+    QVector<bool> m_nulls;
+    int m_rowCount = 0;
     int m_current = 0;
     int m_rowsAffected = 0;
     bool m_textRows = false;

@@ -21,14 +21,17 @@ public:
 
     const QStringList& ids() const { return m_ids; }
     // First place of the id (compared as written); -1 when the run does not have it.
-    qsizetype position(const QString& id) const { return m_first.value(id, -1); }
+    qsizetype position(const QString& id) const;
     // A batch: up to `count` distinct ids from `position` on, in the run's order, leaving out
     // ids that `keep` (when given) turns down.
     QStringList batchFrom(qsizetype position, int count, bool (*keep)(const QString&) = nullptr) const;
 
 private:
     QStringList m_ids;
-    QHash<QString, qsizetype> m_first;
+    // First places: ids written as plain integers by their number (a few bytes per product on
+    // big runs), any other id by its text.
+    QHash<qint64, qsizetype> m_firstByNumber;
+    QHash<QString, qsizetype> m_firstByText;
 };
 
 } // namespace vornelda

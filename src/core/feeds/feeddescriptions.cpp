@@ -1,5 +1,6 @@
 #include "core/feeds/feeddescriptions.h"
 
+#include "core/base/ids.h"
 #include "core/export/exportrun.h"
 #include "core/feeds/arukereso.h"
 #include "core/shopexport/productexport.h"
@@ -10,6 +11,24 @@ using namespace Qt::StringLiterals;
 
 namespace vornelda {
 
+const FeedDescriptions::Place* FeedDescriptions::Index::find(const QString& id) const
+{
+    if (isPlainInteger(id)) {
+        const auto found = byNumber.constFind(id.toLongLong());
+        return found == byNumber.constEnd() ? nullptr : &*found;
+    }
+    const auto found = byText.constFind(id);
+    return found == byText.constEnd() ? nullptr : &*found;
+}
+
+void FeedDescriptions::Index::insert(const QString& id, Place place)
+{
+    if (isPlainInteger(id))
+        byNumber.insert(id.toLongLong(), place);
+    else
+        byText.insert(id, place);
+}
+
 FeedDescriptions::FeedDescriptions() = default;
 FeedDescriptions::~FeedDescriptions() = default;
 
@@ -18,10 +37,11 @@ QString FeedDescriptions::description(ExportRun& run, const QString& id, const Q
     if (!run.cached() || m_failed)
         return RewriteDescriptionForFeeds(Generate_product_desc(run, id, site), site);
     const ExportOptions& o = run.options();
-    const QString key = id + QLatin1Char('\n') + site + QLatin1Char('\n') + QLatin1Char(o.appendToggleScript ? '1' : '0')
+    const QString kind = site + QLatin1Char('\n') + QLatin1Char(o.appendToggleScript ? '1' : '0')
         + QLatin1Char(o.addModules ? '1' : '0') + QLatin1Char(o.addBlogs ? '1' : '0');
-    if (const auto it = m_index.constFind(key); it != m_index.constEnd()) {
-        QString text = read(it->first, it->second);
+    Index& index = m_index[kind];
+    if (const Place* place = index.find(id)) {
+        QString text = read(place->offset, place->size);
         if (!m_failed)
             return text;
     }
@@ -38,7 +58,7 @@ QString FeedDescriptions::description(ExportRun& run, const QString& id, const Q
         m_failed = true; // the texts are generated every time from now on
         return text;
     }
-    m_index.insert(key, {m_end, bytes.size()});
+    index.insert(id, {m_end, bytes.size()});
     m_end += bytes.size();
     return text;
 }
