@@ -92,7 +92,6 @@ void ImplicationDetailsWindow::implicatedCategoryChanged(int index)
 {
     m_tree->clear();
     m_items.clear();
-    m_nodes.clear();
     m_categories.clear();
     if (index < 1)
         return;
@@ -123,7 +122,6 @@ void ImplicationDetailsWindow::showTree()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
         m_items.insert(node, item);
-        m_nodes.insert(item, node);
     }
 }
 
@@ -142,14 +140,22 @@ void ImplicationDetailsWindow::search(const QString& text)
             m_tree->setCurrentItem(item);
 }
 
-QStringList ImplicationDetailsWindow::checkedPaths() const
+QVector<const CategoryNode*> ImplicationDetailsWindow::checkedNodes() const
 {
-    QStringList paths;
+    QVector<const CategoryNode*> checked;
     for (const CategoryNode* node : m_categories.nodes()) {
         const QTreeWidgetItem* item = itemOf(node);
         if (item && item->checkState(0) == Qt::Checked)
-            paths.append(CategoryTree::path(node));
+            checked.append(node);
     }
+    return checked;
+}
+
+QStringList ImplicationDetailsWindow::checkedPaths() const
+{
+    QStringList paths;
+    for (const CategoryNode* node : checkedNodes())
+        paths.append(CategoryTree::path(node));
     return paths;
 }
 
@@ -166,12 +172,7 @@ bool ImplicationDetailsWindow::setChecked(const QString& path, bool checked)
 
 void ImplicationDetailsWindow::save()
 {
-    QVector<const CategoryNode*> checked;
-    for (const CategoryNode* node : m_categories.nodes()) {
-        const QTreeWidgetItem* item = itemOf(node);
-        if (item && item->checkState(0) == Qt::Checked)
-            checked.append(node);
-    }
+    const QVector<const CategoryNode*> checked = checkedNodes();
     const QString item = m_implicated->currentIndex() < 1 ? QString() : m_implicated->currentText();
     Query query(m_connection);
     if (!SaveImplications(query, m_ctx.prompter(), item, m_categories, checked,

@@ -59,13 +59,14 @@ private slots:
 private:
     void showTree();
     QTreeWidgetItem* itemOf(const CategoryNode* node) const;
+    // The checked nodes in flat order.
+    QVector<const CategoryNode*> checkedNodes() const;
 
     AppContext& m_ctx;
     Connection& m_connection;
     FixRunner m_fixRunner;
     CategoryTree m_categories;
     QHash<const CategoryNode*, QTreeWidgetItem*> m_items;
-    QHash<QTreeWidgetItem*, const CategoryNode*> m_nodes;
     QComboBox* m_implicated;
     QTreeWidget* m_tree;
     QLineEdit* m_search;

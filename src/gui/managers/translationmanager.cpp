@@ -61,7 +61,7 @@ ManagerDescription translationManager(Prompter& prompter)
     d.filterChoices = {languages, searchIn};
     d.size = {900, 560};
 
-    RecordField source = RecordField::of(u"Fordítandó szócikk:"_s, RecordField::Kind::Memo);
+    RecordField source = RecordField::of(u" Fordítandó szócikk: "_s, RecordField::Kind::Memo);
     RecordField language = RecordField::of(u"Language:"_s, RecordField::Kind::Choice);
     language.typedText = false;
     language.newValue = u"HU"_s;

@@ -104,7 +104,7 @@ public:
     QLabel* addValueLabel(const QString& objectName, const QString& text);
     // The caption of the closing button at the right ("OK" unless set).
     void setCloseCaption(const QString& caption);
-    // Word-wrapped cells with each row as high as its text, after every load.
+    // Each row as high as its word-wrapped text, after every load.
     void setRowsFitText(bool fit) { m_rowsFitText = fit; }
 
     // ---- Filter

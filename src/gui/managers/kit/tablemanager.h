@@ -48,7 +48,7 @@ struct ManagerDescription {
     QString searchLabel;
     QList<FilterChoiceDescription> filterChoices;
     QList<GridCommand> hiddenCommands;
-    // Word-wrapped cells, each row as high as its text.
+    // Each row as high as its word-wrapped text.
     bool rowsFitText = false;
     QString closeCaption = QStringLiteral("OK");
     // Shown when the window's connection cannot be opened; empty: the window stays empty quietly.
