@@ -18,7 +18,7 @@ struct TableFilter {
     // The manager's own filter choices by name, each as shown ("ALL", "12", "top").
     QMap<QString, QString> choices;
     // The items each of those choices offers, in the order shown.
-    QMap<QString, QStringList> offered;
+    QMap<QString, QStringList> offered = {};
 
     QString choice(const QString& name) const { return choices.value(name); }
 };
