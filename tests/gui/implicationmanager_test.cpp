@@ -153,7 +153,7 @@ TEST_F(ImplicationManagerTest, CommandsSayWhyTheyHaveNothingToDo)
               (QStringList{u"No items in database"_s, u"No records listed"_s, u"No records listed"_s}));
 
     db->exec(u"INSERT INTO category_implications VALUES (1, '5', 'Ultrabook', '3');"_s);
-    w.refreshGrid();
+    w.listRecords();
     w.setCurrentRow(-1);
     prompter.messages.clear();
     QTest::mouseClick(w.commandButton(GridCommand::Edit), Qt::LeftButton);

@@ -357,6 +357,49 @@ TEST_F(ManagerKitTest, FilterChoicesPreparedFormsAndCommandTexts)
     EXPECT_EQ(prompter.messages, (QStringList{u"Nothing chosen to delete"_s, u"Nothing at all"_s}));
 }
 
+// A fixed choice after the search field names the searched column; the statement sees what it
+// offers. Rows are as high as their wrapped text, and the form can put Save first.
+TEST_F(ManagerKitTest, AFixedChoiceAfterTheSearchFieldRowsFittingTheirTextAndSaveFirst)
+{
+    db->exec(u"UPDATE blogs SET blog_text='one\\ntwo\\nthree' WHERE blog_title='Tablet news';"_s);
+    ManagerDescription d = blogList();
+    FilterChoiceDescription column;
+    column.name = u"column"_s;
+    column.fixedItems = {u"blog_url"_s, u"blog_title"_s};
+    column.current = 1;
+    column.afterSearchField = true;
+    d.filterChoices = {column};
+    d.table.list = [](const TableFilter& f) -> QString {
+        EXPECT_EQ(f.offered.value(u"column"_s), (QStringList{u"blog_url"_s, u"blog_title"_s}));
+        return u"SELECT * FROM blogs WHERE "_s + f.choice(u"column"_s) + u" LIKE '%"_s + sqlEscape(f.search)
+            + u"%' ORDER BY blog_id;"_s;
+    };
+    d.rowsFitText = true;
+    d.details.saveFirst = true;
+    TableManager m(*ctx, d);
+    QComboBox* choice = m.filterChoice(u"column"_s);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->currentText(), u"blog_title"_s); // kept after connecting
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    EXPECT_LT(m.siteChoice()->x(), m.searchField()->x());
+    EXPECT_LT(m.searchField()->x(), choice->x());
+
+    m.searchField()->setText(u"Tab"_s);
+    EXPECT_EQ(titles(m), QStringList{u"Tablet news"_s});
+    choice->setCurrentText(u"blog_url"_s);
+    EXPECT_TRUE(titles(m).isEmpty());
+    m.searchField()->clear();
+    ASSERT_EQ(m.rowCount(), 4);
+    EXPECT_GT(m.grid()->rowHeight(1), m.grid()->rowHeight(0) + m.fontMetrics().height());
+
+    onNextModal<RecordForm>([&](RecordForm* form) {
+        EXPECT_LT(form->saveButton()->x(), form->cancelButton()->x());
+        form->cancelAndClose();
+    });
+    m.newClicked();
+}
+
 TEST_F(ManagerKitTest, APickWindowGivesThePickedRowOfEachOpening)
 {
     PickDescription d;

@@ -31,14 +31,19 @@ using vornelda::test::onNextModal;
 
 namespace {
 
+// The fields of the details window.
+QPlainTextEdit* sourceMemo(RecordForm* w) { return qobject_cast<QPlainTextEdit*>(w->fieldWidget(0)); }
+QComboBox* languageBox(RecordForm* w) { return qobject_cast<QComboBox*>(w->fieldWidget(1)); }
+QPlainTextEdit* translationMemo(RecordForm* w) { return qobject_cast<QPlainTextEdit*>(w->fieldWidget(2)); }
+
 // Fills the details window and closes it with Save.
-void fillDetails(TranslationDetailsWindow* w, const QString& source, const QString& language, const QString& translation)
+void fillDetails(RecordForm* w, const QString& source, const QString& language, const QString& translation)
 {
-    if (w->sourceMemo()->isEnabled())
-        w->sourceMemo()->setPlainText(source);
-    if (w->languageBox()->isEnabled())
-        w->languageBox()->setCurrentText(language);
-    w->translationMemo()->setPlainText(translation);
+    if (sourceMemo(w)->isEnabled())
+        sourceMemo(w)->setPlainText(source);
+    if (languageBox(w)->isEnabled())
+        languageBox(w)->setCurrentText(language);
+    translationMemo(w)->setPlainText(translation);
     QTest::mouseClick(w->saveButton(), Qt::LeftButton);
 }
 
@@ -195,14 +200,14 @@ TEST_F(TranslationWindowsTest, ManagerNewAddsAnEntryOnceAndChecksForDuplicates)
     addDemoRows();
     TranslationManager m(*ctx);
 
-    onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
+    onNextModal<RecordForm>([&](RecordForm* w) {
         EXPECT_EQ(w->windowTitle(), u"Record Details"_s);
         EXPECT_EQ(w->idLabel()->text(), QString::number(ctx->unique_id));
-        EXPECT_TRUE(w->sourceMemo()->toPlainText().isEmpty());
-        EXPECT_TRUE(w->translationMemo()->toPlainText().isEmpty());
-        EXPECT_EQ(choiceItems(w->languageBox()), (QStringList{"HU", "SK", "CZ"}));
-        EXPECT_EQ(w->languageBox()->currentText(), u"HU"_s);
-        EXPECT_TRUE(w->sourceMemo()->isEnabled());
+        EXPECT_TRUE(sourceMemo(w)->toPlainText().isEmpty());
+        EXPECT_TRUE(translationMemo(w)->toPlainText().isEmpty());
+        EXPECT_EQ(choiceItems(languageBox(w)), (QStringList{"HU", "SK", "CZ"}));
+        EXPECT_EQ(languageBox(w)->currentText(), u"HU"_s);
+        EXPECT_TRUE(sourceMemo(w)->isEnabled());
         fillDetails(w, u"Táska"_s, u"CZ"_s, u"Taška"_s);
     });
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
@@ -210,24 +215,24 @@ TEST_F(TranslationWindowsTest, ManagerNewAddsAnEntryOnceAndChecksForDuplicates)
               QStringList{u"Record allready in database. No need to create again."_s});
     EXPECT_EQ(rowCount(), 5);
 
-    onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
+    onNextModal<RecordForm>([&](RecordForm* w) {
         fillDetails(w, u"Táska"_s, u"CZ"_s, u"Brašna's"_s);
     });
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
     EXPECT_EQ(rowCount(), 6);
     EXPECT_EQ(prompter.messages.size(), 1);
     EXPECT_EQ(m.value(0, u"forditas"_s), u"Brašna's"_s); // listed again, newest first
-    EXPECT_EQ(m.rekord().szocikk, u"Táska"_s);
-    EXPECT_EQ(m.rekord().language, u"CZ"_s);
-    EXPECT_TRUE(m.rekord().addable);
+    EXPECT_EQ(m.entry().szocikk, u"Táska"_s);
+    EXPECT_EQ(m.entry().language, u"CZ"_s);
+    EXPECT_TRUE(m.entry().addable);
 
-    onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
-        w->sourceMemo()->setPlainText(u"Egér"_s);
+    onNextModal<RecordForm>([&](RecordForm* w) {
+        sourceMemo(w)->setPlainText(u"Egér"_s);
         QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
     });
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
     EXPECT_EQ(rowCount(), 6);
-    EXPECT_FALSE(m.rekord().addable);
+    EXPECT_FALSE(m.entry().addable);
 }
 
 TEST_F(TranslationWindowsTest, ManagerEditChangesOnlyTheTranslation)
@@ -238,13 +243,13 @@ TEST_F(TranslationWindowsTest, ManagerEditChangesOnlyTheTranslation)
     ASSERT_EQ(listedIds(m), (QStringList{"4", "1"}));
     m.setCurrentRow(1);
 
-    onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
+    onNextModal<RecordForm>([&](RecordForm* w) {
         EXPECT_EQ(w->idLabel()->text(), u"1"_s);
-        EXPECT_EQ(w->sourceMemo()->toPlainText(), u"Garancia"_s);
-        EXPECT_FALSE(w->sourceMemo()->isEnabled());
-        EXPECT_EQ(choiceItems(w->languageBox()), QStringList{"SK"});
-        EXPECT_FALSE(w->languageBox()->isEnabled());
-        EXPECT_EQ(w->translationMemo()->toPlainText(), u"Záruka"_s);
+        EXPECT_EQ(sourceMemo(w)->toPlainText(), u"Garancia"_s);
+        EXPECT_FALSE(sourceMemo(w)->isEnabled());
+        EXPECT_EQ(choiceItems(languageBox(w)), QStringList{"SK"});
+        EXPECT_FALSE(languageBox(w)->isEnabled());
+        EXPECT_EQ(translationMemo(w)->toPlainText(), u"Záruka"_s);
         fillDetails(w, QString(), QString(), u"Záruka 2 roky"_s);
     });
     QTest::mouseClick(m.commandButton(GridCommand::Edit), Qt::LeftButton);
@@ -255,9 +260,9 @@ TEST_F(TranslationWindowsTest, ManagerEditChangesOnlyTheTranslation)
     EXPECT_EQ(m.value(1, u"forditas"_s), u"Záruka 2 roky"_s);
 
     // Double-clicking a row is EDIT too; Cancel changes nothing.
-    onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
+    onNextModal<RecordForm>([&](RecordForm* w) {
         EXPECT_EQ(w->idLabel()->text(), u"4"_s);
-        w->translationMemo()->setPlainText(u"changed"_s);
+        translationMemo(w)->setPlainText(u"changed"_s);
         QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
     });
     emit m.grid()->doubleClicked(m.model()->index(0, 1));
@@ -333,7 +338,7 @@ TEST_F(TranslationWindowsTest, ManagerOverAnEmptyDictionary)
     EXPECT_EQ(m.rowCount(), 0);
     EXPECT_TRUE(prompter.messages.isEmpty());
 
-    onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
+    onNextModal<RecordForm>([&](RecordForm* w) {
         fillDetails(w, u"Egér"_s, u"SK"_s, u"Myš"_s);
     });
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
@@ -342,7 +347,7 @@ TEST_F(TranslationWindowsTest, ManagerOverAnEmptyDictionary)
     EXPECT_EQ(choiceItems(m.languageBox()), (QStringList{"All", "SK"}));
 
     // A language the list did not know stays listed under "All".
-    onNextModal<TranslationDetailsWindow>([&](TranslationDetailsWindow* w) {
+    onNextModal<RecordForm>([&](RecordForm* w) {
         fillDetails(w, u"Egér"_s, u"CZ"_s, u"Myš"_s);
     });
     QTest::mouseClick(m.commandButton(GridCommand::New), Qt::LeftButton);
@@ -375,9 +380,9 @@ TEST_F(TranslationWindowsTest, Screenshots)
     QTest::qWait(wait);
     m.grab().save(QDir(dir).filePath(u"translation_manager.png"_s));
 
-    TranslationDetailsWindow d;
-    d.setRecord({u"-123"_s, u"Garancia"_s, u"SK"_s, u"Záruka"_s, false},
-                {u"HU"_s, u"SK"_s, u"CZ"_s}, false);
+    RecordFormDescription details = translationManager(prompter).details;
+    details.fields[1].items = {u"HU"_s, u"SK"_s, u"CZ"_s};
+    RecordForm d(details, RecordForm::Mode::Add, {u"-123"_s, {u"Garancia"_s, u"SK"_s, u"Záruka"_s}, false}, prompter);
     d.show();
     QTest::qWait(wait);
     d.grab().save(QDir(dir).filePath(u"record_details.png"_s));

@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-using namespace Qt::StringLiterals;
-
 namespace vornelda::test {
 
 struct CliResult {
@@ -25,7 +23,7 @@ public:
     explicit AppDir(const ConnectionSettings& settings);
     AppDir(); // without server.conf
     QString path() const { return m_dir.path(); }
-    QStringList args() const { return {u"--app-dir"_s, m_dir.path()}; }
+    QStringList args() const { return {QStringLiteral("--app-dir"), m_dir.path()}; }
 
 private:
     QTemporaryDir m_dir;

@@ -17,6 +17,8 @@ struct TableFilter {
     QString search;
     // The manager's own filter choices by name, each as shown ("ALL", "12", "top").
     QMap<QString, QString> choices;
+    // The items each of those choices offers, in the order shown.
+    QMap<QString, QStringList> offered = {};
 
     QString choice(const QString& name) const { return choices.value(name); }
 };

@@ -5,19 +5,15 @@
 #include "core/categories/implications.h"
 #include "core/db/connection.h"
 #include "core/seams/context.h"
-#include "core/seams/errorreport.h"
 #include "core/seams/prompter.h"
 #include "gui/managers/categorytreemodel.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -96,7 +92,6 @@ void ImplicationDetailsWindow::implicatedCategoryChanged(int index)
 {
     m_tree->clear();
     m_items.clear();
-    m_nodes.clear();
     m_categories.clear();
     if (index < 1)
         return;
@@ -127,7 +122,6 @@ void ImplicationDetailsWindow::showTree()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
         m_items.insert(node, item);
-        m_nodes.insert(item, node);
     }
 }
 
@@ -146,14 +140,22 @@ void ImplicationDetailsWindow::search(const QString& text)
             m_tree->setCurrentItem(item);
 }
 
-QStringList ImplicationDetailsWindow::checkedPaths() const
+QVector<const CategoryNode*> ImplicationDetailsWindow::checkedNodes() const
 {
-    QStringList paths;
+    QVector<const CategoryNode*> checked;
     for (const CategoryNode* node : m_categories.nodes()) {
         const QTreeWidgetItem* item = itemOf(node);
         if (item && item->checkState(0) == Qt::Checked)
-            paths.append(CategoryTree::path(node));
+            checked.append(node);
     }
+    return checked;
+}
+
+QStringList ImplicationDetailsWindow::checkedPaths() const
+{
+    QStringList paths;
+    for (const CategoryNode* node : checkedNodes())
+        paths.append(CategoryTree::path(node));
     return paths;
 }
 
@@ -170,12 +172,7 @@ bool ImplicationDetailsWindow::setChecked(const QString& path, bool checked)
 
 void ImplicationDetailsWindow::save()
 {
-    QVector<const CategoryNode*> checked;
-    for (const CategoryNode* node : m_categories.nodes()) {
-        const QTreeWidgetItem* item = itemOf(node);
-        if (item && item->checkState(0) == Qt::Checked)
-            checked.append(node);
-    }
+    const QVector<const CategoryNode*> checked = checkedNodes();
     const QString item = m_implicated->currentIndex() < 1 ? QString() : m_implicated->currentText();
     Query query(m_connection);
     if (!SaveImplications(query, m_ctx.prompter(), item, m_categories, checked,
@@ -196,126 +193,72 @@ void ImplicationDetailsWindow::save()
 
 // ---- Implication Manager ------------------------------------------------------------------------
 
+ManagerDescription implicationManager()
+{
+    ManagerDescription d;
+    d.caption = u"Implication Manager"_s;
+    d.objectName = u"implicationManager"_s;
+    d.table.table = u"category_implications"_s;
+    d.table.key = u"impl_parent_category_id"_s;
+    d.table.list = fixedListStatement(implicationGridStatement());
+    d.columns = columnsShowing(implicationGridTitles(), {u"Parent Category"_s, u"Child Categories"_s});
+    d.columns[1].width = 200;
+    d.rowsFitText = true;
+    d.hiddenCommands = {GridCommand::DeleteAll};
+    d.closeCaption = u"CLOSE"_s;
+    // Each command says in its own words why it has nothing to work on; a double click anywhere
+    // on the grid, also on an empty one, is the grid's command.
+    d.messages.noRecords = u"No items in database"_s;
+    d.messages.noSelection = u"No record has been selected"_s;
+    d.messages.noRecordsToDelete = u"No records listed"_s;
+    d.messages.deleteQuestion = u"Do you really want to delete the selected implications?"_s;
+    d.messages.doubleClickNoRecords = u"No records listed"_s;
+    d.messages.doubleClickNoSelection = u"No item has been selected"_s;
+    d.size = {720, 480};
+    return d;
+}
+
 ImplicationManager::ImplicationManager(AppContext& ctx, QWidget* parent)
-    : GridWindow(ctx.prompter(), parent), m_ctx(ctx)
+    : TableManager(ctx, implicationManager(), parent)
 {
-    setWindowTitle(u"Implication Manager"_s);
-    setObjectName(u"implicationManager"_s);
-    const QStringList& titles = implicationGridTitles();
-    setColumns({{titles[0], false}, {titles[1], true, 200}, {titles[2], false}, {titles[3], true}});
-    setCommandVisible(GridCommand::DeleteAll, false);
-    okButton()->setText(u"CLOSE"_s);
-    setDeleteQuestion(u"Do you really want to delete the selected implications?"_s);
-    grid()->setWordWrap(true);
-    grid()->horizontalHeader()->setStretchLastSection(true);
-
-    // Each command says in its own words why it has nothing to work on.
-    QPushButton* edit = commandButton(GridCommand::Edit);
-    QPushButton* remove = commandButton(GridCommand::Delete);
-    disconnect(edit, &QPushButton::clicked, this, nullptr);
-    disconnect(remove, &QPushButton::clicked, this, nullptr);
-    // A double click anywhere on the grid, also on an empty one, is the grid's command.
-    disconnect(grid(), &QTableView::doubleClicked, this, nullptr);
-    grid()->viewport()->installEventFilter(this);
-    connect(edit, &QPushButton::clicked, this, [this] {
-        setNoRecordsMessage(u"No items in database"_s);
-        setNoSelectionMessage(u"No record has been selected"_s);
-        editClicked();
-    });
-    connect(remove, &QPushButton::clicked, this, [this] {
-        setNoRecordsMessage(u"No records listed"_s);
-        setNoSelectionMessage(u"No record has been selected"_s);
-        deleteClicked();
-    });
-
-    m_connection = m_ctx.isConnected() ? m_ctx.openConnection() : nullptr;
-    refreshGrid();
-    resize(720, 480);
 }
 
-ImplicationManager::~ImplicationManager() = default;
-
-bool ImplicationManager::eventFilter(QObject* watched, QEvent* event)
+void ImplicationManager::runDetails(const QString& implicatedItem)
 {
-    if (watched == grid()->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        doubleClickGrid();
-        return true;
-    }
-    return GridWindow::eventFilter(watched, event);
-}
-
-void ImplicationManager::refreshGrid()
-{
-    if (!m_connection)
+    if (!query())
         return;
-    Query query(*m_connection);
-    try {
-        query.exec(implicationGridStatement());
-    } catch (const SqlError& e) {
-        Exception_Found(m_ctx.prompter(), e);
-        return;
+    {
+        ImplicationDetailsWindow details(context(), query()->connection(), this);
+        details.setFixRunner(m_fixRunner);
+        details.fillImplicatedCategories();
+        if (!implicatedItem.isEmpty()) {
+            details.chooseImplicatedCategory(implicatedItem);
+            details.implicatedList()->setEnabled(false);
+        }
+        if (m_showDetails)
+            m_showDetails(details);
+        else
+            details.exec();
     }
-    showRows(query);
-    grid()->resizeColumnToContents(3);
-    grid()->resizeRowsToContents();
-}
-
-void ImplicationManager::doubleClickGrid()
-{
-    setNoRecordsMessage(u"No records listed"_s);
-    setNoSelectionMessage(u"No item has been selected"_s);
-    editClicked();
-}
-
-std::unique_ptr<ImplicationDetailsWindow> ImplicationManager::makeDetails()
-{
-    if (!m_connection)
-        return nullptr;
-    auto details = std::make_unique<ImplicationDetailsWindow>(m_ctx, *m_connection, this);
-    details->setFixRunner(m_fixRunner);
-    details->fillImplicatedCategories();
-    return details;
-}
-
-void ImplicationManager::showDetails(ImplicationDetailsWindow& details)
-{
-    if (m_showDetails)
-        m_showDetails(details);
-    else
-        details.exec();
+    listRecords();
 }
 
 void ImplicationManager::newRecord()
 {
-    auto details = makeDetails();
-    if (!details)
-        return;
-    showDetails(*details);
-    details.reset();
-    refreshGrid();
+    runDetails(QString());
 }
 
 void ImplicationManager::editRecord(int row)
 {
-    auto details = makeDetails();
-    if (!details)
-        return;
-    const QString item = value(row, u"impl_parent_category_name"_s) + QLatin1Char('|')
-        + value(row, u"impl_parent_category_id"_s);
-    details->chooseImplicatedCategory(item);
-    details->implicatedList()->setEnabled(false);
-    showDetails(*details);
-    details.reset();
-    refreshGrid();
+    runDetails(value(row, u"impl_parent_category_name"_s) + QLatin1Char('|') + value(row, u"impl_parent_category_id"_s));
 }
 
 void ImplicationManager::deleteRecord(int row)
 {
-    if (!m_connection)
+    if (!query())
         return;
-    Query query(*m_connection);
-    DeleteImplications(query, m_ctx.prompter(), value(row, u"impl_parent_category_id"_s));
-    refreshGrid();
+    DeleteImplications(*query(), prompter(), value(row, u"impl_parent_category_id"_s));
+    listRecords();
 }
 
 } // namespace vornelda::gui

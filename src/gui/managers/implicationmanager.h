@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/categories/categorytree.h"
-#include "gui/managers/kit/gridwindow.h"
+#include "gui/managers/kit/tablemanager.h"
 
 #include <QDialog>
 #include <QHash>
 #include <functional>
-#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -60,13 +59,14 @@ private slots:
 private:
     void showTree();
     QTreeWidgetItem* itemOf(const CategoryNode* node) const;
+    // The checked nodes in flat order.
+    QVector<const CategoryNode*> checkedNodes() const;
 
     AppContext& m_ctx;
     Connection& m_connection;
     FixRunner m_fixRunner;
     CategoryTree m_categories;
     QHash<const CategoryNode*, QTreeWidgetItem*> m_items;
-    QHash<QTreeWidgetItem*, const CategoryNode*> m_nodes;
     QComboBox* m_implicated;
     QTreeWidget* m_tree;
     QLineEdit* m_search;
@@ -75,36 +75,29 @@ private:
 };
 
 // "Implication Manager" (FIX > "Implication Manager"): one row per implicated category with
-// its trigger categories; NEW, EDIT, DELETE, a double click and CLOSE. Works on a connection of
-// its own, opened with the window and closed with it.
-class ImplicationManager : public GridWindow {
+// its trigger categories; NEW, EDIT, DELETE, a double click and CLOSE.
+ManagerDescription implicationManager();
+
+// Opens the details window for NEW and EDIT and lists the rules again after it closes.
+class ImplicationManager : public TableManager {
     Q_OBJECT
 public:
     explicit ImplicationManager(AppContext& ctx, QWidget* parent = nullptr);
-    ~ImplicationManager() override;
 
     // How the details window is shown: modally by default; tests drive it instead.
     using DetailsShower = std::function<void(ImplicationDetailsWindow&)>;
     void setDetailsShower(DetailsShower shower) { m_showDetails = std::move(shower); }
     void setFixRunner(ImplicationDetailsWindow::FixRunner runner) { m_fixRunner = std::move(runner); }
 
-public slots:
-    void refreshGrid();
-    // A double click on the grid.
-    void doubleClickGrid();
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void newRecord() override;
     void editRecord(int row) override;
     void deleteRecord(int row) override;
 
 private:
-    void showDetails(ImplicationDetailsWindow& details);
-    std::unique_ptr<ImplicationDetailsWindow> makeDetails();
+    // Shows the details window, the implicated category chosen when one is given; then lists again.
+    void runDetails(const QString& implicatedItem);
 
-    AppContext& m_ctx;
-    std::unique_ptr<Connection> m_connection; // impl_connection
     DetailsShower m_showDetails;
     ImplicationDetailsWindow::FixRunner m_fixRunner;
 };

@@ -21,22 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace vornelda::gui {
 
-TranslationFields makeTranslationFields(QWidget* owner, Qt::Alignment languageAlignment)
-{
-    TranslationFields f;
-    f.languages = new QComboBox(owner);
-    f.languages->setObjectName(u"languageBox"_s);
-    f.translation = new QPlainTextEdit(owner);
-    f.translation->setObjectName(u"translationMemo"_s);
-    f.layout = new QGridLayout;
-    f.layout->addWidget(new QLabel(u"Language:"_s, owner), 0, 0);
-    f.layout->addWidget(f.languages, 0, 1, languageAlignment);
-    f.layout->addWidget(new QLabel(u"Fordítás:"_s, owner), 1, 0, Qt::AlignTop);
-    f.layout->addWidget(f.translation, 1, 1);
-    f.layout->setColumnStretch(1, 1);
-    return f;
-}
-
 TranslationWindow::TranslationWindow(AppContext& ctx, QWidget* parent)
     : QDialog(parent), m_prompter(ctx.prompter())
 {
@@ -53,16 +37,23 @@ TranslationWindow::TranslationWindow(AppContext& ctx, QWidget* parent)
     auto* sourceLayout = new QVBoxLayout(sourceBox);
     sourceLayout->addWidget(m_source);
 
-    const TranslationFields fields = makeTranslationFields(this);
-    m_languages = fields.languages;
-    m_translation = fields.translation;
+    m_languages = new QComboBox(this);
+    m_languages->setObjectName(u"languageBox"_s);
+    m_translation = new QPlainTextEdit(this);
+    m_translation->setObjectName(u"translationMemo"_s);
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(u"Language:"_s, this), 0, 0);
+    fields->addWidget(m_languages, 0, 1);
+    fields->addWidget(new QLabel(u"Fordítás:"_s, this), 1, 0, Qt::AlignTop);
+    fields->addWidget(m_translation, 1, 1);
+    fields->setColumnStretch(1, 1);
     m_save = makeRowButton(u"Save"_s, u"saveButton"_s, this);
     m_ok = makeRowButton(u"OK"_s, u"okButton"_s, this);
     QHBoxLayout* buttons = buttonRow({m_save, m_ok});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sourceBox);
-    layout->addLayout(fields.layout, 1);
+    layout->addLayout(fields, 1);
     layout->addLayout(buttons);
     resize(460, 300);
 

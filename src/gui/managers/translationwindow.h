@@ -5,7 +5,6 @@
 
 class QAbstractButton;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -18,15 +17,6 @@ class Query;
 } // namespace vornelda
 
 namespace vornelda::gui {
-
-// The language list ("languageBox") and translation memo ("translationMemo") of the
-// translation windows, in a grid with their labels "Language:" and "Fordítás:".
-struct TranslationFields {
-    QComboBox* languages;
-    QPlainTextEdit* translation;
-    QGridLayout* layout;
-};
-TranslationFields makeTranslationFields(QWidget* owner, Qt::Alignment languageAlignment = {});
 
 // Translates one text of the record editor: the source text, a language list and the
 // translation, with Save (stores it; the window stays open) and OK (closes). The window

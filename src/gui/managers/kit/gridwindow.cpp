@@ -4,6 +4,7 @@
 #include "core/seams/prompter.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QFrame>
@@ -87,6 +88,17 @@ GridWindow::GridWindow(Prompter& prompter, QWidget* parent)
         if (index.isValid())
             editClicked();
     });
+    m_grid->viewport()->installEventFilter(this);
+}
+
+bool GridWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool wholeGrid = !m_messages.doubleClickNoRecords.isEmpty() || !m_messages.doubleClickNoSelection.isEmpty();
+    if (wholeGrid && watched == m_grid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        doubleClickGrid();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void GridWindow::setColumns(const QVector<GridColumn>& columns)
@@ -197,9 +209,14 @@ TableFilter GridWindow::filter() const
 {
     TableFilter f{m_siteChoice ? m_siteChoice->currentText() : QString(),
                   m_searchField ? m_searchField->text() : QString(),
+                  {},
                   {}};
-    for (auto it = m_filterChoices.cbegin(); it != m_filterChoices.cend(); ++it)
+    for (auto it = m_filterChoices.cbegin(); it != m_filterChoices.cend(); ++it) {
         f.choices.insert(it.key(), it.value()->currentText());
+        QStringList& items = f.offered[it.key()];
+        for (int i = 0; i < it.value()->count(); ++i)
+            items.append(it.value()->itemText(i));
+    }
     return f;
 }
 
@@ -233,6 +250,8 @@ void GridWindow::showRows(const Query& query)
         applyColumns();
     else
         m_grid->resizeColumnsToContents();
+    if (m_rowsFitText)
+        m_grid->resizeRowsToContents();
     setCurrentRow(m_model->rowCount() > 0 ? 0 : -1);
 }
 
@@ -301,6 +320,17 @@ void GridWindow::newClicked()
 void GridWindow::editClicked()
 {
     const int row = checkedCurrentRow(m_messages.noRecords, m_messages.noSelection);
+    if (row >= 0)
+        editRecord(row);
+}
+
+void GridWindow::doubleClickGrid()
+{
+    const QString noRecords = m_messages.doubleClickNoRecords.isEmpty() ? m_messages.noRecords
+                                                                         : m_messages.doubleClickNoRecords;
+    const QString noSelection = m_messages.doubleClickNoSelection.isEmpty() ? m_messages.noSelection
+                                                                            : m_messages.doubleClickNoSelection;
+    const int row = checkedCurrentRow(noRecords, noSelection);
     if (row >= 0)
         editRecord(row);
 }

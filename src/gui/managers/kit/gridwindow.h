@@ -54,6 +54,11 @@ struct GridMessages {
     QString noSelectionToDelete;
     // When set, DELETE asks deleteQuestion followed by the row's value of this column.
     QString deleteQuestionKeyColumn;
+    // When either is set, a double click anywhere on the grid (also below the rows) is EDIT
+    // with these texts for an empty list and a missing current row (the unset one as EDIT's);
+    // otherwise a double click on a row is EDIT.
+    QString doubleClickNoRecords;
+    QString doubleClickNoSelection;
 };
 
 enum class GridCommand { New, Edit, Delete, DeleteAll };
@@ -99,6 +104,8 @@ public:
     QLabel* addValueLabel(const QString& objectName, const QString& text);
     // The caption of the closing button at the right ("OK" unless set).
     void setCloseCaption(const QString& caption);
+    // Each row as high as its word-wrapped text, after every load.
+    void setRowsFitText(bool fit) { m_rowsFitText = fit; }
 
     // ---- Filter
     // The site choice as shown ("" without one) and the search text as typed.
@@ -133,8 +140,11 @@ public slots:
     void editClicked();
     void deleteClicked();
     void deleteAllClicked();
+    // A double click on the grid: EDIT with the double-click texts of the GridMessages.
+    void doubleClickGrid();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void newRecord() {}
     virtual void editRecord(int row) { (void)row; }
     virtual void deleteRecord(int row) { (void)row; }
@@ -161,6 +171,7 @@ private:
     QMap<QString, QComboBox*> m_filterChoices;
     QVector<GridColumn> m_columns;
     GridMessages m_messages;
+    bool m_rowsFitText = false;
 };
 
 } // namespace vornelda::gui

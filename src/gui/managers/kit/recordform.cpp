@@ -133,7 +133,7 @@ RecordForm::RecordForm(const RecordFormDescription& description, Mode mode, cons
 
     m_save = makeRowButton(description.saveCaption, u"saveButton"_s, this);
     m_cancel = makeRowButton(description.cancelCaption, u"cancelButton"_s, this);
-    QHBoxLayout* buttons = buttonRow({m_cancel, m_save});
+    QHBoxLayout* buttons = description.saveFirst ? buttonRow({m_save, m_cancel}) : buttonRow({m_cancel, m_save});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(idPanel);

@@ -92,6 +92,8 @@ struct RecordFormDescription {
     QString invalidMessage;
     QString saveCaption = QStringLiteral("Save");
     QString cancelCaption = QStringLiteral("Cancel");
+    // Save before Cancel in the button row.
+    bool saveFirst = false;
     QSize size{360, 0};
 };
 

@@ -29,14 +29,15 @@ TableManager::TableManager(AppContext& ctx, ManagerDescription description, QWid
     setMessages(m_description.messages);
     if (!m_description.siteItems.isEmpty())
         addSiteChoice(m_description.siteItems, m_description.siteDefault);
-    for (const FilterChoiceDescription& choice : m_description.filterChoices)
-        addFilterChoice(choice.name, choice.label, choice.fixedItems, choice.fixedItems.isEmpty() ? -1 : 0);
+    addFilterChoices(false);
     if (m_description.searchField) {
         addSearchField();
         setSearchLabel(m_description.searchLabel);
     }
+    addFilterChoices(true);
     for (GridCommand command : m_description.hiddenCommands)
         setCommandVisible(command, false);
+    setRowsFitText(m_description.rowsFitText);
     setCloseCaption(m_description.closeCaption);
     setColumns(m_description.columns);
     resize(m_description.size);
@@ -45,6 +46,16 @@ TableManager::TableManager(AppContext& ctx, ManagerDescription description, QWid
     if (!ensureConnected() && !m_description.notConnectedMessage.isEmpty())
         prompter().message(m_description.notConnectedMessage);
     listRecords(); // without a connection the window stays empty
+}
+
+void TableManager::addFilterChoices(bool afterSearchField)
+{
+    for (const FilterChoiceDescription& choice : m_description.filterChoices) {
+        if (choice.afterSearchField != afterSearchField)
+            continue;
+        const int current = choice.fixedItems.isEmpty() ? -1 : choice.items ? 0 : choice.current;
+        addFilterChoice(choice.name, choice.label, choice.fixedItems, current);
+    }
 }
 
 bool TableManager::ensureConnected()
@@ -64,7 +75,7 @@ void TableManager::fillFilterChoices()
     for (const FilterChoiceDescription& choice : m_description.filterChoices) {
         QComboBox* box = filterChoice(choice.name);
         QStringList items;
-        if (choice.items && !run([&](Query& q) { items = choice.items(q); }))
+        if (!choice.items || !run([&](Query& q) { items = choice.items(q); }))
             continue;
         const QSignalBlocker quiet(box);
         box->clear();

@@ -22,11 +22,13 @@ struct FilterChoiceDescription {
     QString name;
     QString label;
     // The items, read when the window has connected; a failure is reported and leaves the
-    // fixed items.
+    // fixed items. Unset: the fixed items are the choice's items, `current` chosen at opening.
     std::function<QStringList(Query&)> items;
     int current = 0;
     // What the choice offers before (and without) a connection.
     QStringList fixedItems;
+    // Placed after the search field instead of before it.
+    bool afterSearchField = false;
 };
 
 // Everything a manager over one table is: its window, its grid, its messages, its filter
@@ -46,6 +48,8 @@ struct ManagerDescription {
     QString searchLabel;
     QList<FilterChoiceDescription> filterChoices;
     QList<GridCommand> hiddenCommands;
+    // Each row as high as its word-wrapped text.
+    bool rowsFitText = false;
     QString closeCaption = QStringLiteral("OK");
     // Shown when the window's connection cannot be opened; empty: the window stays empty quietly.
     QString notConnectedMessage;
@@ -126,10 +130,12 @@ protected:
     void storeFromDetails(RecordForm::Mode mode);
     // Opens the window's connection when it has none (the server was away at opening).
     bool ensureConnected();
+    // Runs the details form on the record (prepared as for NEW and EDIT); true when it was
+    // closed with Save. For a manager that stores its records with routines of its own.
+    bool runDetails(RecordForm::Mode mode);
 
 private:
-    // Runs the details form on m_rekord; true when it was closed with Save.
-    bool runDetails(RecordForm::Mode mode);
+    void addFilterChoices(bool afterSearchField);
     QStringList storedValues(bool newRecord) const;
     // Before an edited row is written: true when it is stored as the form loaded it, or when the
     // user chose to overwrite someone else's change; otherwise the form opens again with the
