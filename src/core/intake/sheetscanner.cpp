@@ -306,6 +306,16 @@ public:
             throw Unsure{};
     }
 
+    // Before the next child of `element`: true at its start tag, false after the element's end tag.
+    bool nextChild(View element)
+    {
+        skipSpace();
+        if (!atEndTag())
+            return true;
+        endTag(element);
+        return false;
+    }
+
     // The text of an element without children, up to and with its end tag.
     View elementText(View element, std::string& decoded)
     {
@@ -364,6 +374,46 @@ QString toQString(View text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// The text of an inline string (<is>, the cursor after its start tag): its <t> texts and those
+// of its runs, without the phonetic runs (<rPh>), up to and with its end tag.
+QString inlineStringText(Cursor& cur, std::string& scratch, int maxCharacters)
+{
+    QString text;
+    std::vector<View> open;
+    int phonetic = 0;
+    while (true) {
+        cur.text(scratch);
+        if (cur.atEndTag()) {
+            const View name = cur.endTag();
+            if (open.empty()) {
+                if (name != "is")
+                    throw Unsure{};
+                return text;
+            }
+            if (name != open.back())
+                throw Unsure{};
+            if (name == "rPh")
+                --phonetic;
+            open.pop_back();
+            continue;
+        }
+        const Tag inner = cur.tag();
+        if (inner.name == "t") {
+            if (inner.empty)
+                continue;
+            const View t = cur.elementText("t", scratch);
+            if (phonetic == 0)
+                text += toQString(t);
+            if (text.size() > maxCharacters)
+                throw Unsure{}; // the XML reader names the line
+        } else if (!inner.empty) {
+            open.push_back(inner.name);
+            if (inner.name == "rPh")
+                ++phonetic;
+        }
+    }
+}
+
 // A whole number as it is written in the file, which its shortest form leaves as it is:
 // at most fifteen digits without a leading zero, or "0".
 bool plainWholeNumber(View v)
@@ -372,6 +422,38 @@ bool plainWholeNumber(View v)
     if (digits.empty() || digits.size() > 15 || (digits[0] == '0' && (digits.size() > 1 || digits.size() < v.size())))
         return false;
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The value a spreadsheet shows for a cell of type `type` with the value `value` (<v>) and
+// its inline string, as the XML reader gives it.
+QString shownValue(View type, View value, bool hasInline, const QString& inlineString, const QStringList& sharedStrings)
+{
+    if (type == "s") {
+        int index = -1;
+        if (!value.empty() && value.size() <= 9
+            && std::all_of(value.begin(), value.end(), [](char d) { return d >= '0' && d <= '9'; })) {
+            index = 0;
+            for (char d : value)
+                index = index * 10 + (d - '0');
+        } else {
+            bool ok = false;
+            index = toQString(value).trimmed().toInt(&ok);
+            if (!ok)
+                index = -1;
+        }
+        if (index < 0 || index >= sharedStrings.size())
+            throw WorkbookError(unknownSharedStringText(toQString(value)));
+        return sharedStrings[index];
+    }
+    if (type == "inlineStr")
+        return hasInline ? inlineString : toQString(value);
+    if (type == "b")
+        return value.empty() ? QString() : toQString(value).trimmed() == QLatin1String("1") ? u"TRUE"_s : u"FALSE"_s;
+    if (type == "str" || type == "e" || type == "d")
+        return toQString(value);
+    if (plainWholeNumber(value))
+        return QString::fromLatin1(value.data(), qsizetype(value.size()));
+    return shortestNumberText(toQString(value));
 }
 
 } // namespace
@@ -465,9 +547,7 @@ SheetScanner::Step SheetScanner::next(SheetRow& row, int& lastRow, int& widestCo
             int widest = widestColumn;
             std::string fScratch, vScratch, tScratch;
 
-            cur.skipSpace();
-            if (cur.atEndTag()) {
-                cur.endTag("sheetData");
+            if (!cur.nextChild("sheetData")) {
                 m_pos = cur.p - m_buffer.constData();
                 // Read the part to its end, so that a damaged entry fails its checksum here.
                 char buffer[16384];
@@ -489,28 +569,18 @@ SheetScanner::Step SheetScanner::next(SheetRow& row, int& lastRow, int& widestCo
             row.cells.fill(QString(), m_lastColumn);
             row.values.fill(QString(), m_lastColumn);
             int column = 0;
-            while (!rowTag.empty) {
-                cur.skipSpace();
-                if (cur.atEndTag()) {
-                    cur.endTag("row");
-                    break;
-                }
+            while (!rowTag.empty && cur.nextChild("row")) {
                 const Tag cell = cur.tag();
                 if (cell.name != "c")
                     throw Unsure{};
                 const View reference = cell.value("r");
                 const int c = reference.empty() ? column + 1 : columnOf(reference);
                 column = c;
-                View formula, value, inlineText;
+                View formula, value;
                 QString inlineString;
                 bool hasChild = false;
                 bool hasInline = false;
-                while (!cell.empty) {
-                    cur.skipSpace();
-                    if (cur.atEndTag()) {
-                        cur.endTag("c");
-                        break;
-                    }
+                while (!cell.empty && cur.nextChild("c")) {
                     const Tag part = cur.tag();
                     hasChild = true;
                     if (part.name == "f") {
@@ -518,42 +588,8 @@ SheetScanner::Step SheetScanner::next(SheetRow& row, int& lastRow, int& widestCo
                     } else if (part.name == "v") {
                         value = part.empty ? View() : cur.elementText("v", vScratch);
                     } else if (part.name == "is") {
-                        // Its <t> texts and those of its runs, without the phonetic runs (<rPh>).
-                        inlineString.clear();
+                        inlineString = part.empty ? QString() : inlineStringText(cur, tScratch, m_limits.cellCharacters);
                         hasInline = true;
-                        std::vector<View> open;
-                        int phonetic = 0;
-                        while (!part.empty) {
-                            cur.text(tScratch);
-                            if (cur.atEndTag()) {
-                                const View name = cur.endTag();
-                                if (open.empty()) {
-                                    if (name != "is")
-                                        throw Unsure{};
-                                    break;
-                                }
-                                if (name != open.back())
-                                    throw Unsure{};
-                                if (name == "rPh")
-                                    --phonetic;
-                                open.pop_back();
-                                continue;
-                            }
-                            const Tag inner = cur.tag();
-                            if (inner.name == "t") {
-                                if (inner.empty)
-                                    continue;
-                                const View t = cur.elementText("t", tScratch);
-                                if (phonetic == 0)
-                                    inlineString += toQString(t);
-                                if (inlineString.size() > m_limits.cellCharacters)
-                                    throw Unsure{}; // the XML reader names the line
-                            } else if (!inner.empty) {
-                                open.push_back(inner.name);
-                                if (inner.name == "rPh")
-                                    ++phonetic;
-                            }
-                        }
                     } else {
                         throw Unsure{};
                     }
@@ -565,37 +601,7 @@ SheetScanner::Step SheetScanner::next(SheetRow& row, int& lastRow, int& widestCo
                     continue;
                 }
                 // As a spreadsheet shows the cell, then as its formula text.
-                const View type = cell.value("t");
-                QString shown;
-                if (type == "s") {
-                    int index = -1;
-                    if (!value.empty() && value.size() <= 9
-                        && std::all_of(value.begin(), value.end(), [](char d) { return d >= '0' && d <= '9'; })) {
-                        index = 0;
-                        for (char d : value)
-                            index = index * 10 + (d - '0');
-                    } else {
-                        bool ok = false;
-                        index = toQString(value).trimmed().toInt(&ok);
-                        if (!ok)
-                            index = -1;
-                    }
-                    if (index < 0 || index >= m_sharedStrings.size())
-                        throw WorkbookError(unknownSharedStringText(toQString(value)));
-                    shown = m_sharedStrings[index];
-                } else if (type == "inlineStr") {
-                    shown = hasInline ? inlineString : toQString(value);
-                } else if (type == "b") {
-                    shown = value.empty()                                          ? QString()
-                        : toQString(value).trimmed() == QLatin1String("1") ? u"TRUE"_s
-                                                                               : u"FALSE"_s;
-                } else if (type == "str" || type == "e" || type == "d") {
-                    shown = toQString(value);
-                } else if (plainWholeNumber(value)) {
-                    shown = QString::fromLatin1(value.data(), qsizetype(value.size()));
-                } else {
-                    shown = shortestNumberText(toQString(value));
-                }
+                const QString shown = shownValue(cell.value("t"), value, hasInline, inlineString, m_sharedStrings);
                 QString text = formula.empty() ? shown : u"="_s + toQString(formula);
                 if (text.size() > m_limits.cellCharacters || shown.size() > m_limits.cellCharacters)
                     throw WorkbookError(tooLongCellText(m_entry, m_limits.cellCharacters) + u" (row "_s
@@ -604,7 +610,7 @@ SheetScanner::Step SheetScanner::next(SheetRow& row, int& lastRow, int& widestCo
                     if (!text.isEmpty() || !shown.isEmpty())
                         widest = std::max(widest, c);
                     row.cells[c - 1] = std::move(text);
-                    row.values[c - 1] = std::move(shown);
+                    row.values[c - 1] = shown;
                 }
             }
             m_pos = cur.p - m_buffer.constData();
