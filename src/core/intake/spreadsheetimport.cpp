@@ -330,7 +330,7 @@ void ImportRun::addProduct(ImportRow row)
     if (row.values.isEmpty())
         row.values = ProductValues(row);
     m_rows.push_back(std::move(row));
-    if (int(m_rows.size()) >= kImportBatchRows)
+    if (int(m_rows.size()) >= kImportInsertRows)
         flushProducts();
 }
 
