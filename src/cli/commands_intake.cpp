@@ -272,12 +272,13 @@ bool writeBenchWorkbook(const QString& path, int rows, const QString& tmpdir, bo
 }
 
 // Runs a client program with the connection's options file; false when it fails.
-bool runClient(const QString& program, const QStringList& arguments, const QString& input, const QString& output)
+bool runClient(const QString& program, const QStringList& arguments, const QString& input, const QString& output,
+               QIODevice::OpenMode outputMode = QIODevice::Truncate)
 {
     QProcess p;
     if (!input.isEmpty())
         p.setStandardInputFile(input);
-    p.setStandardOutputFile(output.isEmpty() ? QProcess::nullDevice() : output);
+    p.setStandardOutputFile(output.isEmpty() ? QProcess::nullDevice() : output, outputMode);
     p.start(program, arguments);
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
@@ -342,22 +343,39 @@ int benchImportCommand(Invocation& inv)
         if (outcome.status != ImportOutcome::Status::Finished)
             throw CliExit(1, u"The import did not run: "_s + outcome.error);
 
-        // The physical limit: the client loading a dump of the tables the import wrote.
+        // The physical limit: the client loading the rows the import wrote, as the import writes
+        // them: into the same (empty) tables, in one transaction. The tables are made first and
+        // not timed; the timed load is the dump's rows between START TRANSACTION and COMMIT.
         qint64 loadMs = -1;
         qint64 dumpBytes = 0;
         if (!dump.isEmpty() && !client.isEmpty()) {
             admin.exec(u"CREATE DATABASE "_s + reload + u" CHARACTER SET utf8mb4;"_s);
             ClientOptionsFile options(settings);
-            const QString dumpFile = temp.filePath(u"tables.sql"_s);
+            const QStringList dumpOptions{options.argument(), u"--default-character-set=utf8mb4"_s};
             QStringList tables;
             for (const char* table : kImportTables)
                 tables.append(QString::fromLatin1(table));
-            if (runClient(dump, QStringList{options.argument(), u"--default-character-set=utf8mb4"_s, scratch} + tables,
-                          QString(), dumpFile)) {
-                dumpBytes = QFileInfo(dumpFile).size();
+            const QString schemaFile = temp.filePath(u"schema.sql"_s);
+            const QString rowsFile = temp.filePath(u"rows.sql"_s);
+            auto appendText = [&rowsFile](QIODevice::OpenMode mode, const char* text) {
+                QFile f(rowsFile);
+                return f.open(QIODevice::WriteOnly | mode) && f.write(text) == qint64(qstrlen(text));
+            };
+            const bool written = runClient(dump, dumpOptions + QStringList{u"--no-data"_s, scratch} + tables, QString(),
+                                           schemaFile)
+                && runClient(client, dumpOptions + QStringList{reload}, schemaFile, QString())
+                && appendText(QIODevice::Truncate, "START TRANSACTION;\n")
+                && runClient(dump,
+                             dumpOptions
+                                 + QStringList{u"--no-create-info"_s, u"--skip-add-locks"_s, u"--skip-disable-keys"_s,
+                                               u"--skip-triggers"_s, scratch}
+                                 + tables,
+                             QString(), rowsFile, QIODevice::Append)
+                && appendText(QIODevice::Append, "COMMIT;\n");
+            if (written) {
+                dumpBytes = QFileInfo(rowsFile).size();
                 timer.restart();
-                if (runClient(client, {options.argument(), u"--default-character-set=utf8mb4"_s, reload}, dumpFile,
-                              QString()))
+                if (runClient(client, dumpOptions + QStringList{reload}, rowsFile, QString()))
                     loadMs = timer.elapsed();
             }
         }
@@ -371,8 +389,15 @@ int benchImportCommand(Invocation& inv)
             timer.restart();
             if (!truncate)
                 scratchQuery.exec(u"START TRANSACTION;"_s);
-            for (const char* table : kImportTables)
-                scratchQuery.exec((truncate ? u"TRUNCATE TABLE "_s : u"DELETE FROM "_s) + QString::fromLatin1(table) + u";"_s);
+            try {
+                for (const char* table : kImportTables)
+                    scratchQuery.exec((truncate ? u"TRUNCATE TABLE "_s : u"DELETE FROM "_s) + QString::fromLatin1(table)
+                                      + u";"_s);
+            } catch (const SqlError&) {
+                if (!truncate)
+                    throw;
+                return qint64(-1); // the server refuses TRUNCATE on system-versioned tables
+            }
             const qint64 ms = timer.elapsed();
             if (!truncate)
                 scratchQuery.exec(u"ROLLBACK;"_s);
@@ -385,15 +410,18 @@ int benchImportCommand(Invocation& inv)
                 << QString::number(QFileInfo(workbook).size() / 1e6, 'f', 1) << " MB)\n";
         inv.out << "import: " << QString::number(importMs / 1000.0, 'f', 2) << " s, " << outcome.imported
                 << " products, " << outcome.failedStatements << " failed statements\n";
-        inv.out << "mariadb loading a dump of the written tables: "
-                << (loadMs >= 0 ? QString::number(loadMs / 1000.0, 'f', 2) + u" s"_s : u"not measured"_s) << " ("
-                << (loadMs > 0 ? QString::number(double(importMs) / loadMs, 'f', 1) : u"?"_s) << " x), "
-                << QString::number(dumpBytes / 1e6, 'f', 1) << " MB\n";
+        inv.out << "mariadb loading the same rows in one transaction: "
+                << (loadMs >= 0 ? QString::number(loadMs / 1000.0, 'f', 2) + u" s"_s : u"not measured"_s) << ", "
+                << QString::number(dumpBytes / 1e6, 'f', 1) << " MB of statements\n";
+        inv.out << "import / client load: "
+                << (loadMs > 0 ? QString::number(double(importMs) / loadMs, 'f', 2) : u"?"_s) << " x\n";
         inv.out << "replacing them (the same file again, the tables emptied first): "
                 << QString::number(replaceMs / 1000.0, 'f', 2) << " s, " << again.imported << " products\n";
         inv.out << "emptying " << again.imported << " products alone: DELETE in the import's transaction "
-                << QString::number(deleteMs / 1000.0, 'f', 2) << " s, TRUNCATE " << QString::number(truncateMs / 1000.0, 'f', 2)
-                << " s\n";
+                << QString::number(deleteMs / 1000.0, 'f', 2) << " s, TRUNCATE "
+                << (truncateMs >= 0 ? QString::number(truncateMs / 1000.0, 'f', 2) + u" s"_s
+                                    : u"refused (system-versioned tables)"_s)
+                << "\n";
         inv.out << "statements: " << statements << " (" << QString::number(double(statements) / count, 'f', 3)
                 << " per row)\n";
         inv.out << "peak memory: " << memoryAfter << " kB (" << memoryBefore << " kB before the import)\n";

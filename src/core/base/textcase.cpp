@@ -64,8 +64,13 @@ qsizetype indexOfIgnoreCaseAscii(const QString& text, const QString& part, qsize
     if (part.isEmpty())
         return from <= text.size() ? from : -1;
     const qsizetype last = text.size() - part.size();
+    // Only where the first character matches is the rest compared.
+    const char16_t upper = upperAsciiChar(part[0]).unicode();
+    const char16_t lower = lowerAsciiChar(part[0]).unicode();
+    const QChar* data = text.constData();
     for (qsizetype i = qMax<qsizetype>(0, from); i <= last; ++i) {
-        if (matchesAtIgnoreCaseAscii(text, part, i))
+        const char16_t c = data[i].unicode();
+        if ((c == upper || c == lower) && matchesAtIgnoreCaseAscii(text, part, i))
             return i;
     }
     return -1;

@@ -330,7 +330,7 @@ void ImportRun::addProduct(ImportRow row)
     if (row.values.isEmpty())
         row.values = ProductValues(row);
     m_rows.push_back(std::move(row));
-    if (int(m_rows.size()) >= kImportBatchRows)
+    if (int(m_rows.size()) >= kImportInsertRows)
         flushProducts();
 }
 
@@ -585,7 +585,7 @@ void ImportRun::addCategoryRow(const QString& sorszam, const QString& paths)
     row.sorszam = sorszam;
     row.paths = CategoryPaths(paths);
     m_categoryRows.push_back(std::move(row));
-    if (int(m_categoryRows.size()) >= kImportBatchRows)
+    if (int(m_categoryRows.size()) >= kImportInsertRows)
         flushCategories();
 }
 
@@ -593,28 +593,40 @@ void ImportRun::flushCategories()
 {
     if (m_categoryRows.empty())
         return;
-    // The newest product of each serial number, as the server compares them: one statement.
-    QStringList serials;
-    QSet<QString> seenSerials;
-    for (const CategoryRow& r : m_categoryRows)
-        if (!r.paths.isEmpty() && !seenSerials.contains(r.sorszam)) {
-            seenSerials.insert(r.sorszam);
-            serials.append(r.sorszam);
+    // The newest product of each serial number, as the server compares them: one statement per
+    // batch of rows (the server tries the CASE's branches one by one).
+    const int rows = int(m_categoryRows.size());
+    QVector<QString> productOfRow(rows);
+    QVector<bool> lookupOk(rows, true);
+    for (int from = 0; from < rows; from += kImportBatchRows) {
+        const int to = std::min(rows, from + kImportBatchRows);
+        QStringList serials;
+        QSet<QString> seenSerials;
+        for (int i = from; i < to; ++i) {
+            const CategoryRow& r = m_categoryRows[size_t(i)];
+            if (!r.paths.isEmpty() && !seenSerials.contains(r.sorszam)) {
+                seenSerials.insert(r.sorszam);
+                serials.append(r.sorszam);
+            }
         }
-    QHash<QString, QString> productOf;
-    bool productLookupOk = true;
-    if (!serials.isEmpty()) {
+        if (serials.isEmpty())
+            continue;
         QString cases = u"CASE"_s;
         for (int i = 0; i < serials.size(); ++i)
             cases += u" WHEN sorszam="_s + sqlQuote(serials[i]) + u" THEN "_s + QString::number(i);
         cases += u" END"_s;
         const QString sql = u"SELECT "_s + cases + u" AS n, MAX(id) AS id FROM laptop_adatbazis WHERE sorszam IN ("_s
             + sqlQuoteList(serials) + u") GROUP BY n;"_s;
-        productLookupOk = tryExec(sql);
-        for (m_query.first(); productLookupOk && !m_query.eof(); m_query.next()) {
+        const bool ok = tryExec(sql);
+        QHash<QString, QString> productOf;
+        for (m_query.first(); ok && !m_query.eof(); m_query.next()) {
             const int n = m_query.value(0).toInt();
             if (n >= 0 && n < serials.size())
                 productOf.insert(serials[n], m_query.value(1));
+        }
+        for (int i = from; i < to; ++i) {
+            productOfRow[i] = productOf.value(m_categoryRows[size_t(i)].sorszam);
+            lookupOk[i] = ok;
         }
     }
 
@@ -633,11 +645,11 @@ void ImportRun::flushCategories()
                 if (category.isEmpty())
                     break; // the levels below have no parent
                 parent = category;
-                logIf(productLookupOk, [&r]() -> QString {
+                logIf(lookupOk[i], [&r]() -> QString {
                     return u"Getting Product unique id: SELECT id FROM laptop_adatbazis WHERE sorszam="_s + sqlQuote(r.sorszam)
                         + u" ORDER BY id DESC LIMIT 1;"_s;
                 });
-                const QString product = productOf.value(r.sorszam);
+                const QString& product = productOfRow[i];
                 if (product.isEmpty())
                     continue;
                 assignments.push_back({product, category, i});

@@ -75,7 +75,11 @@ inline constexpr const char* kImportTables[] = {"laptop_adatbazis",            "
                                                 "fix_arak",                    "laptop_adatbazis_forditasok",
                                                 "product_valuta",              "product_raktaron"};
 
-// Rows written per statement.
+// Rows built, checked and looked up per batch (the category pass looks each batch's products up
+// in one statement whose cost grows with the square of the batch).
 inline constexpr int kImportBatchRows = 250;
+// Products written per group of statements (the products, then each companion table), so that
+// a statement carries many rows (still within half the server's largest packet).
+inline constexpr int kImportInsertRows = 1000;
 
 } // namespace vornelda

@@ -1,5 +1,6 @@
 #include "core/intake/workbook.h"
 
+#include "core/intake/sheetscanner.h"
 #include "core/intake/ziparchive.h"
 
 #include <QDir>
@@ -56,12 +57,6 @@ QString xmlErrorText(const QString& entry, const QXmlStreamReader& xml)
         + xml.errorString() + u")"_s;
 }
 
-QString tooLongText(const QString& entry, int maxCharacters)
-{
-    return u"The workbook part "_s + entry + u" holds a text longer than a cell may be ("_s
-        + QString::number(maxCharacters) + u" characters)"_s;
-}
-
 // A workbook part as it unpacks, within limits: at most `maxBytes` in all, and no stretch
 // without a '<' longer than `maxRun` bytes, so that the XML reader never holds more than that
 // of one text at once. Beyond them, or when the archive entry fails, reading fails with a
@@ -102,13 +97,13 @@ protected:
         const char* end = data + n;
         while (const char* open = static_cast<const char*>(std::memchr(at, '<', size_t(end - at)))) {
             if (m_run + (open - at) > m_maxRun)
-                return failWith(tooLongText(m_part, m_cellCharacters));
+                return failWith(tooLongCellText(m_part, m_cellCharacters));
             m_run = 0;
             at = open + 1;
         }
         m_run += end - at;
         if (m_run > m_maxRun)
-            return failWith(tooLongText(m_part, m_cellCharacters));
+            return failWith(tooLongCellText(m_part, m_cellCharacters));
         return n;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -206,7 +201,7 @@ QString readStringItem(QXmlStreamReader& xml, const QString& entry, int maxChara
                 if (phonetic == 0)
                     text += t;
                 if (text.size() > maxCharacters)
-                    throw WorkbookError(tooLongText(entry, maxCharacters) + u" (line "_s
+                    throw WorkbookError(tooLongCellText(entry, maxCharacters) + u" (line "_s
                                         + QString::number(xml.lineNumber()) + u")"_s);
             }
         } else if (token == QXmlStreamReader::EndElement) {
@@ -350,18 +345,31 @@ SheetReader::SheetReader(const QString& path, int lastColumn, const WorkbookLimi
 
         // Stream the sheet up to its data.
         m_sheet = openPart(*m_zip, m_sheetEntry, m_limits.sheetBytes, m_limits);
-        m_xml = std::make_unique<QXmlStreamReader>(m_sheet.get());
-        m_xml->setNamespaceProcessing(false); // the sheet's names are read without prefixes
-        while (!m_xml->atEnd()) {
-            if (m_xml->readNext() == QXmlStreamReader::StartElement && named(m_xml->name(), "sheetData"))
-                return;
-        }
-        if (m_xml->hasError())
-            throwPartError(m_sheetEntry, *m_sheet, *m_xml);
-        m_done = true; // a sheet without data
+        m_scanner = std::make_unique<SheetScanner>(*m_sheet, m_sheetEntry, m_lastColumn, m_limits, m_sharedStrings);
+        if (!m_scanner->start())
+            startXmlReader();
     } catch (const ZipError& e) {
         throw WorkbookError(e.message());
     }
+}
+
+void SheetReader::startXmlReader()
+{
+    m_scanner.reset();
+    m_xml.reset();
+    m_rowsToPass = m_scannedRows;
+    m_lastRow = 0;
+    m_widestColumn = 0;
+    m_sheet = openPart(*m_zip, m_sheetEntry, m_limits.sheetBytes, m_limits);
+    m_xml = std::make_unique<QXmlStreamReader>(m_sheet.get());
+    m_xml->setNamespaceProcessing(false); // the sheet's names are read without prefixes
+    while (!m_xml->atEnd()) {
+        if (m_xml->readNext() == QXmlStreamReader::StartElement && named(m_xml->name(), "sheetData"))
+            return;
+    }
+    if (m_xml->hasError())
+        throwPartError(m_sheetEntry, *m_sheet, *m_xml);
+    m_done = true; // a sheet without data
 }
 
 SheetReader::~SheetReader() = default;
@@ -404,7 +412,7 @@ std::pair<QString, QString> SheetReader::cellText(QXmlStreamReader& xml, const Q
         bool ok = false;
         const int index = value.trimmed().toInt(&ok);
         if (!ok || index < 0 || index >= m_sharedStrings.size())
-            throw WorkbookError(u"The sheet refers to a shared string the workbook does not have ("_s + value + u")."_s);
+            throw WorkbookError(unknownSharedStringText(value));
         shown = m_sharedStrings[index];
     } else if (type == QLatin1String("inlineStr"))
         shown = hasInline ? inlineText : value;
@@ -420,6 +428,35 @@ std::pair<QString, QString> SheetReader::cellText(QXmlStreamReader& xml, const Q
 }
 
 bool SheetReader::next(SheetRow& row)
+{
+    if (m_done)
+        return false;
+    if (m_scanner) {
+        try {
+            switch (m_scanner->next(row, m_lastRow, m_widestColumn)) {
+            case SheetScanner::Step::Row:
+                ++m_scannedRows;
+                return true;
+            case SheetScanner::Step::End:
+                m_done = true;
+                return false;
+            case SheetScanner::Step::Unsure:
+                startXmlReader();
+                break;
+            }
+        } catch (const ZipError& e) {
+            throw WorkbookError(e.message());
+        }
+    }
+    while (nextFromXml(row)) {
+        if (m_rowsToPass == 0)
+            return true;
+        --m_rowsToPass;
+    }
+    return false;
+}
+
+bool SheetReader::nextFromXml(SheetRow& row)
 {
     if (m_done)
         return false;
@@ -442,8 +479,7 @@ bool SheetReader::next(SheetRow& row)
         const auto r = xml.attributes().value(u"r"_s);
         row.number = r.isEmpty() ? m_lastRow + 1 : r.toInt();
         if (row.number <= m_lastRow)
-            throw WorkbookError(u"The workbook part "_s + m_sheetEntry + u" is damaged: its rows are out of order (row "_s
-                                + r.toString().left(20) + u")."_s);
+            throw WorkbookError(rowsOutOfOrderText(m_sheetEntry, r.toString()));
         m_lastRow = row.number;
         row.cells.fill(QString(), m_lastColumn);
         row.values.fill(QString(), m_lastColumn);
@@ -469,7 +505,7 @@ bool SheetReader::next(SheetRow& row)
             const QString type = a.value(u"t"_s).toString();
             auto [text, shown] = cellText(xml, type);
             if (text.size() > m_limits.cellCharacters || shown.size() > m_limits.cellCharacters)
-                throw WorkbookError(tooLongText(m_sheetEntry, m_limits.cellCharacters) + u" (row "_s
+                throw WorkbookError(tooLongCellText(m_sheetEntry, m_limits.cellCharacters) + u" (row "_s
                                     + QString::number(row.number) + u", column "_s + QString::number(c) + u")"_s);
             if (c >= 1 && c <= m_lastColumn) {
                 if (!text.isEmpty() || !shown.isEmpty())

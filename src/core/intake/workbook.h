@@ -12,6 +12,7 @@ class QXmlStreamReader;
 
 namespace vornelda {
 
+class SheetScanner;
 class ZipArchive;
 
 // A file that is not a workbook, a damaged archive, a missing sheet or broken sheet XML.
@@ -84,11 +85,20 @@ public:
 
 private:
     void readSharedStrings(const QString& entry);
+    // Opens the sheet part again and reads it with the XML reader from its start; the rows the
+    // scanner gave already are passed over.
+    void startXmlReader();
+    bool nextFromXml(SheetRow& row);
     // The cell's formula text (or its value) and its value.
     std::pair<QString, QString> cellText(QXmlStreamReader& xml, const QString& type);
 
     std::unique_ptr<ZipArchive> m_zip;
     std::unique_ptr<QIODevice> m_sheet;
+    // The sheet's rows are scanned from its bytes while they are in the plain form; the XML
+    // reader reads the rest (see SheetScanner).
+    std::unique_ptr<SheetScanner> m_scanner;
+    int m_scannedRows = 0;
+    int m_rowsToPass = 0;
     std::unique_ptr<QXmlStreamReader> m_xml;
     QStringList m_sharedStrings;
     QString m_sheetName;

@@ -215,3 +215,113 @@ TEST(SheetReader, RefusesAPartOrATextBeyondItsLimit)
 }
 
 } // namespace
+
+namespace {
+
+struct ReadResult {
+    QVector<SheetRow> rows;
+    int widestColumn = 0;
+    QString error;
+};
+
+ReadResult readOutcome(const QString& path, int lastColumn, const WorkbookLimits& limits)
+{
+    ReadResult result;
+    try {
+        SheetReader reader(path, lastColumn, limits);
+        SheetRow row;
+        while (reader.next(row))
+            result.rows.append(row);
+        result.widestColumn = reader.widestColumn();
+    } catch (const WorkbookError& e) {
+        result.error = e.message();
+    }
+    return result;
+}
+
+} // namespace
+
+// The sheet's rows are scanned from its bytes in the plain form and read by the XML reader
+// otherwise. A comment at the start of the sheet data leaves the whole sheet to the XML
+// reader; every form must read the same either way, the errors with the same message.
+TEST(SheetReader, ScansTheSheetAsTheXmlReaderReadsIt)
+{
+    QTemporaryDir dir;
+    const QByteArray shared = "<si><t>first</t></si><si><r><rPr><b/><sz val=\"11\"/></rPr><t xml:space=\"preserve\">ri&amp;ch </t></r>"
+                              "<r><t>run</t></r><rPh sb=\"0\" eb=\"1\"><t>PHON</t></rPh><phoneticPr fontId=\"1\"/></si>";
+    const auto limited = [](int cellCharacters) {
+        WorkbookLimits limits;
+        limits.cellCharacters = cellCharacters;
+        return limits;
+    };
+    const struct {
+        const char* what;
+        QByteArray rows;
+        WorkbookLimits limits = {};
+    } cases[] = {
+        {"values of every type",
+         "<row r=\"1\" spans=\"1:9\" x14ac:dyDescent=\"0.25\">\n  <c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" s=\"3\"><v>12.5</v></c>"
+         "<c r=\"C1\"><v>1.25E1</v></c><c r=\"D1\"><v>-0</v></c><c r=\"E1\"><v>007</v></c><c r=\"F1\" t=\"b\"><v>1</v></c>"
+         "<c r=\"G1\" t=\"b\"><v>0</v></c><c r=\"H1\" t=\"e\"><v>#N/A</v></c><c r=\"I1\" t=\"str\"><f>A1&amp;\"x\"</f><v>rich x</v></c>"
+         "<c r=\"J1\" t=\"s\"><v> 0 </v></c><c r=\"K1\"><v>123456789012345678</v></c><c r=\"L1\"><v>-42</v></c></row>"},
+        {"inline strings, references and texts beyond ASCII",
+         "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>&lt;a&gt; &quot;b&quot; &apos;c&apos; &#233;&#x151; Árvíztűrő 😀</t></is></c>"
+         "<c r=\"B2\" t=\"inlineStr\"><is><r><t>one </t></r><r><rPr><i/></rPr><t>two</t></r><rPh><t>x</t></rPh></is></c>"
+         "<c r=\"C2\" t=\"inlineStr\"><is/></c><c r=\"D2\" t=\"inlineStr\"><v>plain</v></c><c r=\"E2\" t=\"inlineStr\"><is><t/></is></c>"
+         "<c r='F2' t='inlineStr'><is><t>tab\there\nline</t></is></c></row>"},
+        {"formulas, shared formulas and empty cells",
+         "<row r=\"3\"><c r=\"A3\"><f>SUM(B3:C3)</f><v>3</v></c><c r=\"B3\"><f t=\"shared\" ref=\"B3:B4\" si=\"0\">C3*2</f><v>2</v></c>"
+         "<c r=\"C3\"><f t=\"shared\" si=\"0\"/><v>1</v></c><c r=\"D3\" s=\"1\"/><c r=\"E3\"><v/></c></row>"
+         "<row r=\"4\"/><row r=\"6\" ht=\"15\" customHeight=\"1\"><c r=\"B6\"><v>5</v></c></row>"},
+        {"rows and cells without references, cells past the last column",
+         "<row><c><v>1</v></c><c><v>2</v></c><c r=\"E1\"><v>5</v></c><c><v>6</v></c></row>"
+         "<row><c r=\"M2\"><v>9</v></c><c r=\"N2\" s=\"2\"/><c r=\"A2\" t=\"s\"><v>99</v></c></row>"
+         "<row r=\"5\"><c r=\"P5\" t=\"inlineStr\"><is><t>far</t></is></c><c r=\"1\"><v>no letters</v></c></row>"},
+        {"a comment between rows", "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><!-- x --><row r=\"2\"><c r=\"A2\"><v>2</v></c></row>"},
+        {"CDATA, a carriage return, an unusual character",
+         "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t><![CDATA[a<b]]></t></is></c></row>"
+         "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>a\r\nb</t></is></c><c r=\"B2\" t=\"str\"><v>&#13;&#x85;\xc2\x85</v></c></row>"},
+        {"a prefixed element", "<row r=\"1\"><x:c r=\"A1\" xmlns:x=\"urn:x\"><x:v>1</x:v></x:c><c r=\"B1\"><v>2</v></c></row>"},
+        {"an unknown element", "<row r=\"1\"><c r=\"A1\"><v>1</v><extLst><ext/></extLst></c><c r=\"B1\"><v>2</v></c></row>"},
+        {"rows out of order", "<row r=\"2\"><c r=\"A2\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\"><v>2</v></c></row>"},
+        {"an unknown shared string", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>7</v></c></row>"},
+        {"a broken end tag", "<row r=\"1\"><c r=\"A1\"><v>1</v></row>"},
+        {"an unknown entity", "<row r=\"1\"><c r=\"A1\" t=\"str\"><v>a&nbsp;b</v></c></row>"},
+        {"a repeated attribute", "<row r=\"1\"><c r=\"A1\" r=\"B1\"><v>1</v></c></row>"},
+        {"text in a row", "<row r=\"1\">stray<c r=\"A1\"><v>1</v></c></row>"},
+        {"incorrectly encoded text", "<row r=\"1\"><c r=\"A1\" t=\"str\"><v>a\xff\xfe b</v></c></row>"},
+        {"a cell text beyond the limit", "<row r=\"1\"><c r=\"A1\" t=\"str\"><v>123456</v></c></row>", limited(5)},
+        {"an inline text beyond the limit", "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><r><t>123</t></r><r><t>456</t></r></is></c></row>", limited(5)},
+        {"a formula beyond the limit", "<row r=\"1\"><c r=\"A1\"><f>12345</f><v>1</v></c></row>", limited(5)},
+    };
+    for (const auto& c : cases) {
+        const QString scanned = dir.filePath(u"scanned.xlsx"_s);
+        const QString read = dir.filePath(u"read.xlsx"_s);
+        ASSERT_TRUE(writeRawWorkbook(scanned, c.rows, shared));
+        ASSERT_TRUE(writeRawWorkbook(read, "<!-- left to the XML reader -->" + c.rows, shared));
+        const ReadResult a = readOutcome(scanned, 12, c.limits);
+        const ReadResult b = readOutcome(read, 12, c.limits);
+        EXPECT_EQ(a.error, b.error) << c.what;
+        EXPECT_EQ(a.widestColumn, b.widestColumn) << c.what;
+        ASSERT_EQ(a.rows.size(), b.rows.size()) << c.what;
+        for (int r = 0; r < a.rows.size(); ++r) {
+            EXPECT_EQ(a.rows[r].number, b.rows[r].number) << c.what;
+            EXPECT_EQ(a.rows[r].cells, b.rows[r].cells) << c.what << " row " << a.rows[r].number;
+            EXPECT_EQ(a.rows[r].values, b.rows[r].values) << c.what << " row " << a.rows[r].number;
+        }
+    }
+    // What the plain form reads to, spelled out once.
+    const QString path = dir.filePath(u"plain.xlsx"_s);
+    ASSERT_TRUE(writeRawWorkbook(path, cases[0].rows + cases[1].rows, shared));
+    const ReadResult plain = readOutcome(path, 12, {});
+    ASSERT_EQ(plain.error, QString());
+    ASSERT_EQ(plain.rows.size(), 2);
+    const QStringList first = {u"ri&ch run"_s, u"12.5"_s, u"12.5"_s, u"0"_s, u"7"_s, u"TRUE"_s, u"FALSE"_s, u"#N/A"_s,
+                               u"=A1&\"x\""_s, u"first"_s, u"123456789012345680"_s, u"-42"_s};
+    EXPECT_EQ(plain.rows[0].cells, QVector<QString>(first.begin(), first.end()));
+    EXPECT_EQ(plain.rows[0].value(9), u"rich x"_s);
+    EXPECT_EQ(plain.rows[1].cell(1), u"<a> \"b\" 'c' éő Árvíztűrő 😀"_s);
+    EXPECT_EQ(plain.rows[1].cell(2), u"one two"_s);
+    EXPECT_EQ(plain.rows[1].cell(4), u"plain"_s);
+    EXPECT_EQ(plain.rows[1].cell(6), u"tab\there\nline"_s);
+}
