@@ -1,5 +1,7 @@
 #include "core/base/textcase.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <bitset>
 #include <cstring>
@@ -117,16 +119,15 @@ qsizetype indexOfFolded(QStringView text, QStringView part, qsizetype from)
     return -1;
 }
 
-// Whether `part` occurs at `at` of `text` ignoring case. Runs of identical code units are
-// skipped with plain comparisons; only where the two differ is case folding consulted.
-bool matchesFoldedAt(QStringView text, qsizetype at, QStringView part)
+// How many code units of `part`, from `from` on, `text` matches at `at` ignoring case (the
+// first `from` are taken as matched). Runs of identical code units are skipped with plain
+// comparisons; only where the two differ is case folding consulted.
+qsizetype foldedMatchLength(QStringView text, qsizetype at, QStringView part, qsizetype from)
 {
-    const qsizetype n = part.size();
-    if (at + n > text.size())
-        return false;
+    const qsizetype n = qMin(part.size(), text.size() - at);
     const QChar* t = text.data() + at;
     const QChar* p = part.data();
-    for (qsizetype i = 0;; ++i) {
+    for (qsizetype i = from;; ++i) {
         // Four code units at a time while they are identical.
         while (i + 4 <= n) {
             quint64 a, b;
@@ -138,10 +139,8 @@ bool matchesFoldedAt(QStringView text, qsizetype at, QStringView part)
         }
         while (i < n && t[i] == p[i])
             ++i;
-        if (i == n)
-            return true;
-        if (!sameFolded(t[i], p[i]))
-            return false;
+        if (i == n || !sameFolded(t[i], p[i]))
+            return i;
     }
 }
 } // namespace
@@ -191,6 +190,18 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
         else
             second.set(lowerAsciiChar(before[1]).unicode());
     }
+    // How many first code units each pattern shares with the one before it: where the text
+    // matched that one so far, it matches this one too.
+    QVarLengthArray<qsizetype, 16> shared(replacements.size());
+    for (qsizetype k = 0; k < replacements.size(); ++k) {
+        shared[k] = 0;
+        if (k > 0) {
+            const QString& a = replacements[k - 1].first;
+            const QString& b = replacements[k].first;
+            while (shared[k] < qMin(a.size(), b.size()) && a[shared[k]] == b[shared[k]])
+                ++shared[k];
+        }
+    }
     QString r;
     qsizetype from = 0;
     qsizetype at = text.indexOf(lead);
@@ -203,12 +214,11 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
                 continue;
             }
         }
-        for (const auto& [before, after] : replacements) {
-            if (at + before.size() > text.size())
-                continue;
-            if (before.size() > 1 && !sameFolded(text[at + 1], before[1]))
-                continue; // most places differ right after the lead character
-            if (matchesFoldedAt(text, at, before)) {
+        qsizetype matched = 0; // code units of the pattern before that match here
+        for (qsizetype k = 0; k < replacements.size(); ++k) {
+            const auto& [before, after] = replacements[k];
+            matched = foldedMatchLength(text, at, before, qMin(matched, shared[k]));
+            if (matched == before.size()) {
                 if (r.isNull())
                     r.reserve(text.size());
                 r.append(QStringView(text).mid(from, at - from));
