@@ -17,6 +17,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -167,14 +170,16 @@ QString csvFeedLine(const QStringList& values)
         if (i > 0)
             line += QLatin1Char(',');
         line += QLatin1Char('"');
+        // Each quote of the value doubled: the text up to and including it goes over in one
+        // piece, then the second quote.
         const QString& v = values[i];
-        if (v.contains(QLatin1Char('"'))) {
-            QString inner = v;
-            inner.replace(QLatin1Char('"'), u"\"\""_s);
-            line += inner;
-        } else {
-            line += v;
+        qsizetype from = 0;
+        for (qsizetype at = v.indexOf(QLatin1Char('"')); at >= 0; at = v.indexOf(QLatin1Char('"'), from)) {
+            line.append(v.constData() + from, at + 1 - from);
+            line += QLatin1Char('"');
+            from = at + 1;
         }
+        line.append(v.constData() + from, v.size() - from);
         line += QLatin1Char('"');
     }
     return line;
@@ -208,6 +213,28 @@ bool allowedInXml(char32_t c)
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
         || (c >= 0x10000 && c <= 0x10FFFF);
 }
+
+// The first code unit at or after `from` outside U+0020..U+D7FF (what XML always allows), or
+// `size`: eight code units at a time where the processor offers it.
+qsizetype plainRunEnd(const QChar* data, qsizetype from, qsizetype size)
+{
+    qsizetype i = from;
+#ifdef __SSE2__
+    // c - 0x20 < 0xD7E0 as unsigned numbers, compared as signed ones with the top bit flipped.
+    const __m128i low = _mm_set1_epi16(0x20);
+    const __m128i top = _mm_set1_epi16(short(0x8000));
+    const __m128i limit = _mm_set1_epi16(short(0xD7E0 - 0x8000));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i inside = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(units, low), top), limit);
+        if (_mm_movemask_epi8(inside) != 0xFFFF)
+            break;
+    }
+#endif
+    while (i < size && data[i].unicode() >= 0x20 && data[i].unicode() < 0xD800)
+        ++i;
+    return i;
+}
 } // namespace
 
 QString xmlAllowedText(const QString& text, qsizetype* removed)
@@ -217,9 +244,10 @@ QString xmlAllowedText(const QString& text, qsizetype* removed)
     qsizetype i = 0;
     // Most values need nothing removed: find the first character that must go.
     for (; i < size; ++i) {
+        i = plainRunEnd(data, i, size);
+        if (i == size)
+            break;
         const char16_t c = data[i].unicode();
-        if (c >= 0x20 && c < 0xD800)
-            continue;
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(data[i + 1].unicode())) {
             ++i;
             continue;
