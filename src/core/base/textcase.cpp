@@ -180,23 +180,33 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
             r = replaceIgnoreCase(r, before, after);
         return r;
     }
-    // The ASCII characters (lower case) that follow the lead in some pattern: most places
-    // of an HTML text ("</", "<b") are passed over on that one look.
+    // The ASCII character (lower case) that follows the lead in each pattern: most places of
+    // an HTML text ("</", "<b") are passed over on that one look, and at the others only the
+    // patterns with that character are tried.
+    const qsizetype count = replacements.size();
+    QVarLengthArray<char16_t, 16> seconds(count);
     std::bitset<128> second;
     bool filter = true;
-    for (const auto& [before, after] : replacements) {
-        if (before.size() < 2 || before[1].unicode() >= 128)
+    for (qsizetype k = 0; k < count; ++k) {
+        const QString& before = replacements[k].first;
+        if (before.size() < 2 || before[1].unicode() >= 128) {
             filter = false;
-        else
-            second.set(lowerAsciiChar(before[1]).unicode());
+        } else {
+            seconds[k] = lowerAsciiChar(before[1]).unicode();
+            second.set(seconds[k]);
+        }
     }
-    // How many first code units each pattern shares with the one before it: where the text
-    // matched that one so far, it matches this one too.
-    QVarLengthArray<qsizetype, 16> shared(replacements.size());
-    for (qsizetype k = 0; k < replacements.size(); ++k) {
+    // How many first code units each pattern shares with the one tried before it (with the
+    // same second character, or the one before it in the list): where the text matched that
+    // one so far, it matches this one too.
+    QVarLengthArray<qsizetype, 16> shared(count);
+    for (qsizetype k = 0; k < count; ++k) {
+        qsizetype j = k - 1;
+        while (filter && j >= 0 && seconds[j] != seconds[k])
+            --j;
         shared[k] = 0;
-        if (k > 0) {
-            const QString& a = replacements[k - 1].first;
+        if (j >= 0) {
+            const QString& a = replacements[j].first;
             const QString& b = replacements[k].first;
             while (shared[k] < qMin(a.size(), b.size()) && a[shared[k]] == b[shared[k]])
                 ++shared[k];
@@ -207,17 +217,21 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
     qsizetype at = text.indexOf(lead);
     while (at >= 0) {
         qsizetype next = at + 1;
-        if (filter && at + 1 < text.size()) {
-            const QChar c = text[at + 1];
-            if (c.unicode() < 128 && !second.test(lowerAsciiChar(c).unicode())) {
+        // The ASCII character after the lead, lower case; 0 where the patterns are all tried.
+        char16_t after1 = 0;
+        if (filter && at + 1 < text.size() && text[at + 1].unicode() < 128) {
+            after1 = lowerAsciiChar(text[at + 1]).unicode();
+            if (!second.test(after1)) {
                 at = text.indexOf(lead, next);
                 continue;
             }
         }
-        qsizetype matched = 0; // code units of the pattern before that match here
-        for (qsizetype k = 0; k < replacements.size(); ++k) {
+        qsizetype matched = 0; // code units of the pattern tried before that match here
+        for (qsizetype k = 0; k < count; ++k) {
+            if (after1 != 0 && seconds[k] != after1)
+                continue;
             const auto& [before, after] = replacements[k];
-            matched = foldedMatchLength(text, at, before, qMin(matched, shared[k]));
+            matched = foldedMatchLength(text, at, before, after1 != 0 ? qMin(matched, shared[k]) : 0);
             if (matched == before.size()) {
                 if (r.isNull())
                     r.reserve(text.size());
