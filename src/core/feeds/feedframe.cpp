@@ -161,26 +161,25 @@ std::optional<ProductRecord> feedProduct(ExportRun& run, const QString& id, cons
 
 QString csvFeedLine(const QStringList& values)
 {
-    QString line;
-    qsizetype size = 0;
+    if (values.isEmpty())
+        return QString();
+    // Every value in quotes, each quote in it doubled, commas between: the line's length is
+    // known before it is written.
+    qsizetype size = values.size() * 3 - 1;
     for (const QString& v : values)
-        size += v.size() + 3;
-    line.reserve(size);
+        size += v.size() + v.count(QLatin1Char('"'));
+    QString line(size, Qt::Uninitialized);
+    QChar* out = line.data();
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
-            line += QLatin1Char(',');
-        line += QLatin1Char('"');
-        // Each quote of the value doubled: the text up to and including it goes over in one
-        // piece, then the second quote.
-        const QString& v = values[i];
-        qsizetype from = 0;
-        for (qsizetype at = v.indexOf(QLatin1Char('"')); at >= 0; at = v.indexOf(QLatin1Char('"'), from)) {
-            line.append(v.constData() + from, at + 1 - from);
-            line += QLatin1Char('"');
-            from = at + 1;
+            *out++ = QLatin1Char(',');
+        *out++ = QLatin1Char('"');
+        for (const QChar c : values[i]) {
+            *out++ = c;
+            if (c == QLatin1Char('"'))
+                *out++ = c;
         }
-        line.append(v.constData() + from, v.size() - from);
-        line += QLatin1Char('"');
+        *out++ = QLatin1Char('"');
     }
     return line;
 }
