@@ -159,6 +159,40 @@ std::optional<ProductRecord> feedProduct(ExportRun& run, const QString& id, cons
 }
 
 
+namespace {
+// Copies `size` code units from `in` to `out` with each `unit` written twice; returns the end
+// of what was written. Eight code units at a time where the processor offers it: each block
+// is stored whole and only as much of it kept as comes before the first `unit` in it, so the
+// stores stay within the copy's own room.
+QChar* copyDoubling(const QChar* in, qsizetype size, QChar* out, char16_t unit)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi16(short(unit));
+    while (i + 8 <= size) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), units);
+        if (found == 0) {
+            i += 8;
+            out += 8;
+            continue;
+        }
+        const int upTo = __builtin_ctz(found) / 2 + 1; // through the first `unit` of the eight
+        i += upTo;
+        out += upTo;
+        *out++ = QChar(unit);
+    }
+#endif
+    for (; i < size; ++i) {
+        *out++ = in[i];
+        if (in[i].unicode() == unit)
+            *out++ = in[i];
+    }
+    return out;
+}
+} // namespace
+
 QString csvFeedLine(const QStringList& values)
 {
     if (values.isEmpty())
@@ -174,11 +208,7 @@ QString csvFeedLine(const QStringList& values)
         if (i > 0)
             *out++ = QLatin1Char(',');
         *out++ = QLatin1Char('"');
-        for (const QChar c : values[i]) {
-            *out++ = c;
-            if (c == QLatin1Char('"'))
-                *out++ = c;
-        }
+        out = copyDoubling(values[i].constData(), values[i].size(), out, u'"');
         *out++ = QLatin1Char('"');
     }
     return line;

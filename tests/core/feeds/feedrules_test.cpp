@@ -108,6 +108,15 @@ TEST(FeedRules, CsvLinesQuoteEveryValue)
     EXPECT_EQ(csvFeedLine({u"\"a"_s, u"b\""_s, u"\"\"\""_s, u"\""_s, u""_s}),
               u"\"\"\"a\",\"b\"\"\",\"\"\"\"\"\"\"\",\"\"\"\",\"\""_s);
     EXPECT_EQ(csvFeedLine({u"\u00e1rv\u00edz \"t\u0171r\u0151\""_s}), u"\"\u00e1rv\u00edz \"\"t\u0171r\u0151\"\"\""_s);
+    // Long values with quotes at every place, alone and in pairs, among other letters.
+    const auto quoted = [](QString v) -> QString { return u"\""_s + v.replace(u"\""_s, u"\"\""_s) + u"\""_s; };
+    for (int at = 0; at < 40; ++at) {
+        for (const QString& quotes : {u"\""_s, u"\"\""_s}) {
+            QString value = u"<p style=\u00e1rv\u00edzt\u0171r\u0151 t\u00fck\u00f6rf\u00far\u00f3g\u00e9p x"_s;
+            value.insert(at, quotes);
+            EXPECT_EQ(csvFeedLine({value, value.left(at)}), QString(quoted(value) + u","_s + quoted(value.left(at)))) << at;
+        }
+    }
 }
 
 TEST(FeedRules, VateraFieldsQuotedOnlyWhenTheyMustBe)
@@ -161,6 +170,19 @@ TEST(FeedRules, TextsMadeFitForXml)
         qsizetype removed = 0;
         EXPECT_EQ(xmlAllowedText(c.in, &removed), c.out);
         EXPECT_EQ(removed, c.removed);
+    }
+    // One character at every place of a longer text: those XML forbids go, the rest stay.
+    const QString text = u"<p>\u00e1rv\u00edzt\u0171r\u0151 t\u00fck\u00f6rf\u00far\u00f3g\u00e9p \uD7FF\uE000</p>"_s;
+    for (const QChar c : {QChar(0x1), QChar(0x1F), QChar(0xFFFE), QChar(0xDC00), QChar(0x9), QChar(0xD7FF),
+                          QChar(0xE000), QChar(0x20)}) {
+        const char16_t u = c.unicode();
+        const bool dropped = (u < 0x20 && u != 0x9) || (u >= 0xD800 && u < 0xE000) || u == 0xFFFE;
+        for (int at = 0; at <= text.size(); ++at) {
+            qsizetype removed = 0;
+            const QString in = QString(text).insert(at, c);
+            EXPECT_EQ(xmlAllowedText(in, &removed), dropped ? text : in) << at << " " << int(c.unicode());
+            EXPECT_EQ(removed, dropped ? 1 : 0);
+        }
     }
 }
 
