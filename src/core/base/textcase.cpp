@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <bitset>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace vornelda {
 
@@ -143,6 +146,28 @@ qsizetype foldedMatchLength(QStringView text, qsizetype at, QStringView part, qs
             return i;
     }
 }
+
+// Where `unit` next stands in `text` at or after `from`, or -1: eight code units at a time
+// where the processor offers it (the places between two tags are short).
+qsizetype nextUnit(QStringView text, char16_t unit, qsizetype from)
+{
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi16(short(unit));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted));
+        if (found != 0)
+            return i + __builtin_ctz(found) / 2;
+    }
+#endif
+    for (; i < size; ++i)
+        if (data[i] == unit)
+            return i;
+    return -1;
+}
 } // namespace
 
 QString replaceIgnoreCase(const QString& text, const QString& before, const QString& after)
@@ -214,7 +239,7 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
     }
     QString r;
     qsizetype from = 0;
-    qsizetype at = text.indexOf(lead);
+    qsizetype at = nextUnit(text, lead.unicode(), 0);
     while (at >= 0) {
         qsizetype next = at + 1;
         // The ASCII character after the lead, lower case; 0 where the patterns are all tried.
@@ -222,7 +247,7 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
         if (filter && at + 1 < text.size() && text[at + 1].unicode() < 128) {
             after1 = lowerAsciiChar(text[at + 1]).unicode();
             if (!second.test(after1)) {
-                at = text.indexOf(lead, next);
+                at = nextUnit(text, lead.unicode(), next);
                 continue;
             }
         }
@@ -241,7 +266,7 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
                 break;
             }
         }
-        at = text.indexOf(lead, next);
+        at = nextUnit(text, lead.unicode(), next);
     }
     if (r.isNull())
         return text;

@@ -250,6 +250,14 @@ TEST(LetterCase, ReplacingSeveralPatternsInOnePass)
     };
     for (const auto& c : cases)
         EXPECT_EQ(replaceEachIgnoreCase(QString::fromUtf8(c.text), c.patterns).toStdString(), c.result) << c.text;
+    // A tag at every place of a longer text, and one cut short at its end.
+    const QString filler = u"\u00e1rv\u00edzt\u0171r\u0151 t\u00fck\u00f6rf\u00far\u00f3g\u00e9p <i>x</i>"_s;
+    for (int at = 0; at <= filler.size(); ++at) {
+        const QString text = QString(filler).insert(at, u"<B>"_s) + u"<b"_s;
+        EXPECT_EQ(replaceEachIgnoreCase(text, {{u"<i>"_s, u"("_s}, {u"<b>"_s, u"[b]"_s}}),
+                  QString(filler).insert(at, u"[b]"_s).replace(u"<i>"_s, u"("_s) + u"<b"_s)
+            << at;
+    }
     // Patterns without a common caseless first character are replaced one after the other.
     EXPECT_EQ(replaceEachIgnoreCase(u"abcABC"_s, {{u"a"_s, u"x"_s}, {u"XB"_s, u"y"_s}}).toStdString(),
               "ycyC");
