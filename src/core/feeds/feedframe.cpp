@@ -197,12 +197,12 @@ QString csvFeedLine(const QStringList& values)
 {
     if (values.isEmpty())
         return QString();
-    // Every value in quotes, each quote in it doubled, commas between: the line's length is
-    // known before it is written.
-    qsizetype size = values.size() * 3 - 1;
+    // Every value in quotes, each quote in it doubled, commas between: the line is written
+    // into room for the most it can take, then cut to what it took.
+    qsizetype most = values.size() * 3 - 1;
     for (const QString& v : values)
-        size += v.size() + v.count(QLatin1Char('"'));
-    QString line(size, Qt::Uninitialized);
+        most += 2 * v.size();
+    QString line(most, Qt::Uninitialized);
     QChar* out = line.data();
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
@@ -211,6 +211,7 @@ QString csvFeedLine(const QStringList& values)
         out = copyDoubling(values[i].constData(), values[i].size(), out, u'"');
         *out++ = QLatin1Char('"');
     }
+    line.truncate(out - line.constData());
     return line;
 }
 
