@@ -40,14 +40,23 @@ QString GetOperandus(int index)
 void StringExtract(const QString& text, QStringList& list, QChar delimiter)
 {
     list.clear();
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    list.reserve(text.count(delimiter) + 1);
     // Walks the text once: a text of many delimiters splits in linear time.
     qsizetype start = 0;
-    qsizetype at;
-    while ((at = text.indexOf(delimiter, start)) >= 0) {
-        list.append(text.mid(start, at - start));
-        start = at + 1;
-    }
-    list.append(trimBlanks(text.mid(start)));
+    for (qsizetype at = 0; at < size; ++at)
+        if (data[at] == delimiter) {
+            list.append(text.mid(start, at - start));
+            start = at + 1;
+        }
+    // The last piece without the blanks around it, copied once.
+    qsizetype end = size;
+    while (end > start && data[end - 1].unicode() <= 32)
+        --end;
+    while (start < end && data[start].unicode() <= 32)
+        ++start;
+    list.append(text.mid(start, end - start));
 }
 
 QStringList StringExtract(const QString& text, QChar delimiter)

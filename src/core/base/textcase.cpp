@@ -1,8 +1,13 @@
 #include "core/base/textcase.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <bitset>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace vornelda {
 
@@ -122,16 +127,15 @@ qsizetype indexOfFolded(QStringView text, QStringView part, qsizetype from)
     return -1;
 }
 
-// Whether `part` occurs at `at` of `text` ignoring case. Runs of identical code units are
-// skipped with plain comparisons; only where the two differ is case folding consulted.
-bool matchesFoldedAt(QStringView text, qsizetype at, QStringView part)
+// How many code units of `part`, from `from` on, `text` matches at `at` ignoring case (the
+// first `from` are taken as matched). Runs of identical code units are skipped with plain
+// comparisons; only where the two differ is case folding consulted.
+qsizetype foldedMatchLength(QStringView text, qsizetype at, QStringView part, qsizetype from)
 {
-    const qsizetype n = part.size();
-    if (at + n > text.size())
-        return false;
+    const qsizetype n = qMin(part.size(), text.size() - at);
     const QChar* t = text.data() + at;
     const QChar* p = part.data();
-    for (qsizetype i = 0;; ++i) {
+    for (qsizetype i = from;; ++i) {
         // Four code units at a time while they are identical.
         while (i + 4 <= n) {
             quint64 a, b;
@@ -143,11 +147,31 @@ bool matchesFoldedAt(QStringView text, qsizetype at, QStringView part)
         }
         while (i < n && t[i] == p[i])
             ++i;
-        if (i == n)
-            return true;
-        if (!sameFolded(t[i], p[i]))
-            return false;
+        if (i == n || !sameFolded(t[i], p[i]))
+            return i;
     }
+}
+
+// Where `unit` next stands in `text` at or after `from`, or -1: eight code units at a time
+// where the processor offers it (the places between two tags are short).
+qsizetype nextUnit(QStringView text, char16_t unit, qsizetype from)
+{
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi16(short(unit));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted));
+        if (found != 0)
+            return i + __builtin_ctz(found) / 2;
+    }
+#endif
+    for (; i < size; ++i)
+        if (data[i] == unit)
+            return i;
+    return -1;
 }
 } // namespace
 
@@ -186,34 +210,59 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
             r = replaceIgnoreCase(r, before, after);
         return r;
     }
-    // The ASCII characters (lower case) that follow the lead in some pattern: most places
-    // of an HTML text ("</", "<b") are passed over on that one look.
+    // The ASCII character (lower case) that follows the lead in each pattern: most places of
+    // an HTML text ("</", "<b") are passed over on that one look, and at the others only the
+    // patterns with that character are tried.
+    const qsizetype count = replacements.size();
+    QVarLengthArray<char16_t, 16> seconds(count);
     std::bitset<128> second;
     bool filter = true;
-    for (const auto& [before, after] : replacements) {
-        if (before.size() < 2 || before[1].unicode() >= 128)
+    for (qsizetype k = 0; k < count; ++k) {
+        const QString& before = replacements[k].first;
+        if (before.size() < 2 || before[1].unicode() >= 128) {
             filter = false;
-        else
-            second.set(lowerAsciiChar(before[1]).unicode());
+        } else {
+            seconds[k] = lowerAsciiChar(before[1]).unicode();
+            second.set(seconds[k]);
+        }
+    }
+    // How many first code units each pattern shares with the one tried before it (with the
+    // same second character, or the one before it in the list): where the text matched that
+    // one so far, it matches this one too.
+    QVarLengthArray<qsizetype, 16> shared(count);
+    for (qsizetype k = 0; k < count; ++k) {
+        qsizetype j = k - 1;
+        while (filter && j >= 0 && seconds[j] != seconds[k])
+            --j;
+        shared[k] = 0;
+        if (j >= 0) {
+            const QString& a = replacements[j].first;
+            const QString& b = replacements[k].first;
+            while (shared[k] < qMin(a.size(), b.size()) && a[shared[k]] == b[shared[k]])
+                ++shared[k];
+        }
     }
     QString r;
     qsizetype from = 0;
-    qsizetype at = text.indexOf(lead);
+    qsizetype at = nextUnit(text, lead.unicode(), 0);
     while (at >= 0) {
         qsizetype next = at + 1;
-        if (filter && at + 1 < text.size()) {
-            const QChar c = text[at + 1];
-            if (c.unicode() < 128 && !second.test(lowerAsciiChar(c).unicode())) {
-                at = text.indexOf(lead, next);
+        // The ASCII character after the lead, lower case; 0 where the patterns are all tried.
+        char16_t after1 = 0;
+        if (filter && at + 1 < text.size() && text[at + 1].unicode() < 128) {
+            after1 = lowerAsciiChar(text[at + 1]).unicode();
+            if (!second.test(after1)) {
+                at = nextUnit(text, lead.unicode(), next);
                 continue;
             }
         }
-        for (const auto& [before, after] : replacements) {
-            if (at + before.size() > text.size())
+        qsizetype matched = 0; // code units of the pattern tried before that match here
+        for (qsizetype k = 0; k < count; ++k) {
+            if (after1 != 0 && seconds[k] != after1)
                 continue;
-            if (before.size() > 1 && !sameFolded(text[at + 1], before[1]))
-                continue; // most places differ right after the lead character
-            if (matchesFoldedAt(text, at, before)) {
+            const auto& [before, after] = replacements[k];
+            matched = foldedMatchLength(text, at, before, after1 != 0 ? qMin(matched, shared[k]) : 0);
+            if (matched == before.size()) {
                 if (r.isNull())
                     r.reserve(text.size());
                 r.append(QStringView(text).mid(from, at - from));
@@ -222,7 +271,7 @@ QString replaceEachIgnoreCase(const QString& text, const QList<std::pair<QString
                 break;
             }
         }
-        at = text.indexOf(lead, next);
+        at = nextUnit(text, lead.unicode(), next);
     }
     if (r.isNull())
         return text;

@@ -122,18 +122,42 @@ std::optional<char32_t> unstorableCharacter(const QString& charset, const QStrin
 
 std::optional<DecimalText> decimalText(const QString& value)
 {
-    static const QRegularExpression number(u"^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"_s);
-    const QRegularExpressionMatch m = number.match(value);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+    // [+-]?[0-9]*(\.[0-9]*)? with at least one digit, and nothing after it but one final line
+    // feed (where a regular expression's "$" matches too).
+    const QChar* data = value.constData();
+    qsizetype size = value.size();
+    if (size > 0 && data[size - 1] == QLatin1Char('\n'))
+        --size;
+    qsizetype i = 0;
+    const auto digitsFrom = [&](qsizetype from) {
+        while (i < size && data[i] >= QLatin1Char('0') && data[i] <= QLatin1Char('9'))
+            ++i;
+        return i - from;
+    };
+    const bool minus = size > 0 && data[0] == QLatin1Char('-');
+    if (size > 0 && (minus || data[0] == QLatin1Char('+')))
+        ++i;
+    const qsizetype wholeStart = i;
+    const qsizetype wholeLength = digitsFrom(wholeStart);
+    qsizetype fractionStart = i;
+    qsizetype fractionLength = 0;
+    if (i < size && data[i] == QLatin1Char('.')) {
+        fractionStart = ++i;
+        fractionLength = digitsFrom(fractionStart);
+    }
+    if (i != size || (wholeLength == 0 && fractionLength == 0))
         return std::nullopt;
+    // Without the zeros before the whole part and after the fraction.
+    qsizetype wholeFrom = wholeStart;
+    while (wholeFrom < wholeStart + wholeLength && data[wholeFrom] == QLatin1Char('0'))
+        ++wholeFrom;
+    qsizetype fractionEnd = fractionStart + fractionLength;
+    while (fractionEnd > fractionStart && data[fractionEnd - 1] == QLatin1Char('0'))
+        --fractionEnd;
     DecimalText parts;
-    parts.whole = m.captured(2);
-    while (parts.whole.startsWith(QLatin1Char('0')))
-        parts.whole.remove(0, 1);
-    parts.fraction = m.captured(3);
-    while (parts.fraction.endsWith(QLatin1Char('0')))
-        parts.fraction.chop(1);
-    parts.negative = m.captured(1) == QLatin1String("-") && !parts.isZero();
+    parts.whole = value.mid(wholeFrom, wholeStart + wholeLength - wholeFrom);
+    parts.fraction = value.mid(fractionStart, fractionEnd - fractionStart);
+    parts.negative = minus && !parts.isZero();
     return parts;
 }
 

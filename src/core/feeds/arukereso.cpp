@@ -164,26 +164,30 @@ const QList<std::pair<QString, QString>>& articleRewrites()
 } // namespace
 
 namespace {
-// Two spaces become one until none are left: every run of spaces becomes one space.
-QString collapseSpaces(const QString& text)
+// Where the next two spaces in a row start at or after `from`, or -1.
+qsizetype nextSpaceRun(const QChar* data, qsizetype size, qsizetype from)
+{
+    for (qsizetype i = from; i + 1 < size; ++i)
+        if (data[i] == QLatin1Char(' ') && data[i + 1] == QLatin1Char(' '))
+            return i;
+    return -1;
+}
+
+// Appends `text` with two spaces becoming one until none are left: every run of spaces
+// becomes one space.
+void appendCollapsingSpaces(QString& out, const QString& text)
 {
     const QChar* data = text.constData();
     const qsizetype size = text.size();
-    qsizetype first = -1;
-    for (qsizetype i = 0; i + 1 < size; ++i)
-        if (data[i] == QLatin1Char(' ') && data[i + 1] == QLatin1Char(' ')) {
-            first = i;
-            break;
-        }
-    if (first < 0)
-        return text;
-    QString result;
-    result.reserve(size);
-    result.append(data, first + 1);
-    for (qsizetype i = first + 1; i < size; ++i)
-        if (data[i] != QLatin1Char(' ') || data[i - 1] != QLatin1Char(' '))
-            result.append(data[i]);
-    return result;
+    // The text up to each run and the run's first space go over in one piece.
+    qsizetype from = 0;
+    for (qsizetype run = nextSpaceRun(data, size, 0); run >= 0; run = nextSpaceRun(data, size, from)) {
+        out.append(data + from, run + 1 - from);
+        from = run + 2;
+        while (from < size && data[from] == QLatin1Char(' '))
+            ++from;
+    }
+    out.append(data + from, size - from);
 }
 } // namespace
 
@@ -193,7 +197,14 @@ QString RewriteDescriptionForFeeds(const QString& description, const QString& si
     const QString pictures = u"images/leiras/"_s;
     if (text.contains(pictures))
         text.replace(pictures, GetSiteURL(site) + u"/images/leiras/"_s);
-    return feedDescriptionStyle() + toggleScript() + collapseSpaces(text);
+    const QString style = feedDescriptionStyle();
+    const QString script = toggleScript();
+    QString result;
+    result.reserve(style.size() + script.size() + text.size());
+    result.append(style);
+    result.append(script);
+    appendCollapsingSpaces(result, text);
+    return result;
 }
 
 QString Generate_Arukereso_description(ExportRun& run, const QString& id, const QString& site)

@@ -17,6 +17,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -156,27 +159,59 @@ std::optional<ProductRecord> feedProduct(ExportRun& run, const QString& id, cons
 }
 
 
+namespace {
+// Copies `size` code units from `in` to `out` with each `unit` written twice; returns the end
+// of what was written. Eight code units at a time where the processor offers it: each block
+// is stored whole and only as much of it kept as comes before the first `unit` in it, so the
+// stores stay within the copy's own room.
+QChar* copyDoubling(const QChar* in, qsizetype size, QChar* out, char16_t unit)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi16(short(unit));
+    while (i + 8 <= size) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), units);
+        if (found == 0) {
+            i += 8;
+            out += 8;
+            continue;
+        }
+        const int upTo = __builtin_ctz(found) / 2 + 1; // through the first `unit` of the eight
+        i += upTo;
+        out += upTo;
+        *out++ = QChar(unit);
+    }
+#endif
+    for (; i < size; ++i) {
+        *out++ = in[i];
+        if (in[i].unicode() == unit)
+            *out++ = in[i];
+    }
+    return out;
+}
+} // namespace
+
 QString csvFeedLine(const QStringList& values)
 {
-    QString line;
-    qsizetype size = 0;
+    if (values.isEmpty())
+        return QString();
+    // Every value in quotes, each quote in it doubled, commas between: the line is written
+    // into room for the most it can take, then cut to what it took.
+    qsizetype most = values.size() * 3 - 1;
     for (const QString& v : values)
-        size += v.size() + 3;
-    line.reserve(size);
+        most += 2 * v.size();
+    QString line(most, Qt::Uninitialized);
+    QChar* out = line.data();
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
-            line += QLatin1Char(',');
-        line += QLatin1Char('"');
-        const QString& v = values[i];
-        if (v.contains(QLatin1Char('"'))) {
-            QString inner = v;
-            inner.replace(QLatin1Char('"'), u"\"\""_s);
-            line += inner;
-        } else {
-            line += v;
-        }
-        line += QLatin1Char('"');
+            *out++ = QLatin1Char(',');
+        *out++ = QLatin1Char('"');
+        out = copyDoubling(values[i].constData(), values[i].size(), out, u'"');
+        *out++ = QLatin1Char('"');
     }
+    line.truncate(out - line.constData());
     return line;
 }
 
@@ -208,6 +243,28 @@ bool allowedInXml(char32_t c)
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
         || (c >= 0x10000 && c <= 0x10FFFF);
 }
+
+// The first code unit at or after `from` outside U+0020..U+D7FF (what XML always allows), or
+// `size`: eight code units at a time where the processor offers it.
+qsizetype plainRunEnd(const QChar* data, qsizetype from, qsizetype size)
+{
+    qsizetype i = from;
+#ifdef __SSE2__
+    // c - 0x20 < 0xD7E0 as unsigned numbers, compared as signed ones with the top bit flipped.
+    const __m128i low = _mm_set1_epi16(0x20);
+    const __m128i top = _mm_set1_epi16(short(0x8000));
+    const __m128i limit = _mm_set1_epi16(short(0xD7E0 - 0x8000));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i inside = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(units, low), top), limit);
+        if (_mm_movemask_epi8(inside) != 0xFFFF)
+            break;
+    }
+#endif
+    while (i < size && data[i].unicode() >= 0x20 && data[i].unicode() < 0xD800)
+        ++i;
+    return i;
+}
 } // namespace
 
 QString xmlAllowedText(const QString& text, qsizetype* removed)
@@ -217,9 +274,10 @@ QString xmlAllowedText(const QString& text, qsizetype* removed)
     qsizetype i = 0;
     // Most values need nothing removed: find the first character that must go.
     for (; i < size; ++i) {
+        i = plainRunEnd(data, i, size);
+        if (i == size)
+            break;
         const char16_t c = data[i].unicode();
-        if (c >= 0x20 && c < 0xD800)
-            continue;
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(data[i + 1].unicode())) {
             ++i;
             continue;

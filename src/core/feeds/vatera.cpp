@@ -10,7 +10,7 @@
 #include "core/shopexport/pictures.h"
 
 #include <QDir>
-#include <QRegularExpression>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -116,14 +116,36 @@ QStringList vateraValues(ExportRun& run, const QString& id, const QString& site,
 
 QString vateraField(const QString& value)
 {
-    static const QRegularExpression special(u"[;\"\r\n]"_s);
-    if (!value.contains(special))
+    const QChar* data = value.constData();
+    const qsizetype size = value.size();
+    const auto special = [](QChar c) {
+        return c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    };
+    if (std::none_of(data, data + size, special))
         return value;
-    static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
-    QString text = value;
-    text.replace(lineBreak, u" "_s);
-    text.replace(QLatin1Char('"'), u"\"\""_s);
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    // Quoted: each line break ("\r\n", "\r" or "\n") becomes one space and each quote two;
+    // the text between them goes over in one piece.
+    QString text;
+    text.reserve(size + 2);
+    text += QLatin1Char('"');
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = data[i];
+        if (c != QLatin1Char('"') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        text.append(data + from, i - from);
+        if (c == QLatin1Char('"')) {
+            text += u"\"\""_s;
+        } else {
+            text += QLatin1Char(' ');
+            if (c == QLatin1Char('\r') && i + 1 < size && data[i + 1] == QLatin1Char('\n'))
+                ++i;
+        }
+        from = i + 1;
+    }
+    text.append(data + from, size - from);
+    text += QLatin1Char('"');
+    return text;
 }
 
 QString Generate_Vatera_line(ExportRun& run, const QString& id, const QString& site, const FeedSettings& settings,

@@ -180,16 +180,48 @@ QString PriceToText(double value, QChar separator)
     return r;
 }
 
+namespace {
+// Whether `t` is [+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)? and nothing else.
+bool isDecimalNumberForm(QStringView t)
+{
+    const qsizetype size = t.size();
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < size && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'))
+            ++i;
+        return i - from;
+    };
+    if (i < size && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    const qsizetype whole = digits();
+    qsizetype fraction = 0;
+    if (i < size && t[i] == QLatin1Char('.')) {
+        ++i;
+        fraction = digits();
+    }
+    if (whole == 0 && fraction == 0)
+        return false;
+    if (i < size && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < size && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == size;
+}
+} // namespace
+
 double ConvertNumber(const QString& text, QChar separator)
 {
-    static const QRegularExpression form(u"^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"_s);
     QString t = trimBlanks(text);
     if (separator != QLatin1Char('.')) {
         if (t.contains(QLatin1Char('.')))
             throw NumberConversionError(text);
         t.replace(separator, QLatin1Char('.'));
     }
-    if (!form.match(t).hasMatch())
+    if (!isDecimalNumberForm(t))
         throw NumberConversionError(text);
     bool ok = false;
     const double v = t.toDouble(&ok);

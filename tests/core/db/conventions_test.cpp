@@ -45,9 +45,20 @@ TEST(Conventions, StringExtractTrimsOnlyTheLastPiece)
         {"", {""}},
         {"||", {"", "", ""}},
         {"x||y", {"x", "", "y"}},
+        {"a|b \t\r\n", {"a", "b"}},
+        {"a| \t", {"a", ""}},
+        {" | ", {" ", ""}},
+        {"\xc3\xa1 |\xc2\xa0\xc3\xa9\xc2\xa0 ", {"\xc3\xa1 ", "\xc2\xa0\xc3\xa9\xc2\xa0"}},
+        {"\tonly\t", {"only"}},
+        {"a|b|c|d|e|f|g|h|i", {"a", "b", "c", "d", "e", "f", "g", "h", "i"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(StringExtract(QString::fromUtf8(c.in), QLatin1Char('|')), c.out) << c.in;
+    QStringList reused{"old", "older", "oldest"};
+    for (const auto& c : cases) {
+        const QString in = QString::fromUtf8(c.in);
+        EXPECT_EQ(StringExtract(in, QLatin1Char('|')), c.out) << c.in;
+        StringExtract(in, reused, QLatin1Char('|'));
+        EXPECT_EQ(reused, c.out) << c.in;
+    }
     QStringList list{"old"};
     StringExtract(u"k=v"_s, list, QLatin1Char('='));
     EXPECT_EQ(list, (QStringList{"k", "v"}));
@@ -215,6 +226,38 @@ TEST(LetterCase, ReplacingSeveralPatternsInOnePass)
     EXPECT_EQ(replaceEachIgnoreCase(cellsText, cells), cellsOneByOne);
     EXPECT_EQ(cellsOneByOne.count(u"<td id="_s), 3) << cellsOneByOne.toStdString();
     EXPECT_FALSE(cellsOneByOne.contains(u"cript"_s)) << cellsOneByOne.toStdString();
+    // Where patterns meet the ends of the text, each other and letters of other scripts.
+    const struct {
+        const char* text;
+        QList<std::pair<QString, QString>> patterns;
+        const char* result;
+    } cases[] = {
+        {"", {{u"<b>"_s, u"[b]"_s}}, ""},
+        {"<B>x<b>", {{u"<b>"_s, u"[b]"_s}}, "[b]x[b]"},
+        {"<b><B><b>", {{u"<b>"_s, u"[b]"_s}}, "[b][b][b]"},
+        {"x<b", {{u"<b>"_s, u"[b]"_s}}, "x<b"},
+        {"<", {{u"<b>"_s, u"[b]"_s}}, "<"},
+        {"<<b>", {{u"<<"_s, u"X"_s}, {u"<b>"_s, u"Y"_s}}, "Xb>"},
+        {"<ab<a", {{u"<ab"_s, u"2"_s}, {u"<a"_s, u"1"_s}}, "21"},
+        {"<b>", {{u"<b>"_s, u"<b><b>"_s}}, "<b><b>"},
+        {"<b>", {{u"<b>"_s, QString()}}, ""},
+        {"<\xc3\x81RV\xc3\x8dZ>", {{u"<\u00e1rv\u00edz>"_s, u"f"_s}}, "f"},
+        {"<\xc3\x89 <\xc3\xa9", {{u"<\u00e9"_s, u"e"_s}}, "e e"},
+        {"<\xe2\x84\xaa> <\xc5\xbf>", {{u"<k>"_s, u"K"_s}, {u"<s>"_s, u"S"_s}}, "K S"},
+        {"<\xe1\xba\x9e> <\xc3\x9f>", {{u"<\u00df>"_s, u"ss"_s}}, "ss ss"},
+        {"<\xc3\xa1> <\xc3\xa4>", {{u"<\u00e1>"_s, u"a"_s}}, "a <\xc3\xa4>"},
+        {"<td>\xc3\xa1rv\xc3\xadz<TD>", {{u"<td>"_s, u"|"_s}, {u"<p>"_s, u"/"_s}}, "|\xc3\xa1rv\xc3\xadz|"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(replaceEachIgnoreCase(QString::fromUtf8(c.text), c.patterns).toStdString(), c.result) << c.text;
+    // A tag at every place of a longer text, and one cut short at its end.
+    const QString filler = u"\u00e1rv\u00edzt\u0171r\u0151 t\u00fck\u00f6rf\u00far\u00f3g\u00e9p <i>x</i>"_s;
+    for (int at = 0; at <= filler.size(); ++at) {
+        const QString text = QString(filler).insert(at, u"<B>"_s) + u"<b"_s;
+        EXPECT_EQ(replaceEachIgnoreCase(text, {{u"<i>"_s, u"("_s}, {u"<b>"_s, u"[b]"_s}}),
+                  QString(filler).insert(at, u"[b]"_s).replace(u"<i>"_s, u"("_s) + u"<b"_s)
+            << at;
+    }
     // Patterns without a common caseless first character are replaced one after the other.
     EXPECT_EQ(replaceEachIgnoreCase(u"abcABC"_s, {{u"a"_s, u"x"_s}, {u"XB"_s, u"y"_s}}).toStdString(),
               "ycyC");

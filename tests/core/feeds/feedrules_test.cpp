@@ -6,6 +6,7 @@
 #include "core/feeds/feedxml.h"
 #include "core/feeds/grando.h"
 #include "core/feeds/heureka.h"
+#include "core/feeds/vatera.h"
 #include "core/feeds/xlsxsheet.h"
 #include "core/text/descriptionstyle.h"
 #include "support/qtprinters.h"
@@ -103,6 +104,45 @@ TEST(FeedRules, CsvLinesQuoteEveryValue)
 {
     EXPECT_EQ(csvFeedLine({u"a"_s, u"say \"hi\""_s, QString(), u"x,y"_s}), u"\"a\",\"say \"\"hi\"\"\",\"\",\"x,y\""_s);
     EXPECT_EQ(csvFeedLine({}), QString());
+    // Quotes at either end, only quotes, and a value of one quote.
+    EXPECT_EQ(csvFeedLine({u"\"a"_s, u"b\""_s, u"\"\"\""_s, u"\""_s, u""_s}),
+              u"\"\"\"a\",\"b\"\"\",\"\"\"\"\"\"\"\",\"\"\"\",\"\""_s);
+    EXPECT_EQ(csvFeedLine({u"\u00e1rv\u00edz \"t\u0171r\u0151\""_s}), u"\"\u00e1rv\u00edz \"\"t\u0171r\u0151\"\"\""_s);
+    // Long values with quotes at every place, alone and in pairs, among other letters.
+    const auto quoted = [](QString v) -> QString { return u"\""_s + v.replace(u"\""_s, u"\"\""_s) + u"\""_s; };
+    for (int at = 0; at < 40; ++at) {
+        for (const QString& quotes : {u"\""_s, u"\"\""_s}) {
+            QString value = u"<p style=\u00e1rv\u00edzt\u0171r\u0151 t\u00fck\u00f6rf\u00far\u00f3g\u00e9p x"_s;
+            value.insert(at, quotes);
+            EXPECT_EQ(csvFeedLine({value, value.left(at)}), QString(quoted(value) + u","_s + quoted(value.left(at)))) << at;
+        }
+    }
+}
+
+TEST(FeedRules, VateraFieldsQuotedOnlyWhenTheyMustBe)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Talvia Pad 10", "Talvia Pad 10"},
+        {"", ""},
+        {"a;b", "\"a;b\""},
+        {";", "\";\""},
+        {"\"", "\"\"\"\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"a\r\nb", "\"a b\""},
+        {"a\rb\nc", "\"a b c\""},
+        {"a\n\rb", "\"a  b\""},
+        {"a\r\r\nb", "\"a  b\""},
+        {"\r\n", "\" \""},
+        {"\nstart and end\r", "\" start and end \""},
+        {"a;\"b\"\r\nc\nd", "\"a;\"\"b\"\" c d\""},
+        {"tab\tonly", "tab\tonly"},
+        {"\xc3\xa1rv\xc3\xadz;t\xc5\xb1r\xc5\x91", "\"\xc3\xa1rv\xc3\xadz;t\xc5\xb1r\xc5\x91\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vateraField(QString::fromUtf8(c.in)).toStdString(), c.out) << c.in;
 }
 
 TEST(FeedRules, TextsMadeFitForXml)
@@ -120,11 +160,29 @@ TEST(FeedRules, TextsMadeFitForXml)
         {u"lone "_s + QChar(0xD834) + u" high"_s, u"lone  high"_s, 1},
         {u"lone "_s + QChar(0xDD1E) + u" low"_s, u"lone  low"_s, 1},
         {u"\uFFFE\uFFFF"_s, QString(), 2},
+        {u"\u0001start"_s, u"start"_s, 1},
+        {u"end "_s + QChar(0xD834), u"end "_s, 1},
+        {clef + u"\u0002"_s + clef, clef + clef, 1},
+        {QString(QChar(0xDD1E)) + QChar(0xD834), QString(), 2},
+        {QString(), QString(), 0},
     };
     for (const auto& c : cases) {
         qsizetype removed = 0;
         EXPECT_EQ(xmlAllowedText(c.in, &removed), c.out);
         EXPECT_EQ(removed, c.removed);
+    }
+    // One character at every place of a longer text: those XML forbids go, the rest stay.
+    const QString text = u"<p>\u00e1rv\u00edzt\u0171r\u0151 t\u00fck\u00f6rf\u00far\u00f3g\u00e9p \uD7FF\uE000</p>"_s;
+    for (const QChar c : {QChar(0x1), QChar(0x1F), QChar(0xFFFE), QChar(0xDC00), QChar(0x9), QChar(0xD7FF),
+                          QChar(0xE000), QChar(0x20)}) {
+        const char16_t u = c.unicode();
+        const bool dropped = (u < 0x20 && u != 0x9) || (u >= 0xD800 && u < 0xE000) || u == 0xFFFE;
+        for (int at = 0; at <= text.size(); ++at) {
+            qsizetype removed = 0;
+            const QString in = QString(text).insert(at, c);
+            EXPECT_EQ(xmlAllowedText(in, &removed), dropped ? text : in) << at << " " << int(c.unicode());
+            EXPECT_EQ(removed, dropped ? 1 : 0);
+        }
     }
 }
 
@@ -166,6 +224,19 @@ TEST(FeedRules, DescriptionRewrittenForTheComparisonSites)
     EXPECT_TRUE(feedDescriptionStyle().endsWith(
         u"border-left-width: 1px; border-right-width: 0px; border-bottom-width: 0px; }</style>"_s));
     EXPECT_EQ(feedDescriptionStyle().count(u" }"_s), 14);
+    // Runs of spaces become one space at the start, the end and between; other blanks stay.
+    const struct {
+        const char* in;
+        const char* out;
+    } spaces[] = {
+        {"", ""}, {" ", " "}, {"  ", " "}, {"    ", " "}, {"  a", " a"}, {"a  ", "a "}, {"a b", "a b"},
+        {"a  b   c    d", "a b c d"}, {"a \t b", "a \t b"}, {"\xc3\xa1  \xc3\xa9", "\xc3\xa1 \xc3\xa9"},
+        {"no runs at all", "no runs at all"}, {" x  y ", " x y "},
+    };
+    for (const auto& c : spaces)
+        EXPECT_EQ(RewriteDescriptionForFeeds(QString::fromUtf8(c.in), u"hu"_s),
+                  feedDescriptionStyle() + toggleScript() + QString::fromUtf8(c.out))
+            << c.in;
 }
 
 TEST(FeedRules, XmlFileEscapesSplitsCdataAndDropsForbiddenCharacters)
