@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QAbstractItemView>
 #include <QListView>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 
 using namespace vornelda::gui;
@@ -66,6 +67,34 @@ TEST(ProgressWindows, ARunsUpdatesAreShownInStepsAndNothingIsLost)
     EXPECT_EQ(window->logView()->model()->index(0, 0).data().toString(), u"Exporting product With ID: %1"_s.arg(lines));
     EXPECT_EQ(window->gauge(), 100);
     EXPECT_EQ(window->windowTitle(), u"Exporting %1 of %2"_s.arg(lines).arg(lines));
+}
+
+// The gauge is drawn with the rest of the window when events are processed, not once per value
+// it is given: a run's many steps cost one paint per window update.
+TEST(ProgressWindows, TheGaugeIsDrawnWithTheWindowNotOncePerValue)
+{
+    ProgressWindow window(u"export"_s, u":: EXPORT :: Progress windows (Site HU)"_s);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* gauge = window.findChild<QProgressBar*>();
+    ASSERT_NE(gauge, nullptr);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    gauge->installEventFilter(&counter);
+    for (int percent = 1; percent <= 50; ++percent)
+        window.setGauge(percent);
+    EXPECT_EQ(counter.paints, 0);
+    QTest::qWait(50);
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LE(counter.paints, 2);
+    EXPECT_EQ(window.gauge(), 50);
+    EXPECT_EQ(gauge->text().toStdString(), "50%");
 }
 
 // A caption sent last is on screen as soon as the run waits (a question, the end of a step).

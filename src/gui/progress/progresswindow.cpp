@@ -74,7 +74,11 @@ ProgressWindow::ProgressWindow(const QString& kind, const QString& title, QWidge
 
 void ProgressWindow::setGauge(int percent)
 {
+    // A gauge whose text changes repaints itself at once; drawn with the rest of the window at
+    // the next event pass instead, the window goes to the screen once per update.
+    m_gauge->setUpdatesEnabled(false);
     m_gauge->setValue(qBound(0, percent, 100));
+    m_gauge->setUpdatesEnabled(true);
 }
 
 void ProgressWindow::addLogLine(const QString& line)
