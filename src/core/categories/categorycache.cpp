@@ -1,11 +1,13 @@
 #include "core/categories/categorycache.h"
 
+#include "core/base/ids.h"
 #include "core/categories/categories.h"
 #include "core/categories/categoryloader.h"
 #include "core/db/connection.h"
 #include "core/seams/errorreport.h"
 #include "core/base/textcase.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,13 @@ bool CategoryCache::loadCategoryNames()
 {
     if (m_namesLoaded || m_namesFailed)
         return m_namesLoaded;
+    if (m_categoryRows) {
+        m_categoryNames.reserve(m_categoryRows->size());
+        for (auto it = m_categoryRows->cbegin(); it != m_categoryRows->cend(); ++it)
+            m_categoryNames.insert(it.key(), it->name);
+        m_namesLoaded = true;
+        return true;
+    }
     Query query(connection());
     try {
         query.exec(u"SELECT cat_id, cat_category_name FROM categories;"_s);
@@ -73,26 +82,91 @@ void CategoryCache::loadBatch(const QStringList& ids)
         m_products.insert(collatedIdKey(id), Product());
 
     try {
-        m_reader->read(
-            ids,
-            [](const QString& inList) -> QString {
-                return u"SELECT a.prod_cat_product_id, b.cat_id, b.cat_category_name, "
-                       "b.cat_category_level, b.cat_category_parent_id FROM product_categories a "
-                       "INNER JOIN categories b ON a.prod_cat_category_id=b.cat_id "
-                       "WHERE a.prod_cat_product_id IN ("_s
-                    + inList + u") ORDER BY b.cat_id ASC;"_s;
-            },
-            [&](const Query& q) {
-                const auto it = m_products.find(collatedIdKey(q.value(u"prod_cat_product_id"_s)));
-                if (it == m_products.end())
-                    return;
-                it->rows.append({q.value(u"cat_id"_s), q.value(u"cat_category_name"_s),
-                                 q.value(u"cat_category_level"_s), q.value(u"cat_category_parent_id"_s)});
-            });
+        if (!readAssignments(ids))
+            readJoinedAssignments(ids);
     } catch (const SqlError& e) {
         Exception_Found(m_prompter, e);
         m_batchFailed = true;
     }
+}
+
+bool CategoryCache::loadCategoryRows()
+{
+    if (!m_categoryRowsTried) {
+        m_categoryRowsTried = true;
+        Query query(connection());
+        query.setTextRows(true);
+        try {
+            query.exec(u"SELECT cat_id, cat_category_name, cat_category_level, cat_category_parent_id FROM categories;"_s);
+            QHash<qint64, CategoryRow> rows;
+            rows.reserve(query.recordCount());
+            for (query.first(); !query.eof(); query.next())
+                rows.insert(query.value(0).toLongLong(),
+                            {query.value(0), query.value(1), query.value(2), query.value(3)});
+            m_categoryRows = std::move(rows);
+        } catch (const SqlError&) {
+            // The batches join on the server, which reports what fails there.
+        }
+    }
+    return m_categoryRows.has_value();
+}
+
+// The batch's assignments joined here with the categories read once, instead of the
+// categories' columns repeated on every assignment row: the rows are those of the join on
+// the server (the stored category text read as the server reads a text against the integer
+// cat_id), each product's in ascending cat_id. False when the categories could not be read.
+bool CategoryCache::readAssignments(const QStringList& ids)
+{
+    if (!loadCategoryRows())
+        return false;
+    struct Found {
+        QHash<QString, Product>::iterator product;
+        qint64 catId;
+    };
+    QVector<Found> found;
+    m_reader->read(
+        ids,
+        [](const QString& inList) -> QString {
+            return u"SELECT prod_cat_product_id, prod_cat_category_id FROM product_categories "
+                   "WHERE prod_cat_product_id IN ("_s
+                + inList + u");"_s;
+        },
+        [&](const Query& q) {
+            const std::optional<qint64> category = sqlIntegerValue(q.value(1));
+            if (!category)
+                return; // not a whole number: equal to no cat_id
+            const auto it = m_products.find(collatedIdKey(q.value(0)));
+            if (it != m_products.end())
+                found.append({it, *category});
+        });
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.catId < b.catId; });
+    for (const Found& f : found) {
+        const auto category = m_categoryRows->constFind(f.catId);
+        if (category != m_categoryRows->constEnd())
+            f.product->rows.append({category->catId, category->name, category->level, category->parentId});
+    }
+    return true;
+}
+
+// The batch's assignments joined on the server.
+void CategoryCache::readJoinedAssignments(const QStringList& ids)
+{
+    m_reader->read(
+        ids,
+        [](const QString& inList) -> QString {
+            return u"SELECT a.prod_cat_product_id, b.cat_id, b.cat_category_name, "
+                   "b.cat_category_level, b.cat_category_parent_id FROM product_categories a "
+                   "INNER JOIN categories b ON a.prod_cat_category_id=b.cat_id "
+                   "WHERE a.prod_cat_product_id IN ("_s
+                + inList + u") ORDER BY b.cat_id ASC;"_s;
+        },
+        [&](const Query& q) {
+            const auto it = m_products.find(collatedIdKey(q.value(u"prod_cat_product_id"_s)));
+            if (it == m_products.end())
+                return;
+            it->rows.append({q.value(u"cat_id"_s), q.value(u"cat_category_name"_s),
+                             q.value(u"cat_category_level"_s), q.value(u"cat_category_parent_id"_s)});
+        });
 }
 
 CategoryCache::Product* CategoryCache::product(const QString& productId)

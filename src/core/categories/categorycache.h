@@ -64,6 +64,9 @@ private:
     // when its batch could not be read, so the caller answers statement by statement.
     Product* product(const QString& productId);
     void loadBatch(const QStringList& ids);
+    bool readAssignments(const QStringList& ids);
+    void readJoinedAssignments(const QStringList& ids);
+    bool loadCategoryRows();
     bool loadCategoryNames();
     std::optional<QString> manufacturer(const QString& productId);
     QStringList mainCategoryNamesNewestFirst(const Product& p) const;
@@ -77,6 +80,16 @@ private:
     bool m_namesLoaded = false;
     bool m_namesFailed = false;
     QHash<qint64, QString> m_categoryNames; // cat_id -> name, the whole table
+    // The whole categories table as the batches join it to their assignments (read once, at
+    // the first batch; nullopt when that failed, and the batches then join on the server).
+    struct CategoryRow {
+        QString catId;
+        QString name;
+        QString level;
+        QString parentId;
+    };
+    bool m_categoryRowsTried = false;
+    std::optional<QHash<qint64, CategoryRow>> m_categoryRows;
 
     QStringList m_batchIds;
     QSet<QString> m_batchIdSet; // m_batchIds, for the question whether an id is in the batch

@@ -46,16 +46,20 @@ namespace {
 const QString NoMarkedProducts = u"No product selected with the marker \"A\""_s;
 
 // The ids of a statement's first column, in order; a failure is reported and gives what was read.
+// The rows are read on a query of their own, so they are gone again when the list is made.
 QStringList idList(Prompter& prompter, Query& query, const QString& sql, bool dropDuplicates, bool* hadRows = nullptr)
 {
     QStringList ids;
     try {
-        query.exec(sql);
+        Query rows(query.connection());
+        rows.setTextRows(true);
+        rows.exec(sql);
         if (hadRows)
-            *hadRows = !query.isEmpty();
+            *hadRows = !rows.isEmpty();
+        ids.reserve(rows.recordCount());
         QSet<QString> seen;
-        for (query.first(); !query.eof(); query.next()) {
-            const QString id = query.value(0);
+        for (rows.first(); !rows.eof(); rows.next()) {
+            const QString id = rows.value(0);
             if (dropDuplicates) {
                 if (seen.contains(id))
                     continue;
@@ -249,6 +253,7 @@ private:
             write(*files, step.shopIds, step.site);
         }
         files->finish(m_run, step.site);
+        releaseFreedMemory();
     }
 
     void write(ExportOutput& out, const QStringList& ids, const QString& site)

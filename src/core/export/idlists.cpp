@@ -98,9 +98,11 @@ bool IsOnlyForGrando(ExportRun& run, const QString& id)
 QStringList keepPublished(ExportRun& run, const QStringList& ids)
 {
     QStringList kept;
+    kept.reserve(ids.size());
     for (const QString& id : ids)
         if (ProductPublished(run, id))
             kept.append(id);
+    kept.squeeze(); // long runs keep several lists: none takes more room than its ids
     return kept;
 }
 

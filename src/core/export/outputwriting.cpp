@@ -5,6 +5,8 @@
 #include "core/export/productfields.h"
 #include "core/seams/context.h"
 
+#include <malloc.h>
+
 using namespace Qt::StringLiterals;
 
 namespace vornelda {
@@ -52,6 +54,12 @@ void writeOutput(ExportRun& run, ExportOutput& output, const QStringList& ids, c
     run.prepare(ids);
     output.write(run, ids, site);
     output.finish(run, site);
+    releaseFreedMemory();
+}
+
+void releaseFreedMemory()
+{
+    malloc_trim(0);
 }
 
 } // namespace vornelda

@@ -44,4 +44,8 @@ OutputWriteResult writeOutputs(AppContext& ctx, ExportRun* run, const FolderLock
 // Nothing for an empty list.
 void writeOutput(ExportRun& run, ExportOutput& output, const QStringList& ids, const QString& site);
 
+// Hands the memory an output has freed back to the system, so a long command's footprint is
+// that of its largest output, not the sum of what the outputs left scattered.
+void releaseFreedMemory();
+
 } // namespace vornelda
