@@ -196,3 +196,49 @@ TEST_F(ConnectionTest, SchemaHasEveryTableInBindingOrder)
     createMissingTables(*ctx->connection());
     EXPECT_EQ(s(db->scalar(u"SELECT COUNT(*) FROM taxes;"_s)), "1");
 }
+
+// The batch reads take their rows as text from the client library; every kind of column gives
+// the text, NULL flag and column names the driver gives, and the kinds the driver converts
+// (dates, times, zero-filled numbers, bits) are read through the driver.
+TEST_F(ConnectionTest, TextRowsReadAsTheDriverReads)
+{
+    db->exec(u"CREATE TABLE textrows (k INT, i INT, u BIGINT UNSIGNED, t TINYINT(1), z INT(5) ZEROFILL, "
+             "d DECIMAL(12,4), f DOUBLE, v VARCHAR(40), x TEXT, b BLOB, e ENUM('a','b'), dt DATETIME, "
+             "dd DATE, bt BIT(8));"_s);
+    db->exec(u"INSERT INTO textrows VALUES "
+             "(1, -42, 18446744073709551615, 1, 7, -12.5000, 0.1, 'árvíztűrő \\' ; \"', 'line\\nbreak', "
+             "'bytes', 'b', '2026-12-13 10:11:12', '2026-12-13', b'101'), "
+             "(2, 0, 0, 0, 0, 0, 1e300, '', '', '', 'a', NULL, NULL, NULL), "
+             "(3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);"_s);
+    const QStringList selects = {
+        u"SELECT k, i, u, t, d, f, v, x, b, e FROM textrows ORDER BY k;"_s, // read as text
+        u"SELECT k, z, v FROM textrows ORDER BY k;"_s,                      // zero-filled: the driver
+        u"SELECT k AS `key`, dt, dd, bt FROM textrows ORDER BY k;"_s,       // dates and bits: the driver
+        u"SELECT k FROM textrows WHERE k > 9;"_s,                           // no rows
+    };
+    for (const QString& sql : selects) {
+        Query driver(*ctx->connection());
+        driver.exec(sql);
+        Query text(*ctx->connection());
+        text.setTextRows(true);
+        ctx->counter()->reset();
+        text.exec(sql);
+        EXPECT_EQ(ctx->counter()->count(), 1) << sql.toStdString();
+        ASSERT_EQ(text.columnNames(), driver.columnNames()) << sql.toStdString();
+        ASSERT_EQ(text.recordCount(), driver.recordCount()) << sql.toStdString();
+        for (int r = 1; r <= driver.recordCount(); ++r) {
+            driver.setRecNo(r);
+            text.setRecNo(r);
+            for (const QString& column : driver.columnNames()) {
+                EXPECT_EQ(text.value(column), driver.value(column)) << sql.toStdString() << " row " << r << " "
+                                                                    << column.toStdString();
+                EXPECT_EQ(text.isNull(column), driver.isNull(column)) << sql.toStdString() << " row " << r << " "
+                                                                      << column.toStdString();
+            }
+        }
+    }
+    // A failing statement is reported the same way.
+    Query text(*ctx->connection());
+    text.setTextRows(true);
+    EXPECT_THROW(text.exec(u"SELECT nothing FROM textrows;"_s), SqlError);
+}

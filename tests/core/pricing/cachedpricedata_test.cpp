@@ -229,3 +229,40 @@ TEST_F(CachedPriceTest, FollowingARunKeepsOneBatchAndGivesTheSamePrices)
     cachedCalc.Generate_price_with_tax(ids[1], "hu", false, true);
     EXPECT_EQ(counter->count(), 3); // an earlier product: only the current batch was kept
 }
+
+// An output asks for a product's price several times (its check, its columns): the cache
+// computes it once and answers again from memory, but a price that met a failing statement is
+// computed, and its failure shown, every time, as the statements do.
+TEST_F(CachedPriceTest, AskedAgainTheSamePricesAndMessagesAsTheStatements)
+{
+    const QStringList ids = buildCatalogue();
+    for (const bool failingTables : {false, true}) {
+        if (failingTables)
+            db->exec("DROP TABLE exchange_rates;");
+        ScriptedPrompter direct;
+        SqlPriceData sqlData(*query, direct);
+        PriceCalculator sqlCalc(sqlData, direct);
+        const auto sqlPrice = [&](const QString& id, const QString& site, bool p, bool f) {
+            return sqlCalc.Generate_price_with_tax(id, site, p, f);
+        };
+        priceAll(ids, direct, sqlPrice);
+        const Run expected = priceAll(ids, direct, sqlPrice);
+
+        ScriptedPrompter cached;
+        CachedPriceData cache(*query, cached);
+        cache.loadProducts(ids);
+        PriceCalculator cachedCalc(cache, cached);
+        const auto cachedPrice = [&](const QString& id, const QString& site, bool p, bool f) {
+            return cachedCalc.Generate_price_with_tax(id, site, p, f);
+        };
+        priceAll(ids, cached, cachedPrice);
+        const qint64 lookupsOfTheFirstPass = cache.cachedLookups() + cache.directLookups();
+        const Run actual = priceAll(ids, cached, cachedPrice);
+        EXPECT_EQ(actual.prices, expected.prices) << failingTables;
+        EXPECT_EQ(actual.messages, expected.messages) << failingTables;
+        if (failingTables)
+            EXPECT_EQ(direct.messages.filter("exchange_rates").size() % 2, 0); // shown in both passes
+        else
+            EXPECT_EQ(cache.cachedLookups() + cache.directLookups(), lookupsOfTheFirstPass); // from memory
+    }
+}
