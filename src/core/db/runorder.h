@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/idtable.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -28,10 +30,7 @@ public:
 
 private:
     QStringList m_ids;
-    // First places: ids written as plain integers by their number (a few bytes per product on
-    // big runs), any other id by its text.
-    QHash<qint64, qsizetype> m_firstByNumber;
-    QHash<QString, qsizetype> m_firstByText;
+    IdTable<qsizetype> m_first; // first place of each id
 };
 
 } // namespace vornelda

@@ -1,6 +1,5 @@
 #include "core/feeds/feeddescriptions.h"
 
-#include "core/base/ids.h"
 #include "core/export/exportrun.h"
 #include "core/feeds/arukereso.h"
 #include "core/shopexport/productexport.h"
@@ -10,24 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace vornelda {
-
-const FeedDescriptions::Place* FeedDescriptions::Index::find(const QString& id) const
-{
-    if (isPlainInteger(id)) {
-        const auto found = byNumber.constFind(id.toLongLong());
-        return found == byNumber.constEnd() ? nullptr : &*found;
-    }
-    const auto found = byText.constFind(id);
-    return found == byText.constEnd() ? nullptr : &*found;
-}
-
-void FeedDescriptions::Index::insert(const QString& id, Place place)
-{
-    if (isPlainInteger(id))
-        byNumber.insert(id.toLongLong(), place);
-    else
-        byText.insert(id, place);
-}
 
 FeedDescriptions::FeedDescriptions() = default;
 FeedDescriptions::~FeedDescriptions() = default;
@@ -39,7 +20,7 @@ QString FeedDescriptions::description(ExportRun& run, const QString& id, const Q
     const ExportOptions& o = run.options();
     const QString kind = site + QLatin1Char('\n') + QLatin1Char(o.appendToggleScript ? '1' : '0')
         + QLatin1Char(o.addModules ? '1' : '0') + QLatin1Char(o.addBlogs ? '1' : '0');
-    Index& index = m_index[kind];
+    IdTable<Place>& index = m_index[kind];
     if (const Place* place = index.find(id)) {
         QString text = read(place->offset, place->size);
         if (!m_failed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/idtable.h"
+
 #include <QHash>
 #include <QString>
 #include <QTemporaryFile>
@@ -25,21 +27,12 @@ private:
         qint64 offset = 0;
         qint64 size = 0;
     };
-    // Where the texts of one kind (site and description options) are: products whose ids are
-    // written as plain integers by their number, so the index takes a few bytes per product,
-    // any other id by its text.
-    struct Index {
-        QHash<qint64, Place> byNumber;
-        QHash<QString, Place> byText;
-        const Place* find(const QString& id) const;
-        void insert(const QString& id, Place place);
-    };
     QString read(qint64 offset, qint64 size);
 
     std::unique_ptr<QTemporaryFile> m_file;
     bool m_failed = false;
     qint64 m_end = 0;
-    QHash<QString, Index> m_index; // kind -> where its texts are
+    QHash<QString, IdTable<Place>> m_index; // kind (site and description options) -> where its texts are
 };
 
 } // namespace vornelda

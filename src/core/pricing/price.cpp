@@ -29,6 +29,16 @@ const char* const kHungarianSuppliers[] = {"ipon",          "pc-planet",       "
 
 const double kHungarianVat = 1.27;
 
+template <std::size_t N>
+QStringList latin1Names(const char* const (&names)[N])
+{
+    QStringList list;
+    list.reserve(qsizetype(N));
+    for (const char* name : names)
+        list.append(QString::fromLatin1(name));
+    return list;
+}
+
 int siteItemIndex(const QString& site)
 {
     const QString s = lowerAscii(site);
@@ -104,18 +114,8 @@ QString GetValutaFromCountry(const QString& country)
 
 QString WarehouseCountry(const QString& supplier, const QStringList& germanRetailers, const QString& start)
 {
-    static const QStringList slovak = [] {
-        QStringList names;
-        for (const char* name : kSlovakSuppliers)
-            names.append(QString::fromLatin1(name));
-        return names;
-    }();
-    static const QStringList hungarian = [] {
-        QStringList names;
-        for (const char* name : kHungarianSuppliers)
-            names.append(QString::fromLatin1(name));
-        return names;
-    }();
+    static const QStringList slovak = latin1Names(kSlovakSuppliers);
+    static const QStringList hungarian = latin1Names(kHungarianSuppliers);
     QString country = start;
     for (const QString& name : slovak)
         if (containsIgnoreCaseAscii(supplier, name))
@@ -314,54 +314,42 @@ QString PriceCalculator::GetCountryFromWarehouse2(const QString& supplier)
     return WarehouseCountry(supplier, m_data.germanRetailers(), QString());
 }
 
-PriceCalculator::Factor PriceCalculator::rememberedFactor(const QString& key, const std::function<Factor()>& read)
+PriceCalculator::Factor PriceCalculator::storedFactor(NumberKind kind, const QString& label,
+                                                      const std::function<std::optional<QString>()>& stored,
+                                                      double (*fromNumber)(double))
 {
+    // The label names the factor and its pair, so it keys the memo too.
     PriceMemo* memo = m_data.memo();
-    if (!memo)
-        return read();
-    if (const Factor* known = memo->findFactor(key))
-        return *known;
+    if (memo)
+        if (const Factor* known = memo->findFactor(label))
+            return *known;
     const qint64 failuresBefore = m_failures;
-    Factor factor = read();
-    if (m_failures == failuresBefore)
-        memo->rememberFactor(key, factor);
+    Factor factor;
+    try {
+        if (const auto value = stored())
+            factor.value = fromNumber(storedNumber(kind, label, *value));
+    } catch (const SqlError& e) {
+        reportFailure(e);
+    } catch (const NumberConversionError& e) {
+        factor.problem = e.reason();
+    }
+    if (memo && m_failures == failuresBefore)
+        memo->rememberFactor(label, factor);
     return factor;
 }
 
 PriceCalculator::Factor PriceCalculator::lookupRate(const QString& currency, const QString& siteCurrency)
 {
-    return rememberedFactor(u"rate|"_s + currency + QLatin1Char('|') + siteCurrency, [&] {
-        Factor rate;
-        try {
-            if (const auto value = m_data.exchangeRate(currency, siteCurrency))
-                rate.value = storedNumber(NumberKind::ExchangeRate,
-                                          u"árfolyam ("_s + currency + u" → "_s + siteCurrency + QLatin1Char(')'), *value);
-        } catch (const SqlError& e) {
-            reportFailure(e);
-        } catch (const NumberConversionError& e) {
-            rate.problem = e.reason();
-        }
-        return rate;
-    });
+    return storedFactor(
+        NumberKind::ExchangeRate, u"árfolyam ("_s + currency + u" → "_s + siteCurrency + QLatin1Char(')'),
+        [&] { return m_data.exchangeRate(currency, siteCurrency); }, [](double rate) { return rate; });
 }
 
 PriceCalculator::Factor PriceCalculator::lookupMargin(const QString& country, const QString& siteUpper)
 {
-    return rememberedFactor(u"margin|"_s + country + QLatin1Char('|') + siteUpper, [&] {
-        Factor margin;
-        try {
-            if (const auto value = m_data.profitMargin(country, siteUpper))
-                margin.value = 1.0
-                    + storedNumber(NumberKind::Margin, u"árrés ("_s + country + u" → "_s + siteUpper + QLatin1Char(')'),
-                                   *value)
-                        / 100.0;
-        } catch (const SqlError& e) {
-            reportFailure(e);
-        } catch (const NumberConversionError& e) {
-            margin.problem = e.reason();
-        }
-        return margin;
-    });
+    return storedFactor(
+        NumberKind::Margin, u"árrés ("_s + country + u" → "_s + siteUpper + QLatin1Char(')'),
+        [&] { return m_data.profitMargin(country, siteUpper); }, [](double margin) { return 1.0 + margin / 100.0; });
 }
 
 QString PriceCalculator::Generate_price_with_tax(const QString& id, const QString& site, bool usePreviousNetPrice,

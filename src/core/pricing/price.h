@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace vornelda {
@@ -45,6 +46,7 @@ struct GrossPrice {
 // CachedPriceData for a run over many products), failures are shown through the prompter,
 // and number texts are read and written with the program's decimal separator.
 class SqlError;
+enum class NumberKind;
 
 class PriceCalculator {
 public:
@@ -89,8 +91,10 @@ private:
     // A factor of the price (1 + margin / 100, an exchange rate), or why the stored value is
     // unusable. A failing statement is reported and leaves the factor 1.
     using Factor = PriceMemo::Factor;
-    // A factor read once per memo (and always without one); `read` gives it from the data.
-    Factor rememberedFactor(const QString& key, const std::function<Factor()>& read);
+    // A factor of the price from its stored text (`fromNumber` makes the factor of the number),
+    // read once per memo; a failing statement is reported and leaves the factor 1.
+    Factor storedFactor(NumberKind kind, const QString& label, const std::function<std::optional<QString>()>& stored,
+                        double (*fromNumber)(double));
     Factor lookupRate(const QString& currency, const QString& siteCurrency);
     Factor lookupMargin(const QString& country, const QString& siteUpper);
     GrossPrice computeGrossPrice(const QString& id, const QString& site, bool usePreviousNetPrice,
